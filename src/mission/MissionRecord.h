@@ -1,0 +1,99 @@
+#pragma once
+// The in-memory model of a folder of mission files. Values from a file are kept as the
+// text that stands in it ("" = no such line); numbers are converted where they are used.
+// All records are plain Qt value types: copying a whole list (the baseline
+// MissionSnapshot := MissionArray) is cheap through implicit sharing and shares no state.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One plane of a flight; every flight has exactly four.
+struct PlaneSlot {
+    QString Skill;     // "0".."3", used when the flight's Skill is "Custom"
+    QString Skin;      // lower case; "" = the aircraft's default skin
+    QString NoseArt;   // lower case; "" = none
+    QString Pilot;     // lower case; "" = default
+    QString NumberOn;  // "0" = markings off; "" = on
+
+    friend bool operator==(const PlaneSlot&, const PlaneSlot&) = default;
+};
+
+// One point of a flight's route.
+struct WaypointRecord {
+    QString Altitude;   // metres, whole number
+    QString Speed;      // km/h, whole number
+    QString WpType;     // "TAKEOFF", "NORMFLY", "GATTACK", "LANDING", ...
+    QString RadioFlag;  // "&0" or "&1"
+    double X = 0;       // east, metres
+    double Y = 0;       // north, metres
+    double LegLength = 0;  // to the next point, tens of metres; 0 for the last
+    QString RawLine;    // the line as read; written anew from its tokens
+
+    friend bool operator==(const WaypointRecord&, const WaypointRecord&) = default;
+};
+
+// One home base of a dogfight mission.
+struct BornPlaceRecord {
+    int Army = 0;     // colour index 0-16
+    int Radius = 0;
+    QStringList AircraftList;  // empty = the game's default set
+    int X = 0;
+    int Y = 0;
+
+    friend bool operator==(const BornPlaceRecord&, const BornPlaceRecord&) = default;
+};
+
+// One flight (wing) of a mission.
+struct FlightRecord {
+    QString Fuel;
+    QString Planes;         // "1".."4"
+    QString Skill;          // "0".."3" or "Custom"
+    QString Weapons;
+    QString StartTime;      // minutes; "" = no delay
+    QString OnlyAI;         // "1" = computer only; "" = off
+    QString AircraftClass;  // after "Class air."
+    QString Parachute;      // "0" = no parachutes; "" = default
+    QString WingName;
+    QList<PlaneSlot> Slots = QList<PlaneSlot>(4);
+    QList<WaypointRecord> Waypoints;
+    QString LastWaypoint;   // upper index of Waypoints as text; "" = no route section
+    QString FlightArmy;     // memory only
+    QString Marker;         // "", "delete" or "grp"; memory only
+
+    friend bool operator==(const FlightRecord&, const FlightRecord&) = default;
+};
+
+// One mission file of the current folder.
+struct MissionRecord {
+    bool Loaded = false;
+    QString Folder;       // absolute, ending with a separator
+    QString MissionFile;  // name with extension
+    QString BaseName;     // name without extension
+    QString MapName;
+    QString MapPath;
+    QString MissionTime;
+    QString CloudHeight;
+    QString CloudType;
+    QString Player;
+    QString PlayerNum;
+    QStringList FileLines;  // every line as read, untrimmed
+    QList<FlightRecord> Flights;
+    bool IsModified = false;
+    QList<BornPlaceRecord> BornPlaces;
+    bool HasBornPlace = false;
+    QString BriefSoundLine;
+    QString BriefSoundPath;
+    int TimeConstant = 0;
+    int WeaponsConstant = 0;
+
+    friend bool operator==(const MissionRecord&, const MissionRecord&) = default;
+};
+
+// The live records, their baseline and the current indexes. Owned by the application
+// object; the main window alone moves CurMission and CurFlight.
+struct MissionState {
+    QList<MissionRecord> MissionArray;
+    QList<MissionRecord> MissionSnapshot;
+    int CurMission = 0;
+    int CurFlight = 0;
+};

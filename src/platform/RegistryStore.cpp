@@ -1,0 +1,139 @@
+#include "platform/RegistryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+// File layout: { "<root number>": key }, key = { "keys": { name: key }, "values": { name: value } },
+// value = { "name": original name, "type": "sz" | "dword", "data": text | number }.
+// Object member names are the lower-cased names, so look-ups ignore letter case.
+namespace {
+
+QString RootName(RootKey root) { return QString::number(static_cast<quint32>(root)); }
+
+QStringList SplitKey(const QString& subKey) {
+    QStringList parts;
+    for (const QString& part : QString(subKey).replace('/', '\\').split('\\', Qt::SkipEmptyParts))
+        parts << part.toLower();
+    return parts;
+}
+
+QJsonObject Load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void Store(const QString& path, const QJsonObject& all) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(QJsonDocument(all).toJson());
+    file.commit();
+}
+
+// Finds the key object along parts; returns false when a key is missing.
+bool FindKey(const QJsonObject& rootKey, const QStringList& parts, QJsonObject* found) {
+    QJsonObject key = rootKey;
+    for (const QString& part : parts) {
+        const QJsonObject keys = key.value("keys").toObject();
+        if (!keys.contains(part)) return false;
+        key = keys.value(part).toObject();
+    }
+    *found = key;
+    return true;
+}
+
+// Applies change to the key at parts (created with its parents when create is set).
+template <typename Change>
+QJsonObject Modify(QJsonObject key, const QStringList& parts, int depth, Change change) {
+    if (depth == parts.size()) {
+        change(key);
+        return key;
+    }
+    QJsonObject keys = key.value("keys").toObject();
+    keys.insert(parts[depth], Modify(keys.value(parts[depth]).toObject(), parts, depth + 1, change));
+    key.insert("keys", keys);
+    return key;
+}
+
+template <typename Change>
+void ModifyFile(const QString& path, RootKey root, const QString& subKey, Change change) {
+    QJsonObject all = Load(path);
+    all.insert(RootName(root), Modify(all.value(RootName(root)).toObject(), SplitKey(subKey), 0, change));
+    Store(path, all);
+}
+
+}  // namespace
+
+RegistryStore::RegistryStore(QString filePath) : filePath_(std::move(filePath)) {}
+
+QString RegistryStore::DefaultFilePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath("ZEV Edit/registry.json");
+}
+
+QVariant RegistryStore::Read(RootKey root, const QString& subKey, const QString& valueName) const {
+    QJsonObject key;
+    if (!FindKey(Load(filePath_).value(RootName(root)).toObject(), SplitKey(subKey), &key)) return {};
+    const QJsonObject values = key.value("values").toObject();
+    const QString name = valueName.toLower();
+    if (!values.contains(name)) return {};
+    const QJsonObject value = values.value(name).toObject();
+    const QString type = value.value("type").toString();
+    if (type == "sz") return value.value("data").toString();
+    if (type == "dword") return static_cast<quint32>(value.value("data").toDouble());
+    return {};
+}
+
+bool RegistryStore::KeyExists(RootKey root, const QString& subKey) const {
+    QJsonObject key;
+    return FindKey(Load(filePath_).value(RootName(root)).toObject(), SplitKey(subKey), &key);
+}
+
+void RegistryStore::CreateKey(RootKey root, const QString& subKey) {
+    ModifyFile(filePath_, root, subKey, [](QJsonObject&) {});
+}
+
+void RegistryStore::WriteText(RootKey root, const QString& subKey, const QString& valueName,
+                              const QString& value) {
+    ModifyFile(filePath_, root, subKey, [&](QJsonObject& key) {
+        QJsonObject values = key.value("values").toObject();
+        values.insert(valueName.toLower(),
+                      QJsonObject{{"name", valueName}, {"type", "sz"}, {"data", value}});
+        key.insert("values", values);
+    });
+}
+
+void RegistryStore::WriteDword(RootKey root, const QString& subKey, const QString& valueName,
+                               quint32 value) {
+    ModifyFile(filePath_, root, subKey, [&](QJsonObject& key) {
+        QJsonObject values = key.value("values").toObject();
+        values.insert(valueName.toLower(), QJsonObject{{"name", valueName},
+                                                       {"type", "dword"},
+                                                       {"data", static_cast<double>(value)}});
+        key.insert("values", values);
+    });
+}
+
+void RegistryStore::DeleteTree(RootKey root, const QString& subKey) {
+    QStringList parts = SplitKey(subKey);
+    if (!KeyExists(root, subKey)) return;
+    QJsonObject all = Load(filePath_);
+    if (parts.isEmpty()) {
+        all.remove(RootName(root));
+    } else {
+        const QString last = parts.takeLast();
+        all.insert(RootName(root), Modify(all.value(RootName(root)).toObject(), parts, 0,
+                                          [&](QJsonObject& parent) {
+                                              QJsonObject keys = parent.value("keys").toObject();
+                                              keys.remove(last);
+                                              parent.insert("keys", keys);
+                                          }));
+    }
+    Store(filePath_, all);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Our stand-in for the registry: a tree of keys holding named text or 32-bit values,
+// kept in one JSON file. Key and value names compare without regard to letter case.
+// Each call reads the file afresh and every change is written back at once (atomically),
+// so two running instances see each other's writes. Failures are silent: a read gives
+// "nothing" (an invalid QVariant), a failed write is lost, as callers expect.
+#include <QString>
+#include <QVariant>
+
+enum class RootKey : quint32 { ClassesRoot = 0x80000000u, CurrentUser = 0x80000001u };
+
+class RegistryStore {
+public:
+    explicit RegistryStore(QString filePath);
+
+    // The user's store: "registry.json" in the user's config folder for this program.
+    static QString DefaultFilePath();
+
+    const QString& FilePath() const { return filePath_; }
+
+    // QString for text values, quint32 for 32-bit values, invalid for nothing.
+    // An empty valueName reads the key's default value.
+    QVariant Read(RootKey root, const QString& subKey, const QString& valueName) const;
+    bool KeyExists(RootKey root, const QString& subKey) const;
+
+    void CreateKey(RootKey root, const QString& subKey);
+    void WriteText(RootKey root, const QString& subKey, const QString& valueName, const QString& value);
+    void WriteDword(RootKey root, const QString& subKey, const QString& valueName, quint32 value);
+    // Removes the key with all its sub-keys and values; an empty subKey empties the root.
+    void DeleteTree(RootKey root, const QString& subKey);
+
+private:
+    QString filePath_;
+};

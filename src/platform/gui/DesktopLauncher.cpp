@@ -1,0 +1,41 @@
+#include "platform/gui/DesktopLauncher.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QUrl>
+
+namespace {
+QUrl ToUrl(const QString& pathOrUrl) {
+    const QUrl url(pathOrUrl);
+    if (url.isValid() && url.scheme().size() > 1) return url;  // "C:" is no scheme
+    return QUrl::fromLocalFile(QFileInfo(pathOrUrl).absoluteFilePath());
+}
+}  // namespace
+
+bool DesktopLauncher::OpenDocument(const QString& pathOrUrl) {
+    return QDesktopServices::openUrl(ToUrl(pathOrUrl));
+}
+
+bool DesktopLauncher::StartTextEditor(const QString& file) {
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* var : {"VISUAL", "EDITOR"}) {
+        // The variable may carry options ("code -w"): split it, but the file stays one argument.
+        QStringList command = QProcess::splitCommand(env.value(var));
+        if (command.isEmpty()) continue;
+        const QString program = command.takeFirst();
+        if (QProcess::startDetached(program, command << file)) return true;
+    }
+    return OpenDocument(file);
+}
+
+bool DesktopLauncher::OpenHelp(const QString& helpFile) { return OpenDocument(helpFile); }
+
+bool DesktopLauncher::PlaySound(const QString& wavFile) {
+    if (!QFileInfo::exists(wavFile)) return false;
+    sound_ = std::make_unique<QSoundEffect>();
+    sound_->setSource(QUrl::fromLocalFile(wavFile));
+    sound_->play();
+    return true;
+}

@@ -1,0 +1,12 @@
+#include "services/IniFiles.h"
+
+#include "platform/ProfileFile.h"
+
+void WriteIni(const QString& file, const QString& section, const QString& key, const QString& value) {
+    WritePrivateProfileString(file, section, key, value.trimmed().isEmpty() ? "Empty" : value);
+}
+
+QString ReadIni(const QString& file, const QString& section, const QString& key,
+                const QString& defaultValue) {
+    return GetPrivateProfileString(file, section, key, defaultValue, 255);
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "TestEnv.h"
+
+TEST(RegistryStore, TextRoundTripAndLetterCaseOfNames) {
+    TestEnv env;
+    env.store.WriteText(RootKey::CurrentUser, "Software\\Orlenwick\\ZEV Edit", "BackUp", "False");
+    EXPECT_EQ(env.store.Read(RootKey::CurrentUser, "software\\orlenwick\\zev edit", "backup"),
+              QVariant(QString("False")));
+    // "Backup" and "BackUp" are one value.
+    env.store.WriteText(RootKey::CurrentUser, "Software\\Orlenwick\\ZEV Edit", "Backup", "True");
+    EXPECT_EQ(env.settings.Get("BackUp", "x"), "True");
+    env.store.WriteText(RootKey::CurrentUser, "K", "Path", "C:\\Program Files\\Ubi Soft");
+    EXPECT_EQ(env.store.Read(RootKey::CurrentUser, "K", "Path").toString(),
+              "C:\\Program Files\\Ubi Soft");
+    // The roots are apart.
+    EXPECT_FALSE(env.store.Read(RootKey::ClassesRoot, "K", "Path").isValid());
+}
+
+TEST(RegistryStore, DeleteTreeRemovesSubKeys) {
+    TestEnv env;
+    env.store.WriteText(RootKey::CurrentUser, "A\\B\\C", "v", "1");
+    env.store.WriteText(RootKey::CurrentUser, "A\\Other", "w", "2");
+    env.store.DeleteTree(RootKey::CurrentUser, "a\\b");
+    EXPECT_FALSE(env.store.KeyExists(RootKey::CurrentUser, "A\\B\\C"));
+    EXPECT_FALSE(env.store.KeyExists(RootKey::CurrentUser, "A\\B"));
+    EXPECT_EQ(env.store.Read(RootKey::CurrentUser, "A\\Other", "w").toString(), "2");
+    env.store.DeleteTree(RootKey::CurrentUser, "Missing\\Key");  // nothing happens
+}
+
+TEST(Settings, DefaultsAndKinds) {
+    TestEnv env;
+    struct Case {
+        const char* stored;  // nullptr = missing
+        QString expected;
+    } cases[] = {{nullptr, "dflt"}, {"", "dflt"}, {"2", "2"}, {"  ", "  "}};
+    for (const Case& c : cases) {
+        env.settings.DeleteRegKeyTree(kProgramKey, RootKey::CurrentUser);
+        if (c.stored) env.settings.Save("ZEVSaveWarn", c.stored);
+        EXPECT_EQ(env.settings.Get("ZEVSaveWarn", "dflt"), c.expected) << (c.stored ? c.stored : "-");
+    }
+    env.settings.SaveRegSetting("12", "Num", kSetPath, RootKey::CurrentUser, 1);
+    EXPECT_EQ(env.settings.GetRegSetting("Num", kSetPath, RootKey::CurrentUser, {}),
+              QVariant(quint32(12)));
+    env.settings.SaveRegSetting("x", "Nothing", "Made\\Key", RootKey::CurrentUser, 7);
+    EXPECT_TRUE(env.store.KeyExists(RootKey::CurrentUser, "Made\\Key"));
+    EXPECT_FALSE(env.settings.GetRegSetting("Nothing", "Made\\Key", RootKey::CurrentUser, {}).isValid());
+}
+
+TEST(Settings, NoKeyPathReadsNothingAndWritesNothing) {
+    TestEnv env;
+    Settings bare(env.store);
+    EXPECT_FALSE(bare.GetRegSetting("GamePath", kSetPath, RootKey::CurrentUser, "d").isValid());
+    bare.Save("GamePath", "/x");
+    EXPECT_EQ(env.settings.Get("GamePath", "none"), "none");
+}
+
+TEST(Settings, TextToBool) {
+    EXPECT_TRUE(TextToBool("True", false));
+    EXPECT_TRUE(TextToBool("true", false));
+    EXPECT_FALSE(TextToBool("False", true));
+    EXPECT_TRUE(TextToBool("-1", false));
+    EXPECT_FALSE(TextToBool("0", true));
+    EXPECT_TRUE(TextToBool("maybe", true));
+}

@@ -1,0 +1,50 @@
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+QString MakeRoot(QTemporaryDir& dir) {
+    const QString root = dir.path();
+    for (const char* sub : {"home", "config", "data", "runtime", "app"}) QDir(root).mkpath(sub);
+    qputenv("HOME", (root + "/home").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
+    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return root;
+}
+}  // namespace
+
+TestEnv::TestEnv()
+    : paths(AppPaths::Resolve(MakeRoot(dir_) + "/app")),
+      log(paths.ErrorLogPath()),
+      store(dir_.path() + "/config/ZEV Edit/registry.json"),
+      settings(store) {
+    settings.SetSettingsKeyPath(kProgramKey);
+}
+
+QString TestEnv::Path(const QString& relative) const { return QDir(dir_.path()).filePath(relative); }
+
+QString TestEnv::WriteFile(const QString& relative, const QByteArray& bytes) const {
+    const QString path = Path(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return path;
+}
+
+QString TestEnv::MakeFolder(const QString& relative) const {
+    QDir().mkpath(Path(relative));
+    return Path(relative);
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString FixturePath(const QString& relative) {
+    return QDir(QStringLiteral(ZEV_FIXTURES_DIR)).filePath(relative);
+}

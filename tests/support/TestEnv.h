@@ -1,0 +1,41 @@
+#pragma once
+// A fresh temporary folder per test, with HOME, the XDG folders and the settings store
+// pointed into it, so no test touches a real user's files.
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "mainwindow/AppContext.h"
+#include "platform/Launcher.h"
+#include "platform/RegistryStore.h"
+#include "platform/ScriptedPrompts.h"
+
+class TestEnv {
+public:
+    TestEnv();
+
+private:
+    QTemporaryDir dir_;  // first: the members below are made inside it
+
+public:
+
+    QString Root() const { return dir_.path(); }
+    QString Path(const QString& relative) const;  // Root()/relative
+    // Writes a file (folders made as needed) and returns its full path.
+    QString WriteFile(const QString& relative, const QByteArray& bytes) const;
+    QString MakeFolder(const QString& relative) const;
+
+    AppPaths paths;
+    ErrorLog log;
+    RegistryStore store;
+    Settings settings;
+    ScriptedPrompts prompts;
+    RecordingLauncher launcher;
+
+    // Services bundle over the members above.
+    AppServices Services() { return AppServices{paths, log, settings, prompts, launcher}; }
+};
+
+QByteArray ReadBytes(const QString& path);
+// Path of a file under tests/fixtures.
+QString FixturePath(const QString& relative);
