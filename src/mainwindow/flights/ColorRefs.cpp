@@ -1,0 +1,51 @@
+// Windows colour references on Qt widgets: the value is kept in a property so that
+// other code (and the plane labels' click handlers) can read the colour back.
+#include <QApplication>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+#include "mainwindow/flights/FlightWidgets.h"
+
+namespace flights {
+namespace {
+QColor ToColor(quint32 ref, const QWidget* w) {
+    if (ref & 0x80000000u) return w->style() ? QApplication::palette(w).color(QPalette::Button)
+                                             : QColor(Qt::lightGray);
+    return QColor(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF);
+}
+}  // namespace
+
+void SetForeRef(QWidget* w, quint32 ref) {
+    w->setProperty("foreRef", QVariant::fromValue(ref));
+    QPalette p = w->palette();
+    const QColor c = ToColor(ref, w);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+quint32 ForeRef(const QWidget* w) {
+    const QVariant v = w->property("foreRef");
+    return v.isValid() ? v.value<quint32>() : kBlack;
+}
+
+void SetBackRef(QWidget* w, quint32 ref) {
+    w->setProperty("backRef", QVariant::fromValue(ref));
+    QPalette p = w->palette();
+    if (ref == kButtonFace) {
+        p.setColor(QPalette::Window, QApplication::palette(w).color(QPalette::Window));
+        w->setAutoFillBackground(false);
+    } else {
+        p.setColor(QPalette::Window, ToColor(ref, w));
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+quint32 BackRef(const QWidget* w) {
+    const QVariant v = w->property("backRef");
+    return v.isValid() ? v.value<quint32>() : kButtonFace;
+}
+}  // namespace flights
