@@ -47,13 +47,13 @@ TEST(BuildWeaponList, Blocks) {
         BuildWeaponList(lines, c.key, list);
         EXPECT_EQ(list, c.expected) << c.key.toStdString();
     }
-    // A block that runs to the end has no closing entry; the last line is never examined.
+    // A block that runs to the end has no closing entry; the last line counts like the others.
     QStringList list;
     BuildWeaponList({"Standard (Yak-3),default", "Guns,guns", "Rockets,rs"}, "Yak-3", list);
-    EXPECT_EQ(list, QStringList({"Default,default", "Standard (Yak-3),default", "Guns,guns"}));
+    EXPECT_EQ(list, QStringList({"Default,default", "Standard (Yak-3),default", "Guns,guns", "Rockets,rs"}));
     list.clear();
-    BuildWeaponList({"x", "Yak-3"}, "Yak-3", list);
-    EXPECT_EQ(list, QStringList({"Default,default", "Empty (No Ammo),none"}));
+    BuildWeaponList({"x", "Yak-3,guns", "none"}, "Yak-3", list);
+    EXPECT_EQ(list, QStringList({"Default,default", "Yak-3,guns", "Empty (No Ammo),none"}));
 }
 
 TEST(LoadAircraftArray, ArmiesColumnsAndLoadOuts) {

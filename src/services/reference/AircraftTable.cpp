@@ -71,8 +71,7 @@ LoadResult LoadAircraftArray(ReferenceTables& tables, const AppPaths& paths, Err
 void BuildWeaponList(const QStringList& weaponLines, const QString& classKey, QStringList& list) {
     list << "Default,default";
     bool inBlock = false;
-    for (qsizetype i = 0; i + 1 < weaponLines.size(); ++i) {
-        const QString& line = weaponLines.at(i);
+    for (const QString& line : weaponLines) {
         if (!inBlock && !line.contains(classKey)) continue;
         inBlock = true;
         if (line.contains("none")) {

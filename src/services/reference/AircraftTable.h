@@ -19,8 +19,8 @@ LoadResult LoadAircraftArray(ReferenceTables& tables, const AppPaths& paths, Err
                              Prompts& prompts);
 
 // Appends "Default,default", the block of weaponLines whose key line first contains
-// classKey (up to the next line containing "none"), then "Empty (No Ammo),none". The last
-// line of weaponLines is never examined; a block that runs to it gets no closing entry.
+// classKey (up to the next line containing "none"), then "Empty (No Ammo),none". A block
+// that runs to the end of the lines gets no closing entry.
 void BuildWeaponList(const QStringList& weaponLines, const QString& classKey, QStringList& list);
 
 // The code of the load-out named displayName of the aircraft (row 0 when the aircraft is
