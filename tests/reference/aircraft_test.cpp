@@ -33,14 +33,19 @@ TEST(BuildWeaponList, Blocks) {
         QStringList expected;
     } cases[] = {
         // The first block that contains the class wins, even another class's.
-        {"P-51", {"Default,default", "Standard (P-51D),default", "2 x 500 lb,2x500", "Empty (No Ammo),none"}},
+        {"P-51",
+         {"Default,default", "Standard (P-51D),default", "2 x 500 lb,2x500",
+          "Empty (No Ammo),none"}},
         // "none" anywhere in a load-out's text ends the block early.
         {"Bf-109G-6", {"Default,default", "Standard (Bf-109G-6),default", "Empty (No Ammo),none"}},
         // "None" with a capital letter does not.
-        {"Ju-88", {"Default,default", "Standard (Ju-88),default", "None of them,zero", "Bombs,4xSC250",
-                   "Empty (No Ammo),none"}},
+        {"Ju-88",
+         {"Default,default", "Standard (Ju-88),default", "None of them,zero", "Bombs,4xSC250",
+          "Empty (No Ammo),none"}},
         {"Yak-3", {"Default,default", "Empty (No Ammo),none"}},
-        {"", {"Default,default", "Standard (P-51D),default", "2 x 500 lb,2x500", "Empty (No Ammo),none"}},
+        {"",
+         {"Default,default", "Standard (P-51D),default", "2 x 500 lb,2x500",
+          "Empty (No Ammo),none"}},
     };
     for (const Case& c : cases) {
         QStringList list;
@@ -50,7 +55,8 @@ TEST(BuildWeaponList, Blocks) {
     // A block that runs to the end has no closing entry; the last line counts like the others.
     QStringList list;
     BuildWeaponList({"Standard (Yak-3),default", "Guns,guns", "Rockets,rs"}, "Yak-3", list);
-    EXPECT_EQ(list, QStringList({"Default,default", "Standard (Yak-3),default", "Guns,guns", "Rockets,rs"}));
+    EXPECT_EQ(list, QStringList({"Default,default", "Standard (Yak-3),default", "Guns,guns",
+                                 "Rockets,rs"}));
     list.clear();
     BuildWeaponList({"x", "Yak-3,guns", "none"}, "Yak-3", list);
     EXPECT_EQ(list, QStringList({"Default,default", "Yak-3,guns", "Empty (No Ammo),none"}));
@@ -59,11 +65,12 @@ TEST(BuildWeaponList, Blocks) {
 TEST(LoadAircraftArray, ArmiesColumnsAndLoadOuts) {
     TestEnv env;
     QByteArray aircraft;
-    for (int i = 1; i <= 9; ++i) aircraft += "F,Red " + QByteArray::number(i) + ",R_" + QByteArray::number(i) + ",,,\r\n";
-    aircraft += ",Lockheed yp-80a,YP_80,,,*\r\n";              // line 10: the last Red one
-    aircraft += "F,Bf-109G-6,Bf-109G-6_AS\r";                  // three columns, CR only
+    for (int i = 1; i <= 9; ++i)
+        aircraft += "F,Red " + QByteArray::number(i) + ",R_" + QByteArray::number(i) + ",,,\r\n";
+    aircraft += ",Lockheed yp-80a,YP_80,,,*\r\n";  // line 10: the last Red one
+    aircraft += "F,Bf-109G-6,Bf-109G-6_AS\r";      // three columns, CR only
     aircraft += "F,Bf-109 G-6,Bf-109G-6,Bf109 G6 ,Ju-88,*,seven,eight\r\n";
-    aircraft += "\r\n";                                       // an empty line: an empty record
+    aircraft += "\r\n";  // an empty line: an empty record
     aircraft += "x,Ju-88,Ju-88,,,**";
     env.WriteFile("app/ZEV_Aircraft.txt", aircraft);
     env.WriteFile("app/zev_weapons.TXT", kWeapons);  // found without regard to letter case
@@ -90,10 +97,12 @@ TEST(LoadAircraftArray, ArmiesColumnsAndLoadOuts) {
     const AircraftRecord& full = t[11];
     EXPECT_EQ(full.SkinFolder, "Bf109 G6 ");  // column 4 as written
     EXPECT_EQ(full.Companion, "Ju-88");
-    EXPECT_EQ(full.Weapons, QStringList({"Default,default", "Standard (Bf-109G-6),default", "Empty (No Ammo),none"}));
+    EXPECT_EQ(full.Weapons, QStringList({"Default,default", "Standard (Bf-109G-6),default",
+                                         "Empty (No Ammo),none"}));
     EXPECT_TRUE(full.NoseArt);
 
-    EXPECT_TRUE(t[12].DisplayName.isEmpty() && t[12].ClassName.isEmpty() && t[12].SkinFolder.isEmpty());
+    EXPECT_TRUE(t[12].DisplayName.isEmpty() && t[12].ClassName.isEmpty() &&
+                t[12].SkinFolder.isEmpty());
     EXPECT_FALSE(t[13].Flyable);
     EXPECT_FALSE(t[13].NoseArt);  // only exactly "*"
 }
@@ -104,7 +113,8 @@ TEST(LoadAircraftArray, MissingOrEmptyFiles) {
         env.WriteFile("app/ZEV_Aircraft.txt", "F,Yak-3,YAK_3\r\n");
         ReferenceTables tables;
         tables.AircraftTable.append(AircraftRecord{});
-        EXPECT_EQ(LoadAircraftArray(tables, env.paths, env.log, env.prompts), LoadResult::EndProgram);
+        EXPECT_EQ(LoadAircraftArray(tables, env.paths, env.log, env.prompts),
+                  LoadResult::EndProgram);
         ASSERT_EQ(env.prompts.Records().size(), 1);
         const PromptRecord& p = env.prompts.Records().first();
         EXPECT_EQ(p.text, "Unable to load \"ZEV_Weapons.txt\", ZEV can not run without it.");
@@ -116,7 +126,8 @@ TEST(LoadAircraftArray, MissingOrEmptyFiles) {
     struct Case {
         const char* aircraft;  // nullptr: no file
         QByteArray logged;
-    } cases[] = {{nullptr, "LoadAircraftArray\r\n"}, {"", "Input past end of fileLoadAircraftArray\r\n"}};
+    } cases[] = {{nullptr, "LoadAircraftArray\r\n"},
+                 {"", "Input past end of fileLoadAircraftArray\r\n"}};
     for (const Case& c : cases) {
         TestEnv env;
         env.WriteFile("app/ZEV_Weapons.txt", kWeapons);
@@ -148,9 +159,11 @@ ReferenceTables SampleTable() {
         row.Weapons = weapons;
         tables.AircraftTable.append(row);
     };
-    add("Yak-3", "YAK_3", "YAK3", true, false, {"Default,default", "Guns,guns", "Empty (No Ammo),none"});
+    add("Yak-3", "YAK_3", "YAK3", true, false,
+        {"Default,default", "Guns,guns", "Empty (No Ammo),none"});
     add("Bf-109 G-6", "Bf-109G-6", "Bf109G6", true, true,
-        {"Default,default", "R1,R1SC250", "Twice,first", "Twice,second", "Broken", "Empty (No Ammo),none"});
+        {"Default,default", "R1,R1SC250", "Twice,first", "Twice,second", "Broken",
+         "Empty (No Ammo),none"});
     add("", "NO_NAME", "NONAME", false, false, {});
     add("Nameless class", "", "", false, true, {});
     add("Bf-109 G-6", "BF_109G6_LATE", "other", false, false, {});  // a later twin never wins
@@ -170,10 +183,11 @@ TEST(AircraftLookups, ByAircraftName) {
     } cases[] = {
         {"Bf-109G-6", true, true, true, "Bf109G6", "Bf-109 G-6", "Bf-109G-6", 1},
         {"Bf-109 G-6", true, true, true, "Bf109G6", "Bf-109 G-6", "Bf-109G-6", 1},
-        {"bf-109g-6", false, false, false, "", "Bf-109 G-6", "bf-109g-6", -1},  // only GetPlaneName ignores case
+        {"bf-109g-6", false, false, false, "", "Bf-109 G-6", "bf-109g-6",
+         -1},  // only GetPlaneName ignores case
         {"bf-109 g-6", false, false, false, "", "Bf-109 G-6", "bf-109 g-6", -1},
-        {"  YAK_3 ", false, false, false, "", "  YAK_3 ", "  YAK_3 ", 0},       // only the index trims
-        {"NO_NAME", true, false, false, "NONAME", "NO_NAME", "NO_NAME", 2},    // empty display name
+        {"  YAK_3 ", false, false, false, "", "  YAK_3 ", "  YAK_3 ", 0},    // only the index trims
+        {"NO_NAME", true, false, false, "NONAME", "NO_NAME", "NO_NAME", 2},  // empty display name
         {"Nameless class", true, false, true, "", "Nameless class", "Nameless class", 3},
         {"P-80", false, false, false, "", "P-80", "P-80", -1},
         {"", true, false, false, "NONAME", "", "NO_NAME", 2},
@@ -204,18 +218,20 @@ TEST(AircraftLookups, GetWeaponName) {
         QString aircraft, display, code;
     } cases[] = {
         {"Bf-109G-6", "R1", "R1SC250"},
-        {"Bf-109 G-6", "Twice", "second"},    // the last load-out of that name
+        {"Bf-109 G-6", "Twice", "second"},  // the last load-out of that name
         {"Bf-109G-6", "r1", ""},
         {"Bf-109G-6", "Default", "default"},
-        {"Unknown", "Guns", "guns"},          // an unknown aircraft uses row 0
+        {"Unknown", "Guns", "guns"},  // an unknown aircraft uses row 0
         {"Unknown", "Default", "default"},
         {"Unknown", "R1", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetWeaponName(t, env.log, c.aircraft, c.display), c.code) << c.display.toStdString();
+        EXPECT_EQ(GetWeaponName(t, env.log, c.aircraft, c.display), c.code)
+            << c.display.toStdString();
     EXPECT_FALSE(QFile::exists(env.paths.ErrorLogPath()));
     // A load-out without a code ends the search with what was found so far.
     EXPECT_EQ(GetWeaponName(t, env.log, "Bf-109G-6", "Broken"), "");
-    EXPECT_EQ(ReadBytes(env.paths.ErrorLogPath()), "Load-out without a code: BrokenGetWeaponName\r\n");
+    EXPECT_EQ(ReadBytes(env.paths.ErrorLogPath()),
+              "Load-out without a code: BrokenGetWeaponName\r\n");
     EXPECT_EQ(GetWeaponName(ReferenceTables{}, env.log, "Yak-3", "Default"), "");
 }

@@ -63,16 +63,16 @@ TEST(WingLookups, ByWingName) {
         QString wing, userData, army, country, countryName, color;
     } cases[] = {
         {"r0100", "Default red", "red", "ru", "USSR", "red"},
-        {"R0100", "", "", "Unknown", "None", "red"},           // only the colour ignores case
-        {"1GvIAP12", "Guards", "red", "ru", "USSR", "red"},    // the code is trimmed
-        {"1GvIAP 12", "", "", "Unknown", "None", ""},           // the wing name is not
+        {"R0100", "", "", "Unknown", "None", "red"},         // only the colour ignores case
+        {"1GvIAP12", "Guards", "red", "ru", "USSR", "red"},  // the code is trimmed
+        {"1GvIAP 12", "", "", "Unknown", "None", ""},        // the wing name is not
         {"I_JG5203", "I./JG 52", "blue", "de", "Germany", "blue"},
         {"i_jg5203", "", "", "Unknown", "None", "blue"},
-        {"xy", "", "", "Unknown", "None", "blue"},              // the start of a country code
+        {"xy", "", "", "Unknown", "None", "blue"},  // the start of a country code
         {"XYZW", "", "", "Unknown", "None", "blue"},
         {"q00", "", "blue", "XYZW", "Other", "blue"},
         {"zz0100", "", "", "Unknown", "None", ""},
-        {"r", "", "", "Unknown", "None", ""},                   // shorter than two characters
+        {"r", "", "", "Unknown", "None", ""},  // shorter than two characters
         {"", "", "", "Unknown", "None", ""},
     };
     for (const Case& c : cases) {
@@ -90,11 +90,16 @@ TEST(WingLookups, ByWingName) {
 
 TEST(MapLookup, ByMapKey) {
     ReferenceTables t;
-    t.MapTable = {{"Moscow", "  moscow/LOAD.INI "}, {"Kuban", "Kuban/load.ini"}, {"Second Kuban", "kuban/load.ini"}};
+    t.MapTable = {{"Moscow", "  moscow/LOAD.INI "},
+                  {"Kuban", "Kuban/load.ini"},
+                  {"Second Kuban", "kuban/load.ini"}};
     struct Case {
         QString key, name;
     } cases[] = {
-        {"Moscow/load.ini", "Moscow"}, {" KUBAN/load.ini", "Kuban"}, {"Kuban/load_w.ini", ""}, {"", ""},
+        {"Moscow/load.ini", "Moscow"},
+        {" KUBAN/load.ini", "Kuban"},
+        {"Kuban/load_w.ini", ""},
+        {"", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GetMapName(t, c.key), c.name) << c.key.toStdString();
@@ -134,8 +139,10 @@ TEST(LoadAC, CountriesAndTheChangeAircraftRule) {
 
 TEST(LoadMapsAndDogfight, Rows) {
     TestEnv env;
-    env.WriteFile("app/ZEV_Maps.txt", "Moscow,Moscow/load.ini\rKuban,Kuban/load.ini,extra\rBroken\rNever,x\r");
-    env.WriteFile("app/ZEV_DF.txt", ",Yak-3,YAK_3\r\nF,Me-262,ME_262A1A\r\nF\r\nf,Bf-109,BF_109G6\r\n");
+    env.WriteFile("app/ZEV_Maps.txt",
+                  "Moscow,Moscow/load.ini\rKuban,Kuban/load.ini,extra\rBroken\rNever,x\r");
+    env.WriteFile("app/ZEV_DF.txt",
+                  ",Yak-3,YAK_3\r\nF,Me-262,ME_262A1A\r\nF\r\nf,Bf-109,BF_109G6\r\n");
     ReferenceTables t;
     LoadMaps(t, env.paths, env.log);
     ASSERT_EQ(t.MapTable.size(), 3);

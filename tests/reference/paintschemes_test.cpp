@@ -1,8 +1,9 @@
+#include "services/reference/PaintSchemes.h"
+
 #include <gtest/gtest.h>
 
 #include "Printers.h"
 #include "TestEnv.h"
-#include "services/reference/PaintSchemes.h"
 
 TEST(LoadPlaneSkins, MixedCaseGameFolder) {
     TestEnv env;
@@ -21,7 +22,8 @@ TEST(LoadPlaneSkins, MixedCaseGameFolder) {
     ASSERT_EQ(t.size(), 3);
     EXPECT_EQ(t[0].FolderKey, "Bf109G2");
     EXPECT_EQ(t[0].FolderPath, skins + "/Bf-109_G2");
-    EXPECT_EQ(t[0].Files, QStringList({"default", skins + "/Bf-109_G2/A.BMP", skins + "/Bf-109_G2/b.bmp"}));
+    EXPECT_EQ(t[0].Files,
+              QStringList({"default", skins + "/Bf-109_G2/A.BMP", skins + "/Bf-109_G2/b.bmp"}));
     EXPECT_EQ(t[1].FolderKey, "P51.D20");  // "." stays in a folder key
     EXPECT_EQ(t[2].FolderKey, "spitfire");
     EXPECT_EQ(t[2].Files, QStringList({"default"}));
@@ -31,8 +33,8 @@ TEST(LoadPlaneSkins, MixedCaseGameFolder) {
     // A skin copied in later is listed in name order, "default" still first.
     env.WriteFile("game/paintschemes/SKINS/Bf-109_G2/Ab.bmp", "x");
     ReLoadSinglePlaneSkin(tables, 0, env.log);
-    EXPECT_EQ(t[0].Files, QStringList({"default", skins + "/Bf-109_G2/A.BMP", skins + "/Bf-109_G2/Ab.bmp",
-                                       skins + "/Bf-109_G2/b.bmp"}));
+    EXPECT_EQ(t[0].Files, QStringList({"default", skins + "/Bf-109_G2/A.BMP",
+                                       skins + "/Bf-109_G2/Ab.bmp", skins + "/Bf-109_G2/b.bmp"}));
     EXPECT_EQ(t[0].FolderKey, "Bf109G2");
     ReLoadSinglePlaneSkin(tables, 3, env.log);
     EXPECT_EQ(ReadBytes(env.paths.ErrorLogPath()), "No skin folder row 3ReLoadSinglePlaneSkin\r\n");
@@ -70,7 +72,8 @@ TEST(LoadPlaneSkins, EmptySkinsFolderGoesOn) {
               LoadResult::Continue);
     EXPECT_TRUE(tables.SkinTable.isEmpty());
     EXPECT_TRUE(env.prompts.Records().isEmpty());
-    EXPECT_EQ(ReadBytes(env.paths.ErrorLogPath()), "No aircraft skin folders foundLoadPlaneSkins\r\n");
+    EXPECT_EQ(ReadBytes(env.paths.ErrorLogPath()),
+              "No aircraft skin folders foundLoadPlaneSkins\r\n");
 }
 
 TEST(PaintSchemes, PilotsAndNoseArt) {
@@ -96,7 +99,8 @@ TEST(SkinLookup, BySkinFolder) {
     struct Case {
         QString folder;
         int index;
-    } cases[] = {{"BF109G2", 0}, {"bf109g2", 0}, {"spitfire", 1}, {"Bf-109_G2", 0}, {"P51", 0}, {"", 0}};
+    } cases[] = {{"BF109G2", 0},   {"bf109g2", 0}, {"spitfire", 1},
+                 {"Bf-109_G2", 0}, {"P51", 0},     {"", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(GetSkinIndex(t, c.folder), c.index) << c.folder.toStdString();
         EXPECT_EQ(GetSkinIndex(ReferenceTables{}, c.folder), 0);
@@ -113,12 +117,14 @@ TEST(GameFilePath, FromMissionLine) {
     struct Case {
         QString line, path;
     } cases[] = {
-        {"  briefSound Samples/Brief/a.wav", env.Path("game/samples/BRIEF/A.wav")},  // found ignoring case
+        {"  briefSound Samples/Brief/a.wav",
+         env.Path("game/samples/BRIEF/A.wav")},  // found ignoring case
         {"briefSound Samples/Brief/new.wav ", game + "/Samples/Brief/new.wav"},
         {"briefSound Samples\\x.wav extra", game + "/Samples/x.wav"},
         {"briefSound", ""},
         {"briefSound  Samples/a.wav", ""},  // two blanks: the second part is empty
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(GetGameFilePath(game, c.line), c.path) << c.line.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(GetGameFilePath(game, c.line), c.path) << c.line.toStdString();
 }

@@ -27,7 +27,8 @@ struct Shipped {
         const QString game = QDir(ZEV_SOURCE_DIR).filePath("demo/game");
         LoadPilotSkins(pilots, game);
         LoadNoseArt(noseArt, game);
-        EXPECT_EQ(LoadPlaneSkins(tables, game, env.log, env.prompts, env.settings), LoadResult::Continue);
+        EXPECT_EQ(LoadPlaneSkins(tables, game, env.log, env.prompts, env.settings),
+                  LoadResult::Continue);
         LoadRegiments(tables, paths, env.log);
         changeAircraft = LoadAC(tables, paths, env.log);
         LoadMaps(tables, paths, env.log);
@@ -41,7 +42,8 @@ struct Shipped {
 TEST(ShippedTables, LoadWithoutMessagesOrLogLines) {
     Shipped s;
     EXPECT_TRUE(s.env.prompts.Records().isEmpty());
-    EXPECT_FALSE(QFile::exists(s.env.paths.ErrorLogPath())) << ReadBytes(s.env.paths.ErrorLogPath()).constData();
+    EXPECT_FALSE(QFile::exists(s.env.paths.ErrorLogPath()))
+        << ReadBytes(s.env.paths.ErrorLogPath()).constData();
     EXPECT_TRUE(s.changeAircraft);
     EXPECT_GE(s.tables.AircraftTable.size(), 60);
     EXPECT_FALSE(s.tables.MapTable.isEmpty());
@@ -64,7 +66,8 @@ TEST(ShippedTables, AircraftAndLoadOuts) {
         ASSERT_GE(row.Weapons.size(), 4);
         EXPECT_EQ(row.Weapons[1], "Standard load (" + row.ClassName + "),default");
         EXPECT_EQ(row.Weapons.last(), "Empty (No Ammo),none");
-        for (const QString& loadOut : row.Weapons) EXPECT_EQ(loadOut.count(','), 1) << loadOut.toStdString();
+        for (const QString& loadOut : row.Weapons)
+            EXPECT_EQ(loadOut.count(','), 1) << loadOut.toStdString();
         // The chooser's 40-character line keeps room for the side.
         EXPECT_LE(row.DisplayName.size(), 30);
         EXPECT_FALSE(row.DisplayName.contains(" Red") || row.DisplayName.contains(" Blue"));
@@ -80,9 +83,10 @@ TEST(ShippedTables, AircraftAndLoadOuts) {
 TEST(ShippedTables, SquadronsCountriesAndPools) {
     Shipped s;
     // Country names are keys of the flag images.
-    const QSet<QString> flags{"Finland", "Neutral", "None", "IJN", "France", "Germany", "Hungary",
-                              "Italy", "RAF", "IJA", "USSR", "Romanian", "RN", "RAAF", "RNZAF",
-                              "Poland", "NL", "Slovakian", "USMC", "USN", "USAAF"};
+    const QSet<QString> flags{"Finland", "Neutral", "None",  "IJN",    "France", "Germany",
+                              "Hungary", "Italy",   "RAF",   "IJA",    "USSR",   "Romanian",
+                              "RN",      "RAAF",    "RNZAF", "Poland", "NL",     "Slovakian",
+                              "USMC",    "USN",     "USAAF"};
     for (const SquadronCountryRecord& country : s.tables.SquadronTable)
         EXPECT_TRUE(flags.contains(country.CountryName)) << country.CountryName.toStdString();
     EXPECT_EQ(GetColorByGroup(s.tables, "r0100"), "red");

@@ -39,7 +39,7 @@ AircraftRecord ParseAircraftLine(const QString& line, const QString& army,
 LoadResult LoadAircraftArray(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log,
                              Prompts& prompts) {
     tables.AircraftTable.clear();
-    const std::optional<TableText> weapons = ReadTableFile(paths, "ZEV_Weapons.txt");
+    const std::optional<QStringList> weapons = ReadWeaponsFile(paths);
     if (!weapons) {
         prompts.MsgBox("Unable to load \"ZEV_Weapons.txt\", ZEV can not run without it.",
                        MsgButtons::OK, MsgIcon::Critical, kTitle);
@@ -56,7 +56,7 @@ LoadResult LoadAircraftArray(ReferenceTables& tables, const AppPaths& paths, Err
     } else {
         QString army = "Red";
         for (const QString& line : aircraft->lines) {
-            tables.AircraftTable.append(ParseAircraftLine(line, army, weapons->lines));
+            tables.AircraftTable.append(ParseAircraftLine(line, army, *weapons));
             // Every line up to and including the first YP-80 is Red, the rest Blue.
             if (SplitColumns(line, 7)[1].toUpper().contains("YP-80")) army = "Blue";
         }
@@ -66,6 +66,12 @@ LoadResult LoadAircraftArray(ReferenceTables& tables, const AppPaths& paths, Err
                    MsgButtons::OK, MsgIcon::Information, kTitle);
     log.LogError(failure, "LoadAircraftArray");
     return LoadResult::Continue;
+}
+
+std::optional<QStringList> ReadWeaponsFile(const AppPaths& paths) {
+    const std::optional<TableText> file = ReadTableFile(paths, "ZEV_Weapons.txt");
+    if (!file) return std::nullopt;
+    return file->lines;
 }
 
 void BuildWeaponList(const QStringList& weaponLines, const QString& classKey, QStringList& list) {

@@ -5,6 +5,7 @@
 // match; an empty table or a missing row gives the lookup's default.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "services/reference/ReferenceTables.h"
 
@@ -17,6 +18,10 @@ class Prompts;
 // the information message, logs under "LoadAircraftArray" and keeps the rows read so far.
 LoadResult LoadAircraftArray(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log,
                              Prompts& prompts);
+
+// Every line of "ZEV_Weapons.txt"; std::nullopt when there is no such file. A read error
+// gives the lines read so far (none).
+std::optional<QStringList> ReadWeaponsFile(const AppPaths& paths);
 
 // Appends "Default,default", the block of weaponLines whose key line first contains
 // classKey (up to the next line containing "none"), then "Empty (No Ammo),none". A block

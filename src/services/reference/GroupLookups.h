@@ -13,7 +13,7 @@ QString GetArmyByGroup(const ReferenceTables& tables, const QString& wingName); 
 QString GetCountryByGroup(const ReferenceTables& tables, const QString& wingName);   // "Unknown"
 QString GetCntyNameByGroup(const ReferenceTables& tables, const QString& wingName);  // "None"
 // Ignores letter case, and also matches a country whose code begins with the wing name.
-QString GetColorByGroup(const ReferenceTables& tables, const QString& wingName);     // "" none
+QString GetColorByGroup(const ReferenceTables& tables, const QString& wingName);  // "" none
 
 // DisplayName of the first map whose key equals mapKey, both trimmed and lower-cased; ""
 // when none.

@@ -37,7 +37,8 @@ LoadResult LoadPlaneSkins(ReferenceTables& tables, const QString& gamePath, Erro
     const char* const noFolders = "No aircraft skin folders found";
     const QString skinsPath = GameFolder(gamePath, "PaintSchemes/Skins");
     if (skinsPath.isEmpty()) {
-        log.LogError(JoinPath(gamePath, "PaintSchemes/Skins/"), "Path not found, ZEV with not run!");
+        log.LogError(JoinPath(gamePath, "PaintSchemes/Skins/"),
+                     "Path not found, ZEV with not run!");
         prompts.MsgBox("Check the error log file for errors.", MsgButtons::OK, MsgIcon::Critical,
                        "ZEV");
         // The next start asks for the game folder again.

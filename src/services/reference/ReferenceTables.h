@@ -32,7 +32,7 @@ struct SquadronCountryRecord {
 };
 
 struct CountryRecord {
-    QString Code;        // as used in the squadron table
+    QString Code;  // as used in the squadron table
     QString Name;
     QString Army;        // "red", "blue", "white"; empty or "z": the aircraft's own side
     QString StaticCode;  // written into stationary-object lines

@@ -23,7 +23,8 @@ void LoadRegiments(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log
         const QStringList col = SplitColumns(line, 6);
         if (col[1] != previousCountry || table.isEmpty()) {
             // A record with an empty country name is taken over by the next country.
-            if (table.isEmpty() || !previousCountry.isEmpty()) table.append(SquadronCountryRecord{});
+            if (table.isEmpty() || !previousCountry.isEmpty())
+                table.append(SquadronCountryRecord{});
             if (col[1] != previousCountry) {
                 SquadronCountryRecord& record = table.last();
                 record.CountryCode = col[0];
