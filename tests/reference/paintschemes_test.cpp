@@ -14,19 +14,21 @@ TEST(LoadPlaneSkins, MixedCaseGameFolder) {
     env.WriteFile("game/paintschemes/SKINS/.hidden/c.bmp", "x");
     env.WriteFile("game/paintschemes/SKINS/loose.bmp", "x");
     env.MakeFolder("game/paintschemes/SKINS/P-51.D_20");
+    env.MakeFolder("game/paintschemes/SKINS/SPITFIRE");
     ReferenceTables tables;
     ASSERT_EQ(LoadPlaneSkins(tables, env.Path("game"), env.log, env.prompts, env.settings),
               LoadResult::Continue);
     const QString skins = env.Path("game/paintschemes/SKINS");
     const auto& t = tables.SkinTable;
-    ASSERT_EQ(t.size(), 3);
+    ASSERT_EQ(t.size(), 4);
     EXPECT_EQ(t[0].FolderKey, "Bf109G2");
     EXPECT_EQ(t[0].FolderPath, skins + "/Bf-109_G2");
     EXPECT_EQ(t[0].Files,
               QStringList({"default", skins + "/Bf-109_G2/A.BMP", skins + "/Bf-109_G2/b.bmp"}));
-    EXPECT_EQ(t[1].FolderKey, "P51.D20");  // "." stays in a folder key
-    EXPECT_EQ(t[2].FolderKey, "spitfire");
-    EXPECT_EQ(t[2].Files, QStringList({"default"}));
+    EXPECT_EQ(t[1].FolderKey, "P51.D20");   // "." stays in a folder key
+    EXPECT_EQ(t[2].FolderKey, "SPITFIRE");  // names equal but for case: a fixed order
+    EXPECT_EQ(t[3].FolderKey, "spitfire");
+    EXPECT_EQ(t[3].Files, QStringList({"default"}));
     EXPECT_TRUE(env.prompts.Records().isEmpty());
     EXPECT_FALSE(QFile::exists(env.paths.ErrorLogPath()));
 
@@ -36,8 +38,8 @@ TEST(LoadPlaneSkins, MixedCaseGameFolder) {
     EXPECT_EQ(t[0].Files, QStringList({"default", skins + "/Bf-109_G2/A.BMP",
                                        skins + "/Bf-109_G2/Ab.bmp", skins + "/Bf-109_G2/b.bmp"}));
     EXPECT_EQ(t[0].FolderKey, "Bf109G2");
-    ReLoadSinglePlaneSkin(tables, 3, env.log);
-    EXPECT_EQ(ReadBytes(env.paths.ErrorLogPath()), "No skin folder row 3ReLoadSinglePlaneSkin\r\n");
+    ReLoadSinglePlaneSkin(tables, 4, env.log);
+    EXPECT_EQ(ReadBytes(env.paths.ErrorLogPath()), "No skin folder row 4ReLoadSinglePlaneSkin\r\n");
 }
 
 TEST(LoadPlaneSkins, MissingSkinsFolderEndsTheProgram) {

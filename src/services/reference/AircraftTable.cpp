@@ -58,7 +58,7 @@ LoadResult LoadAircraftArray(ReferenceTables& tables, const AppPaths& paths, Err
         for (const QString& line : aircraft->lines) {
             tables.AircraftTable.append(ParseAircraftLine(line, army, *weapons));
             // Every line up to and including the first YP-80 is Red, the rest Blue.
-            if (SplitColumns(line, 7)[1].toUpper().contains("YP-80")) army = "Blue";
+            if (tables.AircraftTable.last().DisplayName.toUpper().contains("YP-80")) army = "Blue";
         }
         return LoadResult::Continue;
     }

@@ -1,6 +1,7 @@
 #include "services/reference/PaintSchemes.h"
 
 #include <QDir>
+#include <algorithm>
 
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
@@ -48,8 +49,12 @@ LoadResult LoadPlaneSkins(ReferenceTables& tables, const QString& gamePath, Erro
     }
     const QDir skins(skinsPath);
     // Hidden folders and files lying in the Skins folder give no rows.
-    const QStringList names =
-        skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList names = skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // Names that differ only in letter case keep a fixed order too.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int byName = a.compare(b, Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : a < b;
+    });
     for (const QString& name : names) {
         SkinRecord row;
         row.FolderPath = skins.filePath(name);
