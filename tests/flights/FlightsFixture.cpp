@@ -2,6 +2,10 @@
 
 #include <QTest>
 
+#include "services/reference/AircraftTable.h"
+#include "services/reference/PaintSchemes.h"
+#include "services/reference/SquadronTables.h"
+
 FlightRecord MakeFlight(const QString& wing, const QString& aircraftClass, const QString& planes,
                         const QString& skill) {
     FlightRecord f;
@@ -54,4 +58,58 @@ void FlightsTest::ClickRow(int flight, bool ctrl) {
     const QRect rect = List()->visualItemRect(RowOf(flight));
     QTest::mouseClick(List()->viewport(), Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier,
                       rect.center());
+}
+
+void FlightsTest::UseSmallTables() {
+    auto aircraft = [](const char* army, const char* name, const char* cls, const char* folder, bool flyable,
+                       bool noseArt, QStringList loads) {
+        AircraftRecord r;
+        r.Army = army;
+        r.DisplayName = name;
+        r.ClassName = cls;
+        r.SkinFolder = folder;
+        r.Flyable = flyable;
+        r.NoseArt = noseArt;
+        r.Weapons = QStringList{"Default,default"} + loads + QStringList{"Empty (No Ammo),none"};
+        return r;
+    };
+    ReferenceTables& t = ctx.tables;
+    t.AircraftTable = {
+        aircraft("Red", "I-16 Type 24", "I_16TYPE24", "I16TYPE24", true, false, {"2 x FAB-100,2xFAB100"}),
+        aircraft("Red", "LaGG-3", "LAGG_3SERIES29", "LAGG3SERIES29", true, false, {"6 x RS-82,6xRS82"}),
+        aircraft("Blue", "Bf-109G-6", "BF_109G6", "BF109G6", true, false, {"R3: 1 x drop tank,R3DT"}),
+        aircraft("Blue", "Bf-109G-6/AS", "BF_109G6AS", "BF109G6AS", true, false, {"R3: 1 x drop tank,R3DT"}),
+        aircraft("Blue", "Ju-87B-2", "JU_87B2", "JU87B2", false, false, {}),
+        aircraft("Red", "P-47D-10", "P_47D10", "P47D10", true, true, {}),
+    };
+    auto country = [](const char* army, const char* code, const char* name, QList<RegimentRecord> regiments) {
+        return SquadronCountryRecord{army, code, name, regiments};
+    };
+    t.SquadronTable = {
+        country("red", "ru", "USSR", {{"r01", "1st Fighter Regiment"}, {"r02", ""}}),
+        country("blue", "de", "Germany", {{"I_JG54", "I./JG 54"}, {"I_StG2", ""}}),
+        country("red", "usa", "USAAF", {{"56FG", "56th Fighter Group"}}),
+        country("white", "nn", "Neutral", {{"nn01", ""}}),
+        country("red", "xx", "Atlantis", {{"xx01", ""}}),
+    };
+    t.CountryTable = {{"ru", "USSR", "red", "ru"}};
+    const QString skins = "/game/PaintSchemes/Skins/I-16type24/";
+    t.SkinTable = {{"I16type24", "/game/PaintSchemes/Skins/I-16type24",
+                    {"default", skins + "VVS_green.bmp", skins + "Winter.BMP"}}};
+    ctx.PilotSkinFiles = {"/game/PaintSchemes/Pilots/pilot_summer.bmp", "/game/PaintSchemes/Pilots/pilot_winter.bmp"};
+    ctx.NoseArtFiles = {"/game/PaintSchemes/Noseart/Lucky_Lady.bmp", "/game/PaintSchemes/Noseart/Hot_Rod.bmp"};
+    pane->InitLists();
+}
+
+void FlightsTest::UseShippedTables() {
+    const QString source = QStringLiteral(ZEV_SOURCE_DIR);
+    env.paths.AppFolder = source + "/data";
+    ctx.GamePath = source + "/demo/game";
+    LoadAircraftArray(ctx.tables, env.paths, env.log, env.prompts);
+    LoadRegiments(ctx.tables, env.paths, env.log);
+    LoadAC(ctx.tables, env.paths, env.log);
+    LoadPlaneSkins(ctx.tables, ctx.GamePath, env.log, env.prompts, env.settings);
+    LoadPilotSkins(ctx.PilotSkinFiles, ctx.GamePath);
+    LoadNoseArt(ctx.NoseArtFiles, ctx.GamePath);
+    pane->InitLists();
 }

@@ -24,6 +24,10 @@ class FlightsTest : public ::testing::Test {
 protected:
     FlightsTest();
 
+    // A small aircraft, squadron and skin table of our own (see FlightsFixture.cpp).
+    void UseSmallTables();
+    // The program's shipped tables and the demo game's paint schemes.
+    void UseShippedTables();
     // Makes m the only mission, its baseline the same, and shows it.
     void Show(const MissionRecord& m);
     MissionRecord& Mission() { return ctx.missions.MissionArray[0]; }
@@ -41,4 +45,5 @@ protected:
     AppContext ctx;
     std::unique_ptr<FlightsPane> pane;
     std::unique_ptr<QSignalSpy> modifiedSpy;
+    bool updateOn = false;  // what the last SetModify told the "Update" button
 };

@@ -3,30 +3,52 @@
 #include <cmath>
 
 #include "mainwindow/AppContext.h"
+#include "services/reference/AircraftTable.h"
+#include "services/reference/GroupLookups.h"
+#include "services/reference/PaintSchemes.h"
 
 namespace flights {
 
-QString PlaneName(const AppContext&, const QString& name) { return name; }
-bool KnownAircraft(const AppContext&, const QString&) { return false; }
-bool Flyable(const AppContext&, const QString&) { return false; }
-bool NoseArtAllowed(const AppContext&, const QString&) { return false; }
-QString PlaneFolder(const AppContext&, const QString&) { return {}; }
-int AircraftIndex(const AppContext&, const QString&) { return -1; }
-QString AircraftDisplayName(const AppContext&, int) { return {}; }
-QStringList* AircraftWeapons(AppContext&, int) { return nullptr; }
-QString WeaponCode(const AppContext&, const QString&, const QString&) { return {}; }
-QString ColorByGroup(const AppContext&, const QString&) { return {}; }
-QString CountryByGroup(const AppContext&, const QString&) { return "Unknown"; }
-QString CntyNameByGroup(const AppContext&, const QString&) { return "None"; }
-QString UserDataByGroup(const AppContext&, const QString&) { return {}; }
-bool CountriesLoaded(const AppContext&) { return false; }
+QString PlaneName(const AppContext& ctx, const QString& name) { return GetPlaneName(ctx.tables, name); }
+bool KnownAircraft(const AppContext& ctx, const QString& name) { return IsKnownAircraft(ctx.tables, name); }
+bool Flyable(const AppContext& ctx, const QString& name) { return IsFlyable(ctx.tables, name); }
+bool NoseArtAllowed(const AppContext& ctx, const QString& name) { return IsNoseart(ctx.tables, name); }
+QString PlaneFolder(const AppContext& ctx, const QString& name) { return GetPlaneFolder(ctx.tables, name); }
+int AircraftIndex(const AppContext& ctx, const QString& name) { return FindAircraftIndex(ctx.tables, name); }
+
+QString AircraftDisplayName(const AppContext& ctx, int index) {
+    return index >= 0 && index < ctx.tables.AircraftTable.size() ? ctx.tables.AircraftTable[index].DisplayName
+                                                                   : QString();
+}
+
+QStringList* AircraftWeapons(AppContext& ctx, int index) {
+    return index >= 0 && index < ctx.tables.AircraftTable.size() ? &ctx.tables.AircraftTable[index].Weapons
+                                                                   : nullptr;
+}
+
+QString WeaponCode(const AppContext& ctx, const QString& aircraft, const QString& displayName) {
+    return GetWeaponName(ctx.tables, ctx.services.log, aircraft, displayName);
+}
+
+QString ColorByGroup(const AppContext& ctx, const QString& wing) { return GetColorByGroup(ctx.tables, wing); }
+QString CountryByGroup(const AppContext& ctx, const QString& wing) { return GetCountryByGroup(ctx.tables, wing); }
+QString CntyNameByGroup(const AppContext& ctx, const QString& wing) { return GetCntyNameByGroup(ctx.tables, wing); }
+QString UserDataByGroup(const AppContext& ctx, const QString& wing) { return GetUserDatabyGroup(ctx.tables, wing); }
+bool CountriesLoaded(const AppContext& ctx) { return !ctx.tables.CountryTable.isEmpty(); }
 QString MissionClock(const QString& hoursText) {
     bool ok = false;
     const double h = hoursText.trimmed().toDouble(&ok);
     if (!ok) return "12:00";
-    const int total = int(std::lround(h * 60));
+    const int total = int(std::nearbyint(h * 60));
     return QString("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QChar('0'));
 }
-SkinFolder FindSkinFolder(const AppContext&, const QString&) { return {}; }
+
+SkinFolder FindSkinFolder(const AppContext& ctx, const QString& key) {
+    const int index = GetSkinIndex(ctx.tables, key);
+    const SkinRecord& row = SkinRowAt(ctx.tables, index);
+    // GetSkinIndex answers 0 also when nothing matches.
+    if (row.FolderKey.toLower() != key.toLower() || row.Files.isEmpty()) return {};
+    return {true, row.FolderPath, row.Files};
+}
 
 }  // namespace flights
