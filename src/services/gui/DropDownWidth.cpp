@@ -8,6 +8,7 @@
 namespace {
 constexpr int kItemPadding = 30;
 constexpr int kScreenMargin = 20;
+constexpr const char* kWidenerName = "dropDownWidener";
 
 // Runs SetDropDownWidth before the combo box handles the press that opens its list.
 class DropDownWidener : public QObject {
@@ -43,7 +44,9 @@ bool SetDropDownWidth(QComboBox* combo) {
 void WidenDropDownsOnOpen(QWidget* window) {
     if (!window) return;
     for (QComboBox* combo : window->findChildren<QComboBox*>()) {
-        if (combo->findChild<DropDownWidener*>(QString(), Qt::FindDirectChildrenOnly)) continue;
-        combo->installEventFilter(new DropDownWidener(combo));
+        if (combo->findChild<QObject*>(kWidenerName, Qt::FindDirectChildrenOnly)) continue;
+        auto* widener = new DropDownWidener(combo);
+        widener->setObjectName(kWidenerName);
+        combo->installEventFilter(widener);
     }
 }
