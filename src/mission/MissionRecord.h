@@ -7,6 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+// A run of stored lines: FileLines[First] up to, not including, FileLines[End].
+struct LineSpan {
+    int First = 0;
+    int End = 0;
+
+    bool IsEmpty() const { return End <= First; }
+    friend bool operator==(const LineSpan&, const LineSpan&) = default;
+};
+
 // One plane of a flight; every flight has exactly four.
 struct PlaneSlot {
     QString Skill;     // "0".."3", used when the flight's Skill is "Custom"
@@ -85,6 +94,29 @@ struct MissionRecord {
     QString BriefSoundPath;
     int TimeConstant = 0;
     int WeaponsConstant = 0;
+
+    // Set by the reader when the file could not be read completely (an I/O error, a line
+    // it failed on, an LF-only file it could not convert). Such a mission is never saved.
+    bool ReadFailed = false;
+
+    // Where the reader took its values from, as indexes into FileLines. They stay valid
+    // while lines are only replaced in place (never inserted or removed). A section's span
+    // runs from its "[...]" line to the line before the next "[" line or to the end.
+    //  - HeaderEnd: lines [0, HeaderEnd) are the header. It is the first line of the
+    //    first span in FlightSpans or BornPlaceSpans (normally the "[Wing]" line), or the
+    //    number of lines when the reader took no such section.
+    //  - MainSpan: the first [MAIN] section of the header, its "[MAIN]" line included;
+    //    empty when there is none. The header values come from the [MAIN] sections.
+    //  - FlightSpans: every "[Wing]" section, every flight section and every route
+    //    section that was attached to a flight, in file order. A route section whose
+    //    flight does not exist is not in here: it is kept as ordinary lines.
+    //  - BornPlaceSpans: the "[BornPlace]" section and every "[BornPlace<k>]" section
+    //    that was read, in file order.
+    // Every other line belongs to no span and is copied as it stands.
+    int HeaderEnd = 0;
+    LineSpan MainSpan;
+    QList<LineSpan> FlightSpans;
+    QList<LineSpan> BornPlaceSpans;
 
     friend bool operator==(const MissionRecord&, const MissionRecord&) = default;
 };
