@@ -6,14 +6,11 @@
 #include <QWidget>
 
 #include "mainwindow/flights/FlightWidgets.h"
+#include "services/gui/Colors.h"
 
 namespace flights {
 namespace {
-QColor ToColor(quint32 ref, const QWidget* w) {
-    if (ref & 0x80000000u) return w->style() ? QApplication::palette(w).color(QPalette::Button)
-                                             : QColor(Qt::lightGray);
-    return QColor(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF);
-}
+QColor ToColor(quint32 ref, const QWidget*) { return ColorFromRef(ref); }
 }  // namespace
 
 void SetForeRef(QWidget* w, quint32 ref) {

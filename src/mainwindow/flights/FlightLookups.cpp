@@ -1,8 +1,7 @@
 #include "mainwindow/flights/FlightLookups.h"
 
-#include <cmath>
-
 #include "mainwindow/AppContext.h"
+#include "services/Clock.h"
 #include "services/reference/AircraftTable.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
@@ -35,13 +34,7 @@ QString CountryByGroup(const AppContext& ctx, const QString& wing) { return GetC
 QString CntyNameByGroup(const AppContext& ctx, const QString& wing) { return GetCntyNameByGroup(ctx.tables, wing); }
 QString UserDataByGroup(const AppContext& ctx, const QString& wing) { return GetUserDatabyGroup(ctx.tables, wing); }
 bool CountriesLoaded(const AppContext& ctx) { return !ctx.tables.CountryTable.isEmpty(); }
-QString MissionClock(const QString& hoursText) {
-    bool ok = false;
-    const double h = hoursText.trimmed().toDouble(&ok);
-    if (!ok) return "12:00";
-    const int total = int(std::nearbyint(h * 60));
-    return QString("%1:%2").arg(total / 60).arg(total % 60, 2, 10, QChar('0'));
-}
+QString MissionClock(const QString& hoursText) { return HoursToClock(hoursText); }
 
 SkinFolder FindSkinFolder(const AppContext& ctx, const QString& key) {
     const int index = GetSkinIndex(ctx.tables, key);

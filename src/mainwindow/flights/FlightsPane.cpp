@@ -18,6 +18,7 @@
 #include "mainwindow/flights/LoadingGuard.h"
 #include "mainwindow/flights/UpDown.h"
 #include "platform/Prompts.h"
+#include "services/gui/DropDownWidth.h"
 
 FlightsPane::FlightsPane(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("flightsPane");
@@ -47,6 +48,7 @@ FlightsPane::FlightsPane(AppContext& ctx, QWidget* parent) : QWidget(parent), ct
     WireFlightPanel();
     WirePlaneFrames();
     for (int i = 0; i < list_.mnuAC.size(); ++i) SetMenuItemAllowed(i, true);
+    WidenDropDownsOnOpen(this);
 }
 
 void FlightsPane::InitLists() {
