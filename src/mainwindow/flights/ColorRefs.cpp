@@ -9,14 +9,11 @@
 #include "services/gui/Colors.h"
 
 namespace flights {
-namespace {
-QColor ToColor(quint32 ref, const QWidget*) { return ColorFromRef(ref); }
-}  // namespace
 
 void SetForeRef(QWidget* w, quint32 ref) {
     w->setProperty("foreRef", QVariant::fromValue(ref));
     QPalette p = w->palette();
-    const QColor c = ToColor(ref, w);
+    const QColor c = ColorFromRef(ref);
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::ButtonText, c);
     p.setColor(QPalette::Text, c);
@@ -35,7 +32,7 @@ void SetBackRef(QWidget* w, quint32 ref) {
         p.setColor(QPalette::Window, QApplication::palette(w).color(QPalette::Window));
         w->setAutoFillBackground(false);
     } else {
-        p.setColor(QPalette::Window, ToColor(ref, w));
+        p.setColor(QPalette::Window, ColorFromRef(ref));
         w->setAutoFillBackground(true);
     }
     w->setPalette(p);

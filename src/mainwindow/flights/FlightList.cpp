@@ -43,6 +43,7 @@ void FlightsPane::LoadPlaneList(int index) {
     filling_ = true;
     lst->clear();
     selectionMode_.clear();
+    SingleSelectMode();  // no multiple-selection state survives a refill
     lst->setColumnCount(5);
     lst->setHeaderLabels({"Aircraft", "Group", "Sq / Flt", "", ""});
     lst->setColumnWidth(0, 176);

@@ -115,6 +115,8 @@ void FlightsPane::LoadWepsCombo(const QString& aircraftClass) {
 
 QString FlightsPane::DisplayWeps(const QString& code) {
     QString result = "Default";
+    // No code is no load-out to remember (the table would gain an empty entry).
+    if (code.isEmpty()) return result;
     const int index = AircraftIndex(ctx_, weapTag_);
     QStringList* weapons = index < 0 ? nullptr : AircraftWeapons(ctx_, index);
     if (!weapons || weapons->isEmpty()) {
