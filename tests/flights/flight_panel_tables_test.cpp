@@ -164,3 +164,20 @@ TEST_F(FlightPanelTables, TypedFuelAndDelayReachTheRecord) {
     EXPECT_EQ(FlightAt(0).StartTime, "45");
     EXPECT_EQ(Panel().lblDelayStart->text(), "13:15");
 }
+
+TEST_F(FlightPanelTables, LeavingABoxWithoutANumberKeepsTheFocusThere) {
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24")};
+    m.Flights[0].Fuel = "50.5";
+    Show(m);
+    pane->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+    Panel().txtFuel->setFocus();
+    Panel().txtFuel->selectAll();
+    QTest::keyClicks(Panel().txtFuel, "x");
+    EXPECT_EQ(FlightAt(0).Fuel, "50.5");  // no number: not stored
+    Panel().cboSkill->setFocus();
+    EXPECT_EQ(Panel().txtFuel->text(), "50");
+    EXPECT_EQ(FlightAt(0).Fuel, "50");
+    EXPECT_TRUE(Panel().txtFuel->hasFocus());
+}

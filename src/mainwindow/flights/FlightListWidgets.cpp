@@ -1,3 +1,4 @@
+// The flight list and its pop-up menu, built once; LoadPlaneList sets the columns.
 #include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>

@@ -1,3 +1,4 @@
+// The flight panel's controls with their captions, tooltips and ranges.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

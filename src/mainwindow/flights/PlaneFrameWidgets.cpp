@@ -1,3 +1,4 @@
+// One plane frame: skill, plane skin, nose art and pilot skin rows, markings, player, picture.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
