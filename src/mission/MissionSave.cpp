@@ -68,14 +68,16 @@ bool MakeBackup(const QString& missionPath, const QString& fileName, const QByte
 }
 
 // After a failure: when the mission file no longer holds its old bytes (which the atomic
-// replace should prevent), put the whole copy made by this save back.
-void RestoreIfDamaged(const QString& missionPath, const QString& tempPath,
-                      const QByteArray& oldBytes, const ErrorLog& log) {
+// replace should prevent), put them back. Returns false when that failed, so that the
+// temporary copy, then the only one left, is kept.
+bool RestoreIfDamaged(const QString& missionPath, const QByteArray& oldBytes, const ErrorLog& log) {
     bool ok = false;
-    if (ReadAll(missionPath, &ok) == oldBytes && ok) return;
-    QFile::remove(missionPath);
-    if (!QFile::copy(tempPath, missionPath))
-        log.LogError("Cannot restore " + missionPath + " from " + tempPath, kSource);
+    if (ReadAll(missionPath, &ok) == oldBytes && ok) return true;
+    QSaveFile file(missionPath);
+    if (file.open(QIODevice::WriteOnly) && file.write(oldBytes) == oldBytes.size() && file.commit())
+        return true;
+    log.LogError("Cannot restore " + missionPath, kSource);
+    return false;
 }
 }  // namespace
 
@@ -112,9 +114,10 @@ bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, Sa
         log.LogError("File not found " + missionPath, kSource);
         return false;
     }
-    // The read-only attribute: the owner may not write. Checked by hand because a
-    // privileged user could write the file all the same.
-    if (!(info.permissions() & QFileDevice::WriteOwner)) {
+    // The read-only attribute: nobody may write. Checked by hand because a privileged
+    // user could write the file all the same.
+    constexpr auto kWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!(info.permissions() & kWrite)) {
         log.LogError("Permission denied " + missionPath, kSource);
         return false;
     }
@@ -128,8 +131,7 @@ bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, Sa
 
     const auto fail = [&](const QString& reason) {
         log.LogError(reason, kSource);
-        RestoreIfDamaged(missionPath, tempPath, oldBytes, log);
-        QFile::remove(tempPath);
+        if (RestoreIfDamaged(missionPath, oldBytes, log)) QFile::remove(tempPath);
         return false;
     };
     if (context.BackupOn && !MakeBackup(missionPath, mission.MissionFile, oldBytes, context.paths, log))
