@@ -10,6 +10,8 @@
 #include "mission/MissionSave.h"
 #include "platform/CodePage.h"
 #include "services/Numbers.h"
+#include "services/reference/AircraftTable.h"
+#include "services/reference/GroupLookups.h"
 
 namespace {
 // One row of the summary: the planes of one class on one side.
@@ -45,11 +47,11 @@ int CountStaticPlanes(const MissionRecord& mission) {
     return count;
 }
 
-QString BuildAircraftSummary(const MissionRecord& mission, const SummaryLookups& lookups) {
+QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables& tables) {
     const QString crlf = QStringLiteral("\r\n");
     QList<ArmyTotalRecord> totals;
     for (const FlightRecord& flight : mission.Flights) {
-        const QString army = lookups.ArmyByGroup ? lookups.ArmyByGroup(flight.WingName) : QString();
+        const QString army = GetArmyByGroup(tables, flight.WingName);
         ArmyTotalRecord& row = totals[FindOrAddTotal(totals, flight.AircraftClass, army)];
         row.Count += static_cast<int>(Val(flight.Planes));
     }
@@ -70,8 +72,7 @@ QString BuildAircraftSummary(const MissionRecord& mission, const SummaryLookups&
                          : army == "white" ? &whiteBlock
                                            : nullptr;
         if (!block) continue;
-        const QString name = lookups.PlaneName ? lookups.PlaneName(row.TypeName) : row.TypeName;
-        *block += Right5(row.Count) + " - " + name + crlf;
+        *block += Right5(row.Count) + " - " + GetPlaneName(tables, row.TypeName) + crlf;
     }
     const QString dashes = QStringLiteral("-----------------------");
     if (white > 0) whiteBlock += dashes + crlf + Right5(white) + "  White A/C Total" + crlf + crlf + crlf;

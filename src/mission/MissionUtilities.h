@@ -3,25 +3,18 @@
 // aircraft summary, and the copy of a mission file without its player lines (used to
 // prepare a folder for campaign use).
 #include <QString>
-#include <functional>
 
 #include "mission/MissionRecord.h"
+#include "services/reference/ReferenceTables.h"
 
 // Number of stored lines that contain "planes.Plane" (exact letter case).
 int CountStaticPlanes(const MissionRecord& mission);
 
-// The reference-table lookups the summary needs: the army ("Red", "Blue", "White", ""
-// when unknown) of a wing name, and the display name of an aircraft class (the class
-// itself when the table does not know it).
-struct SummaryLookups {
-    std::function<QString(const QString& wingName)> ArmyByGroup;
-    std::function<QString(const QString& aircraftClass)> PlaneName;
-};
-
 // The aircraft of the mission per army: the white, red and blue blocks, each with one
 // line per class and its total; the blue block ends with the grand total. A mission
-// without flights gives "".
-QString BuildAircraftSummary(const MissionRecord& mission, const SummaryLookups& lookups);
+// without flights gives "". The army of a flight comes from its wing name through the
+// squadron table, the aircraft's name from the aircraft table.
+QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables& tables);
 
 // Writes a copy of the source mission into destFolder, without the player and
 // player-plane lines. The copy takes newName's file name, or the source's when newName is

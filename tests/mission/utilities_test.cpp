@@ -11,20 +11,23 @@ FlightRecord Flight(const QString& wing, const QString& aircraftClass, const QSt
     return f;
 }
 
-// Wing names starting with "r" are red, "g" blue, "w" white; others unknown.
-const SummaryLookups kLookups{
-    [](const QString& wing) {
-        return wing.startsWith('r') ? QString("Red")
-               : wing.startsWith('g') ? QString("Blue")
-               : wing.startsWith('w') ? QString("White")
-                                      : QString();
-    },
-    [](const QString& cls) { return cls == "Yak-3" ? QString("Yak-3 (1944)") : cls; }};
+// Regiments r01 (red), g01 (blue) and w01 (white); other wings are unknown.
+ReferenceTables Tables() {
+    ReferenceTables t;
+    t.SquadronTable = {{"Red", "ru", "Russia", {{"r01", ""}}},
+                       {"Blue", "de", "Germany", {{"g01", ""}}},
+                       {"White", "fi", "Finland", {{"w01", ""}}}};
+    AircraftRecord yak;
+    yak.DisplayName = "Yak-3 (1944)";
+    yak.ClassName = "Yak-3";
+    t.AircraftTable = {yak};
+    return t;
+}
 
 QString Summary(const QList<FlightRecord>& flights) {
     MissionRecord m;
     m.Flights = flights;
-    return BuildAircraftSummary(m, kLookups);
+    return BuildAircraftSummary(m, Tables());
 }
 }  // namespace
 
