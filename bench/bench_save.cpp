@@ -17,7 +17,8 @@
 #include "services/ErrorLog.h"
 
 namespace {
-const QString kLargest = QStringLiteral(ZEV_SOURCE_DIR "/tests/fixtures/missions/Kursk_Campaign_Large.mis");
+const QString kLargest =
+    QStringLiteral(ZEV_SOURCE_DIR "/tests/fixtures/missions/Kursk_Campaign_Large.mis");
 
 struct Fixture {
     QTemporaryDir dir;

@@ -50,11 +50,10 @@ bool BasesDiffer(const QList<BornPlaceRecord>& live, const QList<BornPlaceRecord
 
 bool MissionFieldsDiffer(const MissionRecord& a, const MissionRecord& s) {
     return a.BriefSoundLine != s.BriefSoundLine || a.CloudHeight != s.CloudHeight ||
-           a.CloudType != s.CloudType || a.MapName != s.MapName ||
-           a.MissionFile != s.MissionFile || a.Folder != s.Folder || a.Player != s.Player ||
-           a.PlayerNum != s.PlayerNum || a.BriefSoundPath != s.BriefSoundPath ||
-           a.MissionTime != s.MissionTime || a.TimeConstant != s.TimeConstant ||
-           a.WeaponsConstant != s.WeaponsConstant;
+           a.CloudType != s.CloudType || a.MapName != s.MapName || a.MissionFile != s.MissionFile ||
+           a.Folder != s.Folder || a.Player != s.Player || a.PlayerNum != s.PlayerNum ||
+           a.BriefSoundPath != s.BriefSoundPath || a.MissionTime != s.MissionTime ||
+           a.TimeConstant != s.TimeConstant || a.WeaponsConstant != s.WeaponsConstant;
 }
 }  // namespace
 

@@ -25,7 +25,9 @@ struct ModifyResult {
 // the high bit set names a system colour): light green while enabled, else button face.
 inline constexpr quint32 kUpdateOnColor = 0xC0FFC0;
 inline constexpr quint32 kUpdateOffColor = 0x8000000F;
-inline quint32 UpdateButtonColor(bool enabled) { return enabled ? kUpdateOnColor : kUpdateOffColor; }
+inline quint32 UpdateButtonColor(bool enabled) {
+    return enabled ? kUpdateOnColor : kUpdateOffColor;
+}
 
 // Called after every edit of the current mission. Returns at once while loading is set,
 // and while the window is not visible yet unless the mission has home bases. Otherwise

@@ -1,5 +1,7 @@
 #include "mission/HeaderText.h"
 
+#include <algorithm>
+
 #include "mission/LinePatterns.h"
 #include "mission/SectionText.h"
 
@@ -30,7 +32,8 @@ public:
                 weaponsConstantWritten_ = true;
             }
         }
-        if (key == u"time" && MatchesPattern(lower, u"time #*")) line = WithValue(line, m_.MissionTime);
+        if (key == u"time" && MatchesPattern(lower, u"time #*"))
+            line = WithValue(line, m_.MissionTime);
         if (key == u"timeconstant" && MatchesPattern(lower, u"timeconstant *"))
             Switch(line, m_.TimeConstant, timeConstantWritten_);
         if (key == u"weaponsconstant" && MatchesPattern(lower, u"weaponsconstant *"))
@@ -87,8 +90,8 @@ bool IsMainHeader(const QString& line) {
 void AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEnd) {
     HeaderWriter writer(lines, mission);
     const QStringList& stored = mission.FileLines;
-    const int playerAt = mission.MainSpan.IsEmpty() ? headerEnd
-                                                     : std::min(mission.MainSpan.End, headerEnd);
+    const int playerAt =
+        mission.MainSpan.IsEmpty() ? headerEnd : std::min(mission.MainSpan.End, headerEnd);
     bool inMain = false;
     int soundLineAt = -1;  // the stored line that the record's sound line replaces
     for (int i = 0; i < headerEnd; ++i) {

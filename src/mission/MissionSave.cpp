@@ -104,7 +104,8 @@ QString BackupFilePath(const QString& backupFolder, const QString& fileName, con
     return candidate;
 }
 
-bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, SaveContext& context) {
+bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission,
+                      SaveContext& context) {
     const ErrorLog& log = context.log;
     const QString missionPath = JoinPath(mission.Folder, mission.MissionFile);
     const QString tempPath = context.paths.TempCopyPath();
@@ -116,7 +117,8 @@ bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, Sa
     }
     // The read-only attribute: nobody may write. Checked by hand because a privileged
     // user could write the file all the same.
-    constexpr auto kWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    constexpr auto kWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!(info.permissions() & kWrite)) {
         log.LogError("Permission denied " + missionPath, kSource);
         return false;
@@ -134,7 +136,8 @@ bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, Sa
         if (RestoreIfDamaged(missionPath, oldBytes, log)) QFile::remove(tempPath);
         return false;
     };
-    if (context.BackupOn && !MakeBackup(missionPath, mission.MissionFile, oldBytes, context.paths, log))
+    if (context.BackupOn &&
+        !MakeBackup(missionPath, mission.MissionFile, oldBytes, context.paths, log))
         return fail(QStringLiteral("Backup failed, mission not written"));
 
     QSaveFile file(missionPath);

@@ -67,15 +67,16 @@ QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables
     QString whiteBlock = white > 0 ? " * White Army *" + crlf : QString();
     for (const ArmyTotalRecord& row : totals) {
         const QString army = row.Army.toLower();
-        QString* block = army == "red" ? &redBlock
-                         : army == "blue" ? &blueBlock
+        QString* block = army == "red"     ? &redBlock
+                         : army == "blue"  ? &blueBlock
                          : army == "white" ? &whiteBlock
                                            : nullptr;
         if (!block) continue;
         *block += Right5(row.Count) + " - " + GetPlaneName(tables, row.TypeName) + crlf;
     }
     const QString dashes = QStringLiteral("-----------------------");
-    if (white > 0) whiteBlock += dashes + crlf + Right5(white) + "  White A/C Total" + crlf + crlf + crlf;
+    if (white > 0)
+        whiteBlock += dashes + crlf + Right5(white) + "  White A/C Total" + crlf + crlf + crlf;
     if (red > 0) redBlock += dashes + crlf + Right5(red) + "  Red A/C Total" + crlf + crlf + crlf;
     if (blue > 0) {
         blueBlock += dashes + crlf + Right5(blue) + "  Blue A/C Total" + crlf + crlf + crlf +
@@ -84,7 +85,8 @@ QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables
     return whiteBlock + redBlock + blueBlock;
 }
 
-bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder, const QString& newName) {
+bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
+                         const QString& newName) {
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = source.readAll();

@@ -20,4 +20,5 @@ QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables
 // player-plane lines. The copy takes newName's file name, or the source's when newName is
 // "". The whole source is read first, so a copy onto itself loses nothing. Returns false
 // when the source cannot be read or the copy cannot be written; the caller reports it.
-bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder, const QString& newName);
+bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
+                         const QString& newName);

@@ -13,7 +13,8 @@ void AppendSlotBlock(QStringList& lines, const FlightRecord& flight, int last, c
                      QString PlaneSlot::*field) {
     for (int k = 0; k <= last; ++k) {
         const QString& value = flight.Slots[k].*field;
-        if (!value.isEmpty()) lines << QStringLiteral("  %1%2 %3").arg(QLatin1String(key)).arg(k).arg(value);
+        if (!value.isEmpty())
+            lines << QStringLiteral("  %1%2 %3").arg(QLatin1String(key)).arg(k).arg(value);
     }
 }
 
@@ -102,7 +103,11 @@ void WaypointArray(QStringList& lines, const FlightRecord& flight, const ErrorLo
 void NewBornPlace(QStringList& lines, const MissionRecord& mission) {
     lines << QStringLiteral("[BornPlace]");
     for (const BornPlaceRecord& base : mission.BornPlaces) {
-        lines << QStringLiteral("  %1 %2 %3 %4").arg(base.Army).arg(base.Radius).arg(base.X).arg(base.Y);
+        lines << QStringLiteral("  %1 %2 %3 %4")
+                     .arg(base.Army)
+                     .arg(base.Radius)
+                     .arg(base.X)
+                     .arg(base.Y);
     }
     for (qsizetype b = 0; b < mission.BornPlaces.size(); ++b) {
         const QStringList& list = mission.BornPlaces[b].AircraftList;

@@ -7,9 +7,10 @@
 namespace {
 const QString kMain =
     "[MAIN]\n  MAP Smolensk/load.ini\n  TIME 12.0\n  CloudType 1\n  CloudHeight 1000.0\n";
-const QString kTail = "[SEASON]\n  Year 1941\n[Wing]\n  r0100\n[r0100]\n  Planes 1\n  Skill 1\n"
-                      "  Class air.I-16type24\n  Fuel 100\n  weapons default\n[r0100_Way]\n"
-                      "  TAKEOFF 1.00 2.00 0 0 &0";
+const QString kTail =
+    "[SEASON]\n  Year 1941\n[Wing]\n  r0100\n[r0100]\n  Planes 1\n  Skill 1\n"
+    "  Class air.I-16type24\n  Fuel 100\n  weapons default\n[r0100_Way]\n"
+    "  TAKEOFF 1.00 2.00 0 0 &0";
 
 // The built lines before "[Wing]".
 QStringList BuiltHeader(SaverKit& kit, const MissionRecord& mission) {
@@ -21,7 +22,7 @@ struct HeaderCase {
     const char* name;
     QString main;  // the [MAIN] section, ahead of kTail
     std::function<void(MissionRecord&)> edit;
-    QString expected;  // the built header
+    QString expected;              // the built header
     bool switchesReadBack = true;  // false where the switch has no line to go to
 };
 }  // namespace
@@ -29,10 +30,13 @@ struct HeaderCase {
 TEST(BuilderHeader, EditedValuesLandInTheirLines) {
     const QList<HeaderCase> cases = {
         {"values in place", kMain,
-         [](MissionRecord& m) { m.CloudType = "4", m.CloudHeight = "1500", m.MissionTime = "12.5"; },
+         [](MissionRecord& m) {
+             m.CloudType = "4", m.CloudHeight = "1500", m.MissionTime = "12.5";
+         },
          "[MAIN]\n  MAP Smolensk/load.ini\n  TIME 12.5\n  CloudType 4\n  CloudHeight 1500.0\n"
          "[SEASON]\n  Year 1941"},
-        {"cloud height 0 keeps a leading zero", kMain, [](MissionRecord& m) { m.CloudHeight = "0"; },
+        {"cloud height 0 keeps a leading zero", kMain,
+         [](MissionRecord& m) { m.CloudHeight = "0"; },
          "[MAIN]\n  MAP Smolensk/load.ini\n  TIME 12.0\n  CloudType 1\n  CloudHeight 0.0\n"
          "[SEASON]\n  Year 1941"},
         {"switches on come before the first cloud line", kMain,

@@ -52,8 +52,8 @@ TEST(BuilderRoundTrip, EveryFixtureBuildsToAFixedPoint) {
 // in beside the test. Regenerate with ZEV_WRITE_GOLDEN=1 after a deliberate change.
 TEST(BuilderRoundTrip, EditedMissionMatchesGoldenFile) {
     SaverKit kit;
-    const QString path = kit.env.WriteFile("missions/Coop_Edit.mis",
-                                           ReadBytes(FixturePath("save/Coop_Edit.mis")));
+    const QString path =
+        kit.env.WriteFile("missions/Coop_Edit.mis", ReadBytes(FixturePath("save/Coop_Edit.mis")));
     MissionState state;
     state.MissionArray = {kit.ReadFile(path)};
     state.MissionArray[0].MissionFile = "Coop_Edit.mis";

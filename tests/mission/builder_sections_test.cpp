@@ -60,11 +60,20 @@ TEST(BuilderSections, FlightValuesAreWrittenAsHeld) {
         QStringList expected;
     };
     const QList<Case> cases = {
-        {"OnlyAI 0 stays 0", "1", "0", "1",
+        {"OnlyAI 0 stays 0",
+         "1",
+         "0",
+         "1",
          {"[w]", "  Planes 1", "  OnlyAI 0", "  Skill 1", "  skin0 s.bmp"}},
-        {"Parachute other than 0 is not written", "1", "", "1",
+        {"Parachute other than 0 is not written",
+         "1",
+         "",
+         "1",
          {"[w]", "  Planes 1", "  Skill 1", "  skin0 s.bmp"}},
-        {"more than four planes: four slots at most", "7", "", "",
+        {"more than four planes: four slots at most",
+         "7",
+         "",
+         "",
          {"[w]", "  Planes 7", "  Skill 1", "  skin0 s.bmp", "  skin1 s.bmp", "  skin2 s.bmp",
           "  skin3 s.bmp"}},
         {"no number of planes: no slot lines", "", "", "", {"[w]", "  Planes ", "  Skill 1"}},
@@ -76,7 +85,9 @@ TEST(BuilderSections, FlightValuesAreWrittenAsHeld) {
         f.Parachute = c.parachute;
         for (PlaneSlot& slot : f.Slots) slot.Skin = "s.bmp";
         QStringList expected = c.expected;
-        expected << "  Class air.Yak-3" << "  Fuel 100" << "  weapons default";
+        expected << "  Class air.Yak-3"
+                 << "  Fuel 100"
+                 << "  weapons default";
         EXPECT_EQ(FlightLines(f), expected);
     }
 }
@@ -132,9 +143,9 @@ TEST(BuilderSections, HomeBaseGroupReplacedWhole) {
     const QStringList built = kit.Build(mission);
     const qsizetype at = built.indexOf("[BornPlace]");
     ASSERT_GE(at, 0);
-    EXPECT_EQ(built.mid(at), QStringList({"[BornPlace]", "  1 1000 5000 6000", "  2 1200 90000 95000",
-                                          "[BornPlace0]", "  Yak-3", "[StaticCamera]",
-                                          "  5000 6000 50"}));
+    EXPECT_EQ(built.mid(at),
+              QStringList({"[BornPlace]", "  1 1000 5000 6000", "  2 1200 90000 95000",
+                           "[BornPlace0]", "  Yak-3", "[StaticCamera]", "  5000 6000 50"}));
     EXPECT_EQ(built.indexOf("[Wing]"), -1) << "a mission without flights gets no flight group";
 }
 

@@ -68,7 +68,8 @@ TEST(SaveWrite, BackupsKeepEveryOldVersion) {
     ASSERT_EQ(backups.size(), 3);
     EXPECT_EQ(ReadBytes(QDir(kit.env.paths.BackupFolder()).filePath("a.mis.bak")), kit.original);
     QList<QByteArray> saved;
-    for (const QString& name : backups) saved << ReadBytes(QDir(kit.env.paths.BackupFolder()).filePath(name));
+    for (const QString& name : backups)
+        saved << ReadBytes(QDir(kit.env.paths.BackupFolder()).filePath(name));
     for (int v = 0; v < 3; ++v) EXPECT_TRUE(saved.contains(versions[v])) << v;
     EXPECT_FALSE(QFile::exists(kit.env.paths.TempCopyPath()));
 }
