@@ -41,6 +41,11 @@ public:
         if (key == u"player" && MatchesPattern(lower, u"player *"))
             line = PlayerLine(u"player ", m_.Player, playerWritten_);
         if (key == u"playernum") line = PlayerLine(u"playerNum ", m_.PlayerNum, playerNumWritten_);
+        // The record's sound line stands right after "[MAIN]"; another one further down
+        // would be the one read back, and the edit lost.
+        if (key == u"briefsound" && MatchesPattern(lower, u"briefsound *") &&
+            !m_.BriefSoundLine.isEmpty())
+            line.clear();
         return line;
     }
 
@@ -99,7 +104,7 @@ void AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEn
         QString line = i == soundLineAt ? mission.BriefSoundLine : stored[i];
         const bool sectionHeader = TrimBlanks(line).startsWith('[');
         if (sectionHeader) inMain = IsMainHeader(line);
-        if (inMain && !sectionHeader) line = writer.EditMainLine(line);
+        if (inMain && !sectionHeader && i != soundLineAt) line = writer.EditMainLine(line);
         if (line.isEmpty()) continue;
         lines << Reindent(line);
         // The briefing sound belongs right after "[MAIN]": it replaces a sound line that

@@ -7,6 +7,7 @@
 namespace {
 const QString kMain =
     "[MAIN]\n  MAP Smolensk/load.ini\n  TIME 12.0\n  CloudType 1\n  CloudHeight 1000.0\n";
+const QString kSound = "  briefSound samples/new.wav";
 const QString kTail =
     "[SEASON]\n  Year 1941\n[Wing]\n  r0100\n[r0100]\n  Planes 1\n  Skill 1\n"
     "  Class air.I-16type24\n  Fuel 100\n  weapons default\n[r0100_Way]\n"
@@ -66,6 +67,19 @@ TEST(BuilderHeader, EditedValuesLandInTheirLines) {
         {"a player line outside [MAIN] is copied as it stands",
          "[MAIN]\n  army 1\n[Other]\n  player x\n", [](MissionRecord& m) { m.Player = ""; },
          "[MAIN]\n  army 1\n[Other]\n  player x\n[SEASON]\n  Year 1941"},
+        {"added to a mission without one", "[MAIN]\n  army 1\n",
+         [](MissionRecord& m) { m.BriefSoundLine = kSound; },
+         "[MAIN]\n  briefSound samples/new.wav\n  army 1\n[SEASON]\n  Year 1941"},
+        {"replaces the line right after [MAIN]", "[MAIN]\n  briefSound samples/old.wav\n  army 1\n",
+         [](MissionRecord& m) { m.BriefSoundLine = kSound; },
+         "[MAIN]\n  briefSound samples/new.wav\n  army 1\n[SEASON]\n  Year 1941"},
+        {"a sound line further down gives way to the new one",
+         "[MAIN]\n  army 1\n  briefSound samples/old.wav\n",
+         [](MissionRecord& m) { m.BriefSoundLine = kSound; },
+         "[MAIN]\n  briefSound samples/new.wav\n  army 1\n[SEASON]\n  Year 1941"},
+        {"an empty sound line never removes one", "[MAIN]\n  briefSound samples/old.wav\n",
+         [](MissionRecord& m) { m.BriefSoundLine = ""; },
+         "[MAIN]\n  briefSound samples/old.wav\n[SEASON]\n  Year 1941"},
     };
     for (const HeaderCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,33 +94,9 @@ TEST(BuilderHeader, EditedValuesLandInTheirLines) {
         EXPECT_EQ(again.Player, mission.Player);
         EXPECT_EQ(again.PlayerNum, mission.PlayerNum);
         if (c.switchesReadBack) EXPECT_EQ(again.TimeConstant, mission.TimeConstant);
+        if (!mission.BriefSoundLine.isEmpty())
+            EXPECT_EQ(again.BriefSoundLine, mission.BriefSoundLine);
         EXPECT_EQ(kit.Build(again), kit.Build(mission));
-    }
-}
-
-TEST(BuilderHeader, BriefingSoundGoesRightAfterMain) {
-    const QString sound = "  briefSound samples/new.wav";
-    const QList<HeaderCase> cases = {
-        {"added to a mission without one", "[MAIN]\n  army 1\n",
-         [&](MissionRecord& m) { m.BriefSoundLine = sound; },
-         "[MAIN]\n  briefSound samples/new.wav\n  army 1\n[SEASON]\n  Year 1941"},
-        {"replaces the line right after [MAIN]", "[MAIN]\n  briefSound samples/old.wav\n  army 1\n",
-         [&](MissionRecord& m) { m.BriefSoundLine = sound; },
-         "[MAIN]\n  briefSound samples/new.wav\n  army 1\n[SEASON]\n  Year 1941"},
-        {"a line elsewhere stays where it was", "[MAIN]\n  army 1\n  briefSound samples/old.wav\n",
-         [&](MissionRecord& m) { m.BriefSoundLine = sound; },
-         "[MAIN]\n  briefSound samples/new.wav\n  army 1\n  briefSound samples/old.wav\n"
-         "[SEASON]\n  Year 1941"},
-        {"an empty sound line never removes one", "[MAIN]\n  briefSound samples/old.wav\n",
-         [](MissionRecord& m) { m.BriefSoundLine = ""; },
-         "[MAIN]\n  briefSound samples/old.wav\n[SEASON]\n  Year 1941"},
-    };
-    for (const HeaderCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        SaverKit kit;
-        MissionRecord mission = kit.Read(c.main + kTail);
-        c.edit(mission);
-        EXPECT_EQ(BuiltHeader(kit, mission), Lines(c.expected));
     }
 }
 
