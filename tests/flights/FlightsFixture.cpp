@@ -1,6 +1,12 @@
 #include "FlightsFixture.h"
 
+#include <QFileInfo>
 #include <QTest>
+
+#include "mission/ChangeDetection.h"
+#include "mission/MissionReader.h"
+#include "services/FileHelpers.h"
+#include "services/reference/GroupLookups.h"
 
 #include "services/reference/AircraftTable.h"
 #include "services/reference/PaintSchemes.h"
@@ -26,18 +32,39 @@ FlightsTest::FlightsTest() : ctx(env.Services()) {
     pane->show();
     pane->InitLists();
     modifiedSpy = std::make_unique<QSignalSpy>(pane.get(), &FlightsPane::modified);
+    // As the main window does: every stored edit runs SetModify.
+    QObject::connect(pane.get(), &FlightsPane::modified, pane.get(), [this] {
+        const ModifyResult r = SetModify(ctx.missions, ctx.Loading, true, env.log);
+        if (r.Checked) updateOn = r.UpdateEnabled;
+    });
 }
 
 void FlightsTest::Show(const MissionRecord& m) {
     ctx.missions.MissionArray = {m};
     ctx.missions.MissionArray[0].Loaded = true;
     ctx.missions.MissionSnapshot = ctx.missions.MissionArray;
+    updateOn = false;
     ctx.missions.CurMission = 0;
     ctx.missions.CurFlight = 0;
     ctx.Loading = true;
     pane->PlaneChg();
     ctx.Loading = false;
     modifiedSpy->clear();
+}
+
+void FlightsTest::ShowFixture(const QString& name) {
+    const QString path = env.WriteFile("missions/" + name, ReadBytes(FixturePath("flights/" + name)));
+    MissionRecord m;
+    m.Folder = WithTrailingSeparator(QFileInfo(path).absolutePath());
+    m.MissionFile = name;
+    m.BaseName = QFileInfo(name).completeBaseName();
+    ctx.missions.MissionArray = {m};
+    ctx.missions.CurMission = 0;
+    const MissionReaderServices services{env.log, &env.prompts, "ZEV",
+                                         [this](const QString& key) { return GetMapName(ctx.tables, key); },
+                                         [this](const QString& line) { return GetGameFilePath(ctx.GamePath, line); }};
+    ASSERT_EQ(LoadMission(ctx.missions, 0, services), ReadOutcome::Read);
+    Show(ctx.missions.MissionArray[0]);
 }
 
 QList<int> FlightsTest::RowOrder() const {

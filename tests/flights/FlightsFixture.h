@@ -28,6 +28,8 @@ protected:
     void UseSmallTables();
     // The program's shipped tables and the demo game's paint schemes.
     void UseShippedTables();
+    // Reads tests/fixtures/flights/<name> (a copy) with the mission reader and shows it.
+    void ShowFixture(const QString& name);
     // Makes m the only mission, its baseline the same, and shows it.
     void Show(const MissionRecord& m);
     MissionRecord& Mission() { return ctx.missions.MissionArray[0]; }

@@ -146,7 +146,8 @@ int& FlightsPane::curFlight() { return ctx_.missions.CurFlight; }
 int FlightsPane::curFlight() const { return ctx_.missions.CurFlight; }
 
 void FlightsPane::LogError(const QString& text, const QString& source) const {
-    ctx_.services.log.LogError(text, source);
+    // A blank keeps the message apart from the source that follows it on the line.
+    ctx_.services.log.LogError(text + " ", source);
 }
 
 // --- the player's plane --------------------------------------------------------------
