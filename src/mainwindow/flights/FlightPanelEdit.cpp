@@ -25,7 +25,7 @@ void FlightsPane::WireFlightPanel() {
     connect(panel_.cboWeap, &QComboBox::currentIndexChanged, this, &FlightsPane::OnWeaponChosen);
     connect(panel_.txtFuel, &QLineEdit::textChanged, this, &FlightsPane::OnFuelChanged);
     connect(panel_.txtDStart, &QLineEdit::textChanged, this, &FlightsPane::OnDStartChanged);
-    connect(panel_.udDStart, &UpDown::valueChanged, this, &FlightsPane::OnDStartValue);
+    connect(panel_.udDStart, &flights::UpDown::valueChanged, this, &FlightsPane::OnDStartValue);
     connect(panel_.chkAI, &QCheckBox::clicked, this, &FlightsPane::OnAIClicked);
     connect(panel_.chkPara, &QCheckBox::toggled, this, &FlightsPane::OnParaToggled);
     panel_.txtFuel->installEventFilter(this);

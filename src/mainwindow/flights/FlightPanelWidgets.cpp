@@ -34,7 +34,7 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name = {}
 }
 
 // A text box with its up-down at its right edge.
-QWidget* Pair(QLineEdit* box, UpDown* ud, QWidget* parent, QLabel* unit = nullptr) {
+QWidget* Pair(QLineEdit* box, flights::UpDown* ud, QWidget* parent, QLabel* unit = nullptr) {
     auto* holder = new QWidget(parent);
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
@@ -60,13 +60,13 @@ FlightPanelWidgets BuildFlightPanel(QWidget* parent) {
     w.cboWeap->setMinimumContentsLength(14);
 
     w.txtFuel = MakeBox("txtFuel", "Current fuel load", p);
-    w.udFuel = new UpDown(0, 100, 5, p);
+    w.udFuel = new flights::UpDown(0, 100, 5, p);
     w.udFuel->setObjectName("udFuel");
     w.udFuel->setToolTip("Set the fuel load");
     w.udFuel->SetBuddy(w.txtFuel);
 
     w.txtDStart = MakeBox("txtDStart", "Delayed start for this group", p);
-    w.udDStart = new UpDown(0, 120, 5, p);
+    w.udDStart = new flights::UpDown(0, 120, 5, p);
     w.udDStart->setObjectName("udDStart");
     w.udDStart->setToolTip("Set delayed start for this flight");
     w.udDStart->SetBuddy(w.txtDStart);

@@ -16,7 +16,9 @@ class QLineEdit;
 class QMenu;
 class QTreeWidget;
 class QWidget;
+namespace flights {
 class UpDown;
+}
 
 struct FlightListWidgets {
     QGroupBox* fraGroup = nullptr;
@@ -33,9 +35,9 @@ struct FlightPanelWidgets {
     QComboBox* cboSkill = nullptr;
     QComboBox* cboWeap = nullptr;
     QLineEdit* txtFuel = nullptr;
-    UpDown* udFuel = nullptr;
+    flights::UpDown* udFuel = nullptr;
     QLineEdit* txtDStart = nullptr;
-    UpDown* udDStart = nullptr;
+    flights::UpDown* udDStart = nullptr;
     QLabel* lblDelay = nullptr;       // "Delay Start:" (lbl_7)
     QLabel* lblDelayStart = nullptr;  // the clock time
     QCheckBox* chkAI = nullptr;

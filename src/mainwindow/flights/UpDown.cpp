@@ -7,6 +7,8 @@
 
 #include "services/Numbers.h"
 
+namespace flights {
+
 UpDown::UpDown(int minimum, int maximum, int step, QWidget* parent)
     : QWidget(parent), min_(minimum), max_(maximum), step_(step), value_(minimum) {
     auto* box = new QVBoxLayout(this);
@@ -40,3 +42,5 @@ void UpDown::Step(int direction) {
     if (buddy_) buddy_->setText(QString::number(next));
     SetValue(next);
 }
+
+}  // namespace flights

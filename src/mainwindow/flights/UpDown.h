@@ -2,11 +2,13 @@
 // A pair of arrow buttons bound to a text box (the Windows up-down control). A step
 // starts from the box's number when it holds one, writes the new value into the box
 // (so the box's own change handling runs) and then keeps its value in step.
-// valueChanged fires for every change of the value, from a step or from SetValue.
+// valueChanged fires for every change of the value, from a step or from SetValue: the
+// delayed start stores the flight's start time on it.
 #include <QWidget>
 
 class QLineEdit;
-class QToolButton;
+
+namespace flights {
 
 class UpDown : public QWidget {
     Q_OBJECT
@@ -30,3 +32,5 @@ private:
     int value_;
     QLineEdit* buddy_ = nullptr;
 };
+
+}  // namespace flights
