@@ -22,6 +22,7 @@ FlightListWidgets BuildFlightList(QWidget* parent) {
     w.lstPlanes->setContextMenuPolicy(Qt::CustomContextMenu);
     w.lstPlanes->setIconSize(QSize(16, 12));
     w.lstPlanes->setAllColumnsShowFocus(true);
+    w.lstPlanes->setMinimumHeight(110);
     w.lstPlanes->header()->setSectionsClickable(true);
     w.lstPlanes->header()->setSortIndicatorShown(true);
     w.lstPlanes->header()->setStretchLastSection(false);

@@ -82,28 +82,25 @@ FlightPanelWidgets BuildFlightPanel(QWidget* parent) {
     w.chkPara->setObjectName("chkPara");
     w.chkPara->setToolTip("Allows you to remove the parachute from selected flights");
 
+    // Two rows, each label beside its control, so the list above keeps its height.
     auto* grid = new QGridLayout(p);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    grid->setVerticalSpacing(4);
     grid->addWidget(MakeLabel("# of Planes", p), 0, 0);
-    grid->addWidget(w.cboPlanes, 1, 0);
-    grid->addWidget(MakeLabel("Skill Level", p), 0, 1);
-    grid->addWidget(w.cboSkill, 1, 1);
-    grid->addWidget(MakeLabel("Weapon Load", p), 0, 2, 1, 2);
-    grid->addWidget(w.cboWeap, 1, 2, 1, 2);
-    grid->addWidget(MakeLabel("Fuel Load", p), 2, 0);
-    grid->addWidget(Pair(w.txtFuel, w.udFuel, p), 3, 0);
-    auto* delayRow = new QHBoxLayout;
-    delayRow->setSpacing(4);
-    delayRow->addWidget(w.lblDelay);
-    delayRow->addWidget(w.lblDelayStart);
-    delayRow->addStretch(1);
-    grid->addLayout(delayRow, 2, 1);
-    grid->addWidget(Pair(w.txtDStart, w.udDStart, p, MakeLabel("Min", p)), 3, 1);
-    grid->addWidget(w.chkAI, 3, 2);
-    grid->addWidget(w.chkPara, 3, 3);
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(3, 1);
+    grid->addWidget(w.cboPlanes, 0, 1);
+    grid->addWidget(MakeLabel("Skill Level", p), 0, 2);
+    grid->addWidget(w.cboSkill, 0, 3);
+    grid->addWidget(MakeLabel("Weapon Load", p), 0, 4);
+    grid->addWidget(w.cboWeap, 0, 5, 1, 2);
+    grid->addWidget(MakeLabel("Fuel Load", p), 1, 0);
+    grid->addWidget(Pair(w.txtFuel, w.udFuel, p), 1, 1);
+    grid->addWidget(w.lblDelay, 1, 2);
+    grid->addWidget(Pair(w.txtDStart, w.udDStart, p, MakeLabel("Min", p)), 1, 3);
+    grid->addWidget(w.lblDelayStart, 1, 4);
+    grid->addWidget(w.chkAI, 1, 5);
+    grid->addWidget(w.chkPara, 1, 6);
+    grid->setColumnStretch(5, 1);
+    grid->setColumnStretch(6, 1);
     return w;
 }

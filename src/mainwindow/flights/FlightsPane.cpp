@@ -29,8 +29,8 @@ FlightsPane::FlightsPane(AppContext& ctx, QWidget* parent) : QWidget(parent), ct
     fraFlight_ = new QGroupBox("None", this);
     fraFlight_->setObjectName("fraFlight");
     auto* grid = new QGridLayout(fraFlight_);
-    grid->setContentsMargins(6, 4, 6, 6);
-    grid->setSpacing(6);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setSpacing(4);
     for (int i = 0; i < 4; ++i) {
         frames_[i] = BuildPlaneFrame(i, fraFlight_);
         grid->addWidget(frames_[i].fraPlane, i / 2, i % 2);
@@ -38,7 +38,7 @@ FlightsPane::FlightsPane(AppContext& ctx, QWidget* parent) : QWidget(parent), ct
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(6);
+    box->setSpacing(4);
     box->addWidget(list_.fraGroup, 1);
     box->addWidget(fraFlight_, 0);
 

@@ -60,9 +60,9 @@ PlaneFrameWidgets BuildPlaneFrame(int index, QWidget* parent) {
     w.img->hide();
 
     auto* grid = new QGridLayout(f);
-    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setContentsMargins(6, 0, 6, 2);
     grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(1);
     grid->addWidget(w.lbl1, 0, 0);
     grid->addWidget(w.cboSL, 0, 1);
     grid->addWidget(w.lbl2, 1, 0);
