@@ -49,13 +49,19 @@ bool FlightsPane::eventFilter(QObject* watched, QEvent* event) {
 
 bool FlightsPane::IsMultiple() const { return selectionMode_ == "multiple"; }
 
-void FlightsPane::OnPlanesChosen() {
-    if (ctx_.Loading || panel_.cboPlanes->currentIndex() < 0) return;
+// The flight a panel edit writes in single selection; null when the edit is done with:
+// while loading, with nothing chosen, or after the whole panel went to the selection.
+FlightRecord* FlightsPane::PanelEditTarget(bool chosen) {
+    if (ctx_.Loading || !chosen) return nullptr;
     if (IsMultiple()) {
         ApplyPanelToSelection();
-        return;
+        return nullptr;
     }
-    FlightRecord* f = CurFlightRecord();
+    return CurFlightRecord();
+}
+
+void FlightsPane::OnPlanesChosen() {
+    FlightRecord* f = PanelEditTarget(panel_.cboPlanes->currentIndex() >= 0);
     if (!f) return;
     f->Planes = QString::number(int(Val(panel_.cboPlanes->currentText())));
     // The player's plane must stay within the flight.
@@ -67,26 +73,16 @@ void FlightsPane::OnPlanesChosen() {
 }
 
 void FlightsPane::OnSkillChosen() {
-    if (ctx_.Loading || panel_.cboSkill->currentIndex() < 0) return;
-    if (IsMultiple()) {
-        ApplyPanelToSelection();
-        return;
-    }
-    FlightRecord* f = CurFlightRecord();
-    if (!f) return;
     const int index = panel_.cboSkill->currentIndex();
+    FlightRecord* f = PanelEditTarget(index >= 0);
+    if (!f) return;
     f->Skill = index == 4 ? QString("Custom") : QString::number(index);
     emit modified();
     LoadPlanes();
 }
 
 void FlightsPane::OnWeaponChosen() {
-    if (ctx_.Loading || panel_.cboWeap->currentIndex() < 0) return;
-    if (IsMultiple()) {
-        ApplyPanelToSelection();
-        return;
-    }
-    FlightRecord* f = CurFlightRecord();
+    FlightRecord* f = PanelEditTarget(panel_.cboWeap->currentIndex() >= 0);
     if (!f) return;
     f->Weapons = WeaponCode(ctx_, f->AircraftClass, panel_.cboWeap->currentText());
     emit modified();
@@ -94,15 +90,11 @@ void FlightsPane::OnWeaponChosen() {
 }
 
 void FlightsPane::OnFuelChanged() {
-    if (ctx_.Loading || !ClampFuelText()) return;
-    if (IsMultiple()) {
-        ApplyPanelToSelection();
-        return;
-    }
-    if (FlightRecord* f = CurFlightRecord()) {
-        f->Fuel = panel_.txtFuel->text();
-        emit modified();
-    }
+    // A text that is no number waits for the validation.
+    FlightRecord* f = PanelEditTarget(!ctx_.Loading && ClampFuelText());
+    if (!f) return;
+    f->Fuel = panel_.txtFuel->text();
+    emit modified();
 }
 
 // Leaving a fuel box that holds no number brings back the baseline fuel.

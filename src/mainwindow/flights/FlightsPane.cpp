@@ -51,14 +51,19 @@ FlightsPane::FlightsPane(AppContext& ctx, QWidget* parent) : QWidget(parent), ct
     WidenDropDownsOnOpen(this);
 }
 
-void FlightsPane::InitLists() {
-    LoadingGuard loading(ctx_.Loading);
+// No rows, no selection mode, "None" over the list and the frames.
+void FlightsPane::EmptyList() {
     filling_ = true;
     list_.lstPlanes->clear();
     filling_ = false;
     selectionMode_.clear();
     fraFlight_->setTitle("None");
     list_.fraGroup->setTitle("None");
+}
+
+void FlightsPane::InitLists() {
+    LoadingGuard loading(ctx_.Loading);
+    EmptyList();
 
     const QStringList skills = {"Rookie (0)", "Average (1)", "Veteran (2)", "Ace (3)"};
     panel_.cboSkill->clear();
@@ -89,13 +94,8 @@ void FlightsPane::InitLists() {
 
 void FlightsPane::ClearAll() {
     LoadingGuard loading(ctx_.Loading);
-    filling_ = true;
-    list_.lstPlanes->clear();
-    filling_ = false;
-    selectionMode_.clear();
+    EmptyList();
     ClearFrames(true);
-    fraFlight_->setTitle("None");
-    list_.fraGroup->setTitle("None");
     panel_.cboWeap->setCurrentIndex(panel_.cboWeap->count() > 0 ? 0 : -1);
     {
         const QSignalBlocker block(panel_.txtFuel);

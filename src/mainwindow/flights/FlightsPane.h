@@ -91,6 +91,7 @@ private:
     void LogError(const QString& text, const QString& source) const;
     void EmitWriteBack();
     void SetMenuItemAllowed(int item, bool allowed);
+    void EmptyList();
 
     // Flight list events.
     void OnSelectionChanged();
@@ -114,6 +115,7 @@ private:
     void ClampDStartText();
     bool FuelLogic(FlightRecord* target);
     bool IsMultiple() const;
+    FlightRecord* PanelEditTarget(bool chosen);
     bool DStartLogic(FlightRecord* target);
     void UpdateDelayLabel();
     QString FlightCaption(const FlightRecord& f);
