@@ -14,9 +14,10 @@ void SetForeRef(QWidget* w, quint32 ref) {
     w->setProperty("foreRef", QVariant::fromValue(ref));
     QPalette p = w->palette();
     const QColor c = ColorFromRef(ref);
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
+    // A disabled control keeps the style's grey text.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(group, role, c);
     w->setPalette(p);
 }
 
