@@ -13,6 +13,8 @@
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
 #include "services/Numbers.h"
+#include "services/reference/GroupLookups.h"
+#include "services/reference/PaintSchemes.h"
 
 namespace {
 
@@ -155,6 +157,14 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
     }
     mission.ReadFailed = context.failed;
     return !context.failed;
+}
+
+MissionReaderServices ReaderServicesFor(ErrorLog& log, Prompts* prompts, const ReferenceTables& tables,
+                                        const QString& gamePath)
+{
+    return MissionReaderServices{
+        log, prompts, QStringLiteral("ZEV"), [&tables](const QString& key) { return GetMapName(tables, key); },
+        [&gamePath](const QString& line) { return GetGameFilePath(gamePath, line); }};
 }
 
 ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServices& services)
