@@ -13,6 +13,7 @@
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
 #include "services/Numbers.h"
+#include "services/Units.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
 
@@ -45,7 +46,7 @@ void ReadMainSection(MissionRecord& mission, const QStringList& lines, const Sec
         } else if (key == u"cloudtype") {
             mission.CloudType = GetValue(trimmed);
         } else if (key == u"cloudheight") {
-            mission.CloudHeight = IntegerPartText(GetValue(trimmed));
+            mission.CloudHeight = IntPart(GetValue(trimmed));
         } else if (key == u"player") {
             if (MatchesPattern(lower, u"player *"))
                 mission.Player = GetValue(trimmed);
