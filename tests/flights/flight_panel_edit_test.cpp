@@ -26,7 +26,7 @@ TEST_F(FlightsTest, SkillInSingleSelectionWritesTheCurrentFlightOnly) {
     EXPECT_EQ(FlightAt(1).Skill, "2");
     EXPECT_EQ(FlightAt(2).Skill, "3");
     EXPECT_TRUE(pane->Frame(0).cboSL->isEnabled());
-    EXPECT_GE(modifiedSpy->count(), 1);
+    EXPECT_TRUE(updateOn);
 }
 
 TEST_F(FlightsTest, PanelEditInMultipleSelectionWritesEverySelectedFlight) {
@@ -44,6 +44,13 @@ TEST_F(FlightsTest, PanelEditInMultipleSelectionWritesEverySelectedFlight) {
     EXPECT_EQ(FlightAt(2).Skill, "3");
     EXPECT_EQ(FlightAt(2).Planes, "3");
     EXPECT_EQ(modifiedSpy->count(), 1);
+    EXPECT_TRUE(updateOn);
+
+    // The delayed start's up-down goes the same way.
+    Panel().udDStart->Step(1);
+    EXPECT_EQ(FlightAt(0).StartTime, "5");
+    EXPECT_EQ(FlightAt(1).StartTime, "5");
+    EXPECT_EQ(FlightAt(2).StartTime, "");
 }
 
 TEST_F(FlightsTest, FuelIsClampedToTheUpDownsRange) {
@@ -180,4 +187,18 @@ TEST_F(FlightsTest, LoadingSilencesTheHandlers) {
     EXPECT_EQ(FlightAt(0).Fuel, "100");
     EXPECT_EQ(FlightAt(0).Parachute, "");
     EXPECT_EQ(modifiedSpy->count(), 0);
+}
+
+TEST_F(FlightsTest, FillsForAMissingFlightLogAndLeaveLoadingAsItWas) {
+    Show(ThreeFlights());
+    for (bool loading : {false, true}) {
+        ctx.Loading = loading;
+        ctx.missions.CurFlight = 9;
+        pane->LoadPlanes();
+        pane->LoadFlight(9);
+        EXPECT_EQ(ctx.Loading, loading);
+    }
+    const QString log = QString::fromLatin1(ReadBytes(env.log.Path()));
+    EXPECT_EQ(log.count("LoadPlanes"), 2);
+    EXPECT_EQ(log.count("LoadFlight"), 2);
 }
