@@ -105,6 +105,14 @@ TEST_F(BriefWindow, ReadThenApplyKeepsTheFileAsItWas) {
     EXPECT_EQ(ReadBytes(real), ReadBytes(FixturePath("windows_brief/three_lines.properties")));
     EXPECT_FALSE(QFileInfo::exists(path));
 
+    // A name longer than a line edit's default limit is kept whole.
+    const QByteArray longName =
+        "Name " + QByteArray(40000, 'x') + "\r\nShort \\n\r\nDescription \\n\r\n";
+    path = env.WriteFile("missions/long.properties", longName);
+    Open();
+    Find<QPushButton>("cmd_1")->click();
+    EXPECT_EQ(ReadBytes(path), longName);
+
     // Windows-1252 letters and a no-break space come back as the same bytes.
     path = env.WriteFile("missions/ansi.properties",
                          ReadBytes(FixturePath("windows_brief/lf_ansi.properties")));

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "windows/frmBrief/frmBrief.h"
 
@@ -39,6 +40,8 @@ void frmBrief::BuildControls() {
     txtName_ = new QLineEdit;
     txtName_->setObjectName("txtName");
     txtName_->setToolTip("Mission name");
+    // The default limit of 32767 characters would cut a long name on Apply.
+    txtName_->setMaxLength(std::numeric_limits<int>::max());
     txtShort_ = MakeTextBox("txtShort", "Short mission description");
     txtBrief_ = MakeTextBox("txtBrief", "Main mission briefing");
     txtBrief_->setContextMenuPolicy(Qt::CustomContextMenu);
