@@ -1,9 +1,10 @@
-// ZEV Edit: makes the application object and the main window.
+// ZEV Edit: makes the application object and the main window. The start-up may end the
+// program before the window is shown (another instance runs, no game folder, a missing
+// table); then the event loop never starts.
 #include <QApplication>
-#include <QDir>
-#include <QMainWindow>
 
 #include "mainwindow/AppContext.h"
+#include "mainwindow/frmZEV.h"
 #include "platform/RegistryStore.h"
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/WidgetPrompts.h"
@@ -18,9 +19,9 @@ int main(int argc, char* argv[]) {
     DesktopLauncher launcher;
     AppContext ctx(AppServices{paths, log, settings, prompts, launcher});
 
-    QMainWindow window;
-    window.setObjectName("frmZEV");
-    window.setWindowTitle("ZEV - 2.0.9");
+    frmZEV window(ctx);
+    prompts.SetParent(&window);
+    if (window.LoadForm(app.arguments().mid(1)) != frmZEV::StartResult::Run) return 0;
     window.show();
     return app.exec();
 }

@@ -1,0 +1,71 @@
+// Where the main window calls the mission documents and the reference tables: the folder
+// scan, the reader, change detection, the save and the mission utilities.
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "mainwindow/AppContext.h"
+#include "mainwindow/frmZEV.h"
+#include "services/FileHelpers.h"
+
+bool frmZEV::LoadTables() { return true; }
+
+bool frmZEV::ListMissionFiles() {
+    ctx_.MissionFiles.clear();
+    return GetFileList(ctx_.MissionFiles, ctx_.MissionFolder, "*.mis", false, ctx_.ExcludeList) >= 0;
+}
+
+void frmZEV::MakeMissionRecords() {
+    MissionState& m = ctx_.missions;
+    m.MissionArray.clear();
+    for (const QString& path : ctx_.MissionFiles) {
+        MissionRecord record;
+        const QFileInfo info(path);
+        record.BaseName = info.completeBaseName();
+        record.MissionFile = info.fileName();
+        record.Folder = GetFolderOfPath(info.absoluteFilePath());
+        m.MissionArray << record;
+    }
+}
+
+void frmZEV::ReadCurrentMission() {}
+
+int frmZEV::StaticPlaneCount() const { return 0; }
+
+QString frmZEV::AircraftSummary() const { return {}; }
+
+bool frmZEV::SaveChanges() { return false; }
+
+void frmZEV::SetModify() {
+    MissionState& m = ctx_.missions;
+    if (ctx_.Loading || !HasCurrentMission() || m.CurMission >= m.MissionSnapshot.size()) return;
+    MissionRecord& mission = CurrentMission();
+    if (!mission.HasBornPlace && !isVisible()) return;
+    MissionRecord live = mission;
+    live.IsModified = m.MissionSnapshot.at(m.CurMission).IsModified;
+    const bool modified = !(live == m.MissionSnapshot.at(m.CurMission));
+    ShowUpdateState(modified);
+    mission.IsModified = modified;
+}
+
+QString frmZEV::AskFolder(const QString& title, bool allowNewUI, const QString& start) {
+    (void)title; (void)allowNewUI; (void)start;
+    return {};
+}
+
+void frmZEV::PaintUpdateButton(bool enabled) {
+    QPalette palette = cmd[3]->palette();
+    palette.setColor(QPalette::Button, enabled ? QColor(0xC0, 0xFF, 0xC0) : QColor(Qt::lightGray));
+    cmd[3]->setPalette(palette);
+}
+
+QString frmZEV::ClockOf(const QString& hours) const {
+    const double h = hours.toDouble();
+    return QString("%1:%2").arg(int(h)).arg(qRound((h - int(h)) * 60), 2, 10, QChar('0'));
+}
+QString frmZEV::HoursOf(const QString& clock) const {
+    const QStringList p = clock.split('.');
+    return QString::number(p.value(0).toInt() + p.value(1).toInt() / 60.0);
+}
+QString frmZEV::FeetOf(const QString& meters) const {
+    return QString::number(qRound(meters.toDouble() * 3.2808399));
+}

@@ -1,0 +1,48 @@
+#include "WindowFixture.h"
+
+#include "platform/CodePage.h"
+
+WindowTest::WindowTest() : ctx(env.Services()) {
+    gameFolder = env.MakeFolder("game");
+    env.WriteFile("game/il2fb.exe", "MZ");
+    env.MakeFolder("game/PaintSchemes/Skins");
+    missionFolder = env.MakeFolder("missions");
+    env.settings.Save("GamePath", gameFolder);
+    env.settings.Save("LastDirPath", missionFolder);
+}
+
+QString WindowTest::WriteMission(const QString& name, const QStringList& lines) const {
+    return env.WriteFile("missions/" + name, EncodeAnsi(lines.join("\r\n") + "\r\n"));
+}
+
+QStringList WindowTest::SampleMission(const QString& time, const QString& cloudHeight,
+                                      const QString& cloudType) const {
+    return {"[MAIN]",
+            "  MAP Smolensk/load.ini",
+            "  TIME " + time,
+            "  CloudType " + cloudType,
+            "  CloudHeight " + cloudHeight,
+            "  player r0100",
+            "  army 1",
+            "  playerNum 0",
+            "[Wing]",
+            "  r0100",
+            "[r0100]",
+            "  Planes 2",
+            "  Skill 1",
+            "  Class air.I_16TYPE24",
+            "  Fuel 100",
+            "  weapons default",
+            "[r0100_Way]",
+            "  TAKEOFF 1000.00 2000.00 0 0 &0",
+            "  LANDING 1000.00 2000.00 0 0 &0",
+            "[NStationary]",
+            "[Buildings]"};
+}
+
+frmZEV::StartResult WindowTest::Launch(const QStringList& args) {
+    window_ = std::make_unique<frmZEV>(ctx);
+    return window_->LoadForm(args);
+}
+
+QString WindowTest::LogText() const { return DecodeAnsi(ReadBytes(env.log.Path())); }

@@ -1,0 +1,45 @@
+#pragma once
+// A main window over a fresh TestEnv: a game folder "game" (with an "il2fb.exe"), a
+// mission folder "missions" and the settings pointing at both. Tests drive the window
+// through its controls' names, the scripted prompts and the scripted dialogs.
+#include <QFile>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "TestEnv.h"
+#include "mainwindow/AppContext.h"
+#include "mainwindow/frmZEV.h"
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest();
+
+    // Writes a mission (lines joined with CR LF) into the mission folder.
+    QString WriteMission(const QString& name, const QStringList& lines) const;
+    // A small mission of our own: a map, time, weather and one flight.
+    QStringList SampleMission(const QString& time = "12.5", const QString& cloudHeight = "1000.0",
+                              const QString& cloudType = "1") const;
+
+    // Makes the window and runs its start-up with the given arguments.
+    frmZEV::StartResult Launch(const QStringList& args = {});
+    // The window of the last Launch.
+    frmZEV& Window() { return *window_; }
+
+    template <typename T>
+    T* Find(const QString& name) {
+        T* control = window_->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+
+    QString LogText() const;
+
+    TestEnv env;
+    AppContext ctx;
+    QString gameFolder;
+    QString missionFolder;
+
+private:
+    std::unique_ptr<frmZEV> window_;
+};
