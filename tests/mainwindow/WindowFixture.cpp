@@ -1,5 +1,10 @@
 #include "WindowFixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
 #include "platform/CodePage.h"
 
 WindowTest::WindowTest() : ctx(env.Services()) {
@@ -46,3 +51,21 @@ frmZEV::StartResult WindowTest::Launch(const QStringList& args) {
 }
 
 QString WindowTest::LogText() const { return DecodeAnsi(ReadBytes(env.log.Path())); }
+
+void WindowTest::ClickRow(int row, Qt::MouseButton button) {
+    auto* list = Find<QListWidget>("lstMission");
+    const QPoint pos = list->visualItemRect(list->item(row)).center();
+    const QPoint global = list->viewport()->mapToGlobal(pos);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &release);
+}
+
+void WindowTest::KeyToRow(int row) {
+    auto* list = Find<QListWidget>("lstMission");
+    list->setCurrentRow(row);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &release);
+}

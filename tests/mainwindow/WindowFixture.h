@@ -35,6 +35,11 @@ protected:
 
     QString LogText() const;
 
+    // A user's click on the mission list's row with a button (press and release there).
+    void ClickRow(int row, Qt::MouseButton button = Qt::LeftButton);
+    // A user's key on the mission list: the key moves the selection to row and is released.
+    void KeyToRow(int row);
+
     TestEnv env;
     AppContext ctx;
     QString gameFolder;
