@@ -1,4 +1,69 @@
 #pragma once
-// The reference tables, loaded once at start-up and read by every window.
-// (Filled in by the reference tables' own code.)
-struct ReferenceTables {};
+// The reference tables: the game's aircraft with their load-outs, countries, squadrons,
+// maps, the dogfight aircraft pool and the game's skin folders. The application object
+// owns one ReferenceTables; the start-up fills it through the loaders (AircraftTable.h,
+// SquadronTables.h, PaintSchemes.h) and every window reads it through the lookups.
+// Lists are zero-based, in file (or folder listing) order.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct AircraftRecord {
+    QString Army;         // "Red" or "Blue"
+    QString DisplayName;  // as shown to the user
+    QString ClassName;    // as written in mission files, without "air."
+    QString SkinFolder;   // key of the aircraft's folder under "PaintSchemes/Skins"
+    QString Companion;    // class of the companion flight, or empty
+    QStringList Weapons;  // "display name,code" entries
+    bool Flyable = false;
+    bool NoseArt = false;
+};
+
+struct RegimentRecord {
+    QString Code;      // a wing name without its last two characters
+    QString UserData;  // shown as a tooltip in the flight list
+};
+
+struct SquadronCountryRecord {
+    QString Army;
+    QString CountryCode;
+    QString CountryName;  // also the key of the country's flag image
+    QList<RegimentRecord> Regiments;
+};
+
+struct CountryRecord {
+    QString Code;  // as used in the squadron table
+    QString Name;
+    QString Army;        // "red", "blue", "white"; empty or "z": the aircraft's own side
+    QString StaticCode;  // written into stationary-object lines
+};
+
+struct MapRecord {
+    QString DisplayName;
+    QString MapKey;  // the value after MAP in a mission, e.g. "Moscow/load.ini"
+};
+
+struct DogfightRecord {
+    QString DisplayName;
+    QString MissionName;     // as written in a home base's aircraft list
+    QString Location = "R";  // "R" reserve pool, "A" at the home base on show
+    bool Reserve = false;    // not part of a home base's default aircraft set
+};
+
+struct SkinRecord {
+    QString FolderKey;   // folder name without "_" and "-"
+    QString FolderPath;  // full path, no trailing separator
+    QStringList Files;   // "default", then the full paths of the folder's ".bmp" files
+};
+
+struct ReferenceTables {
+    QList<AircraftRecord> AircraftTable;
+    QList<CountryRecord> CountryTable;
+    QList<SquadronCountryRecord> SquadronTable;
+    QList<MapRecord> MapTable;
+    QList<DogfightRecord> DogfightTable;
+    QList<SkinRecord> SkinTable;
+};
+
+// What a loader tells the start-up: go on, or end the program (its message was shown).
+enum class LoadResult { Continue, EndProgram };

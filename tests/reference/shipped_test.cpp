@@ -1,0 +1,114 @@
+// The tables the program ships in data/ and the demo game folder load cleanly and agree
+// with each other.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSet>
+
+#include "Printers.h"
+#include "TestEnv.h"
+#include "services/reference/AircraftTable.h"
+#include "services/reference/GroupLookups.h"
+#include "services/reference/PaintSchemes.h"
+#include "services/reference/SquadronTables.h"
+
+namespace {
+
+struct Shipped {
+    TestEnv env;
+    AppPaths paths;
+    ReferenceTables tables;
+    QStringList pilots, noseArt;
+    bool changeAircraft = false;
+
+    Shipped() {
+        paths = env.paths;
+        paths.AppFolder = QDir(ZEV_SOURCE_DIR).filePath("data");
+        const QString game = QDir(ZEV_SOURCE_DIR).filePath("demo/game");
+        LoadPilotSkins(pilots, game);
+        LoadNoseArt(noseArt, game);
+        EXPECT_EQ(LoadPlaneSkins(tables, game, env.log, env.prompts, env.settings),
+                  LoadResult::Continue);
+        LoadRegiments(tables, paths, env.log);
+        changeAircraft = LoadAC(tables, paths, env.log);
+        LoadMaps(tables, paths, env.log);
+        EXPECT_EQ(LoadAircraftArray(tables, paths, env.log, env.prompts), LoadResult::Continue);
+        ReadDogFight(tables, paths, env.log);
+    }
+};
+
+}  // namespace
+
+TEST(ShippedTables, LoadWithoutMessagesOrLogLines) {
+    Shipped s;
+    EXPECT_TRUE(s.env.prompts.Records().isEmpty());
+    EXPECT_FALSE(QFile::exists(s.env.paths.ErrorLogPath()))
+        << ReadBytes(s.env.paths.ErrorLogPath()).constData();
+    EXPECT_TRUE(s.changeAircraft);
+    EXPECT_GE(s.tables.AircraftTable.size(), 60);
+    EXPECT_FALSE(s.tables.MapTable.isEmpty());
+    EXPECT_FALSE(s.tables.DogfightTable.isEmpty());
+    EXPECT_FALSE(s.pilots.isEmpty());
+    EXPECT_FALSE(s.noseArt.isEmpty());
+}
+
+TEST(ShippedTables, AircraftAndLoadOuts) {
+    Shipped s;
+    const auto& aircraft = s.tables.AircraftTable;
+    int red = 0;
+    QSet<QString> classes;
+    for (const AircraftRecord& row : aircraft) {
+        SCOPED_TRACE(row.ClassName.toStdString());
+        red += row.Army == "Red";
+        EXPECT_FALSE(classes.contains(row.ClassName));
+        classes.insert(row.ClassName);
+        // Each aircraft finds its own block, closed by "Empty (No Ammo),none".
+        ASSERT_GE(row.Weapons.size(), 4);
+        EXPECT_EQ(row.Weapons[1], "Standard load (" + row.ClassName + "),default");
+        EXPECT_EQ(row.Weapons.last(), "Empty (No Ammo),none");
+        for (const QString& loadOut : row.Weapons)
+            EXPECT_EQ(loadOut.count(','), 1) << loadOut.toStdString();
+        // The chooser's 40-character line keeps room for the side.
+        EXPECT_LE(row.DisplayName.size(), 30);
+        EXPECT_FALSE(row.DisplayName.contains(" Red") || row.DisplayName.contains(" Blue"));
+        if (!row.Companion.isEmpty()) EXPECT_GE(FindAircraftIndex(s.tables, row.Companion), 0);
+    }
+    // Red up to and including the YP-80, Blue after it; both sides well filled.
+    ASSERT_GT(red, 0);
+    EXPECT_TRUE(aircraft[red - 1].DisplayName.contains("YP-80"));
+    EXPECT_GE(red, 30);
+    EXPECT_GE(aircraft.size() - red, 30);
+}
+
+TEST(ShippedTables, SquadronsCountriesAndPools) {
+    Shipped s;
+    // Country names are keys of the flag images.
+    const QSet<QString> flags{"Finland", "Neutral", "None",  "IJN",    "France", "Germany",
+                              "Hungary", "Italy",   "RAF",   "IJA",    "USSR",   "Romanian",
+                              "RN",      "RAAF",    "RNZAF", "Poland", "NL",     "Slovakian",
+                              "USMC",    "USN",     "USAAF"};
+    for (const SquadronCountryRecord& country : s.tables.SquadronTable)
+        EXPECT_TRUE(flags.contains(country.CountryName)) << country.CountryName.toStdString();
+    EXPECT_EQ(GetColorByGroup(s.tables, "r0100"), "red");
+    EXPECT_EQ(GetColorByGroup(s.tables, "g0100"), "blue");
+    EXPECT_EQ(GetCountryByGroup(s.tables, "VF1700"), "usa");  // nose art needs "usa"
+    for (const CountryRecord& country : s.tables.CountryTable)
+        EXPECT_FALSE(country.StaticCode.isEmpty()) << country.Name.toStdString();
+    for (const DogfightRecord& row : s.tables.DogfightTable) {
+        EXPECT_TRUE(IsKnownAircraft(s.tables, row.MissionName)) << row.MissionName.toStdString();
+        EXPECT_EQ(GetPlaneName(s.tables, row.MissionName), row.DisplayName);
+    }
+    EXPECT_EQ(GetMapName(s.tables, "Moscow/load.ini"), "Moscow (winter)");
+}
+
+TEST(ShippedTables, DemoSkinFoldersBelongToAircraft) {
+    Shipped s;
+    ASSERT_FALSE(s.tables.SkinTable.isEmpty());
+    for (const SkinRecord& skin : s.tables.SkinTable) {
+        bool owned = false;
+        for (const AircraftRecord& row : s.tables.AircraftTable)
+            owned = owned || row.SkinFolder.compare(skin.FolderKey, Qt::CaseInsensitive) == 0;
+        EXPECT_TRUE(owned) << skin.FolderKey.toStdString();
+        EXPECT_GE(skin.Files.size(), 2);
+    }
+}
