@@ -6,8 +6,26 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "services/FileHelpers.h"
+#include "services/reference/AircraftTable.h"
+#include "services/reference/PaintSchemes.h"
+#include "services/reference/SquadronTables.h"
 
-bool frmZEV::LoadTables() { return true; }
+// The reference tables, in the order the start-up needs them (InitForm fills its lists
+// from the pilot and nose-art files). False when a required file or folder is missing:
+// its loader has told the user and the program ends.
+bool frmZEV::LoadTables() {
+    AppServices& s = ctx_.services;
+    ReferenceTables& tables = ctx_.tables;
+    LoadPilotSkins(ctx_.PilotSkinFiles, ctx_.GamePath);
+    LoadNoseArt(ctx_.NoseArtFiles, ctx_.GamePath);
+    if (LoadPlaneSkins(tables, ctx_.GamePath, s.log, s.prompts, s.settings) == LoadResult::EndProgram)
+        return false;
+    LoadRegiments(tables, s.paths, s.log);
+    InitForm();
+    LoadAC(tables, s.paths, s.log);
+    LoadMaps(tables, s.paths, s.log);
+    return LoadAircraftArray(tables, s.paths, s.log, s.prompts) != LoadResult::EndProgram;
+}
 
 bool frmZEV::ListMissionFiles() {
     ctx_.MissionFiles.clear();

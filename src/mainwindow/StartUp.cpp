@@ -73,7 +73,10 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
                              ? ctx_.CmdLineFolder
                              : s.settings.Get("LastDirPath", ctx_.GamePath);
 
-    InitForm();
+    if (!LoadTables()) {
+        close();
+        return StartResult::Unloaded;
+    }
 
     ctx_.missions.CurMission = 0;
     ctx_.missions.CurFlight = 0;

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -10,7 +11,11 @@
 WindowTest::WindowTest() : ctx(env.Services()) {
     gameFolder = env.MakeFolder("game");
     env.WriteFile("game/il2fb.exe", "MZ");
-    env.MakeFolder("game/PaintSchemes/Skins");
+    env.MakeFolder("game/PaintSchemes/Skins/I-16type24");
+    // The program's tables, as the build puts them beside the executable.
+    const QDir data(QStringLiteral(ZEV_SOURCE_DIR) + "/data");
+    for (const QString& name : data.entryList({"*.txt"}, QDir::Files))
+        QFile::copy(data.filePath(name), QDir(env.paths.AppFolder).filePath(name));
     missionFolder = env.MakeFolder("missions");
     env.settings.Save("GamePath", gameFolder);
     env.settings.Save("LastDirPath", missionFolder);

@@ -1,6 +1,7 @@
 // Start-up and shut-down: the caption, the log, the single instance, the game-folder
 // loop, the settings read at start and written at the end.
 #include <QDir>
+#include <QListWidget>
 
 #include "WindowFixture.h"
 #include "services/FileHelpers.h"
@@ -57,6 +58,19 @@ TEST_F(WindowTest, RefusedGameFolderEndsAfterTheShutDown) {
     EXPECT_EQ(env.settings.Get("ZEVForeColor"), QString::number(0x800000));
     EXPECT_EQ(env.settings.Get("ZEVBackColor"), QString::number(0xFFFFFF));
     EXPECT_FALSE(FolderExists(env.paths.AircraftImagesFolder()));
+}
+
+TEST_F(WindowTest, MissingRequiredTablesEndTheStart) {
+    QFile::remove(QDir(env.paths.AppFolder).filePath("ZEV_Weapons.txt"));
+    EXPECT_EQ(Launch(), Result::Unloaded);
+    EXPECT_FALSE(env.prompts.Records().isEmpty());
+    EXPECT_TRUE(Window().findChild<QListWidget*>("lstMission")->count() == 0);
+}
+
+TEST_F(WindowTest, GameFolderWithoutSkinsEndsTheStart) {
+    QDir(gameFolder + "/PaintSchemes").removeRecursively();
+    EXPECT_EQ(Launch(), Result::Unloaded);
+    EXPECT_TRUE(env.settings.Get("GamePath").isEmpty());
 }
 
 TEST_F(WindowTest, SettingsAreReadAtStartAndColoursWrittenAtEnd) {
