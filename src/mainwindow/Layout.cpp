@@ -40,6 +40,7 @@ void frmZEV::BuildControls() {
     right->addWidget(BuildMissionPanel());
     flights_ = new FlightsPane(ctx_, central);
     flights_->setObjectName("flights");
+    connect(flights_, &FlightsPane::modified, this, [this] { SetModify(); });
     right->addWidget(flights_, 1);
     row->addLayout(right, 1);
     setCentralWidget(central);
