@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 int GetFileList(QStringList& files, const QString& folder, const QString& pattern, bool namesOnly,
                 const QString& excludeList) {
     const QDir dir(folder);
@@ -11,9 +13,13 @@ int GetFileList(QStringList& files, const QString& folder, const QString& patter
         QStringList excludes;
         for (const QString& item : excludeList.split(',', Qt::SkipEmptyParts))
             excludes << item.toLower();
-        const QStringList names =
-            dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System,
-                          QDir::Name | QDir::IgnoreCase);
+        QStringList names =
+            dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        // Without regard to letter case, and in a fixed order for names that differ only in it.
+        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            const int c = a.compare(b, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a < b;
+        });
         for (const QString& name : names) {
             const QString lower = name.toLower();
             bool excluded = false;

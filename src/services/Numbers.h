@@ -6,3 +6,22 @@
 double Val(const QString& text);
 // True when the whole trimmed text is one number (sign, digits, ".", exponent).
 bool IsNumeric(const QString& text);
+
+// Rounding and formatting work on the number's decimal digits (15 significant, as the
+// number is shown), so 2.675 counts as exactly halfway and binary noise never decides.
+
+// value rounded to `decimals` places, halves to the even digit (2.5 gives 2, 3.5 gives 4).
+double RoundHalfEven(double value, int decimals);
+
+// A number as plain text: C locale, no grouping, no exponent, up to 15 significant
+// digits, no trailing zeros ("16", "6.21", "-0.5").
+QString NumberToText(double value);
+
+// Formats value with a pattern of "#" (optional digit), "0" (required digit) and at most
+// one ".": "###.0" gives 1500.0 and .0, "##0.0" 0.0, "0#" 07, "#.######" .5 (the point
+// stays even without decimals). Halves round away from zero. Always "." as the decimal
+// point, whatever the user's locale.
+QString FormatNumber(double value, const QString& pattern);
+// The same for a number written as text (C locale); a text that is no number comes back
+// unchanged.
+QString FormatNumber(const QString& text, const QString& pattern);

@@ -1,0 +1,14 @@
+#include "services/ComponentOutOfDate.h"
+
+#include <cstdlib>
+
+#include "platform/Prompts.h"
+
+void ShowComponentOutOfDate(Prompts& prompts, const std::function<void()>& endProgram) {
+    prompts.MsgBox(kComponentOutOfDateText, MsgButtons::OK, MsgIcon::Critical, "ZEV");
+    if (endProgram) {
+        endProgram();
+        return;
+    }
+    std::_Exit(EXIT_FAILURE);
+}
