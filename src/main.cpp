@@ -8,6 +8,7 @@
 #include "platform/RegistryStore.h"
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/WidgetPrompts.h"
+#include "services/gui/WidgetDialogs.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,10 +18,12 @@ int main(int argc, char* argv[]) {
     Settings settings(store);
     WidgetPrompts prompts;
     DesktopLauncher launcher;
-    AppContext ctx(AppServices{paths, log, settings, prompts, launcher});
+    WidgetDialogService dialogs(settings);
+    AppContext ctx(AppServices{paths, log, settings, prompts, launcher, &dialogs});
 
     frmZEV window(ctx);
     prompts.SetParent(&window);
+    dialogs.SetParent(&window);
     if (window.LoadForm(app.arguments().mid(1)) != frmZEV::StartResult::Run) return 0;
     window.show();
     return app.exec();

@@ -6,7 +6,9 @@
 #include "mainwindow/AppInfo.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
+#include "services/DialogService.h"
 #include "services/FileHelpers.h"
+#include "services/gui/Colors.h"
 
 namespace {
 // The folder itself or its nearest existing ancestor; "" when none exists.
@@ -73,8 +75,16 @@ bool frmZEV::UpdateCommand() {
     return true;
 }
 
+// The folder dialog; "" when cancelled (or when no dialogs were handed in).
+QString frmZEV::AskFolder(const QString& title, bool allowNewUI, const QString& start) {
+    DialogService* dialogs = ctx_.services.dialogs;
+    return dialogs ? dialogs->FolderDialog(title, allowNewUI, start) : QString();
+}
+
 void frmZEV::ShowUpdateState(bool enabled) {
     QPushButton* update = cmd[3];
     update->setEnabled(enabled);
-    PaintUpdateButton(enabled);
+    QPalette palette = update->palette();
+    palette.setColor(QPalette::Button, ColorFromRef(enabled ? 0xC0FFC0u : 0x8000000Fu));
+    update->setPalette(palette);
 }

@@ -65,25 +65,3 @@ void frmZEV::SetModify() {
     mission.IsModified = modified;
 }
 
-QString frmZEV::AskFolder(const QString& title, bool allowNewUI, const QString& start) {
-    (void)title; (void)allowNewUI; (void)start;
-    return {};
-}
-
-void frmZEV::PaintUpdateButton(bool enabled) {
-    QPalette palette = cmd[3]->palette();
-    palette.setColor(QPalette::Button, enabled ? QColor(0xC0, 0xFF, 0xC0) : QColor(Qt::lightGray));
-    cmd[3]->setPalette(palette);
-}
-
-QString frmZEV::ClockOf(const QString& hours) const {
-    const double h = hours.toDouble();
-    return QString("%1:%2").arg(int(h)).arg(qRound((h - int(h)) * 60), 2, 10, QChar('0'));
-}
-QString frmZEV::HoursOf(const QString& clock) const {
-    const QStringList p = clock.split('.');
-    return QString::number(p.value(0).toInt() + p.value(1).toInt() / 60.0);
-}
-QString frmZEV::FeetOf(const QString& meters) const {
-    return QString::number(qRound(meters.toDouble() * 3.2808399));
-}

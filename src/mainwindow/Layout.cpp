@@ -15,6 +15,7 @@
 #include <QTimeEdit>
 
 #include "mainwindow/UpDown.h"
+#include "services/gui/DropDownWidth.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/frmZEV.h"
 
@@ -47,6 +48,7 @@ void frmZEV::BuildControls() {
 
     BuildStatusBar();
     BuildMissionPopup();
+    WidenDropDownsOnOpen(this);
     resize(1000, 590);
 }
 

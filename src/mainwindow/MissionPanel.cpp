@@ -15,6 +15,7 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/frmZEV.h"
+#include "services/Clock.h"
 #include "services/Numbers.h"
 
 namespace {
@@ -56,7 +57,7 @@ void frmZEV::ShowMission() {
         txtWeather->setText(CloudHeightText(mission.CloudHeight));
     }
     txtWeather_Change();
-    dtMission->setTime(ClockTime(ClockOf(mission.MissionTime)));
+    dtMission->setTime(ClockTime(HoursToClock(mission.MissionTime)));
     chkWL->setChecked(mission.WeaponsConstant != 0);
     chkST->setChecked(mission.TimeConstant != 0);
 

@@ -12,7 +12,9 @@
 #include "mainwindow/UpDown.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
+#include "services/Clock.h"
 #include "services/Numbers.h"
+#include "services/Units.h"
 
 void frmZEV::cboWeather_Click() {
     if (ctx_.Loading || !HasCurrentMission() || cboWeather->currentIndex() < 0) return;
@@ -32,7 +34,7 @@ void frmZEV::txtWeather_Change() {
     else if (height < udClouds->Minimum())
         txtWeather->setText(QString::number(udClouds->Minimum()));
     if (txtWeather->text() != text) return;
-    txtWeather->setToolTip(FeetOf(text) + " feet");
+    txtWeather->setToolTip(MetersToFeet(text) + " feet");
     if (ctx_.Loading || !HasCurrentMission()) return;
     CurrentMission().CloudHeight = text;
     SetModify();
@@ -66,7 +68,7 @@ void frmZEV::chkWL_Click() {
 // stored time ("12" would become "12.0") nor mark the mission modified.
 void frmZEV::dtMission_Change() {
     if (ctx_.Loading || !HasCurrentMission()) return;
-    CurrentMission().MissionTime = HoursOf(dtMission->time().toString("hh.mm"));
+    CurrentMission().MissionTime = ClockToHours(dtMission->time().toString("hh.mm"));
     SetModify();
 }
 

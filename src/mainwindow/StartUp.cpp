@@ -15,6 +15,7 @@
 #include "services/FileHelpers.h"
 #include "services/Numbers.h"
 #include "services/SystemHelpers.h"
+#include "services/gui/ApplyColors.h"
 #include "services/gui/WindowPlacement.h"
 
 namespace {
@@ -82,6 +83,7 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
     ctx_.missions.CurFlight = 0;
     Start();
 
+    ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     resize(width(), 590);  // 8850 twips
     return StartResult::Run;
 }

@@ -99,10 +99,6 @@ private:
     QString AircraftSummary() const;
     bool SaveChanges();
     QString AskFolder(const QString& title, bool allowNewUI, const QString& start);
-    void PaintUpdateButton(bool enabled);
-    QString ClockOf(const QString& hours) const;
-    QString HoursOf(const QString& clock) const;
-    QString FeetOf(const QString& meters) const;
 
     // PanelHandlers.cpp
     void cboWeather_Click();

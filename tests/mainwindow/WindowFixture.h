@@ -10,6 +10,7 @@
 #include "TestEnv.h"
 #include "mainwindow/AppContext.h"
 #include "mainwindow/frmZEV.h"
+#include "services/ScriptedDialogs.h"
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -41,6 +42,7 @@ protected:
     void KeyToRow(int row);
 
     TestEnv env;
+    ScriptedDialogs dialogs{env.settings};
     AppContext ctx;
     QString gameFolder;
     QString missionFolder;

@@ -2,11 +2,13 @@
 // right click, the "Directory" and "Exit" buttons.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 
 #include "WindowFixture.h"
+#include "platform/CodePage.h"
 
 namespace {
 using Result = frmZEV::StartResult;
@@ -68,6 +70,41 @@ TEST_F(WindowTest, ClickAndKeyShowTheChosenMission) {
     EXPECT_EQ(ctx.missions.CurMission, 2);
     KeyToRow(1);
     EXPECT_EQ(ctx.missions.CurMission, 1);
+}
+
+TEST_F(WindowTest, DirectoryLoadsTheChosenFolder) {
+    WriteMission("alpha.mis", SampleMission());
+    env.WriteFile("other/one.mis", EncodeAnsi(SampleMission().join("\r\n")));
+    env.WriteFile("other/two.mis", EncodeAnsi(SampleMission().join("\r\n")));
+    ASSERT_EQ(Launch(), Result::Run);
+    // The stored folder is gone: the dialog starts in its nearest existing ancestor.
+    env.settings.Save("LastDirPath", env.Root() + "/gone/deeper/");
+    dialogs.QueueCancel();
+    Find<QPushButton>("cmd_0")->click();
+    ASSERT_EQ(dialogs.Calls().size(), 1);
+    EXPECT_EQ(dialogs.Calls()[0].Title, "Select a mission directory");
+    EXPECT_TRUE(dialogs.Calls()[0].AllowNewUI);
+    EXPECT_EQ(dialogs.Calls()[0].StartFolder, env.Root() + "/");
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha"}));
+
+    dialogs.QueuePath(env.Root() + "/other");
+    Find<QPushButton>("cmd_0")->click();
+    EXPECT_EQ(ctx.MissionFolder, env.Root() + "/other/");
+    EXPECT_EQ(env.settings.Get("LastDirPath"), env.Root() + "/other/");
+    EXPECT_EQ(Find<QLabel>("staBar_1")->text(), env.Root() + "/other/");
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"one", "two"}));
+    EXPECT_EQ(ctx.missions.CurMission, 0);
+}
+
+TEST_F(WindowTest, DirectoryToAnEmptyFolderEmptiesTheWindow) {
+    WriteMission("alpha.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    dialogs.QueuePath(env.MakeFolder("empty"));
+    Find<QPushButton>("cmd_0")->click();
+    EXPECT_EQ(Find<QListWidget>("lstMission")->count(), 0);
+    EXPECT_TRUE(ctx.missions.MissionArray.isEmpty());
+    EXPECT_FALSE(Find<QGroupBox>("fraMission")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("cmd_3")->isEnabled());
 }
 
 TEST_F(WindowTest, ExitWithoutChangesClosesWithoutAsking) {

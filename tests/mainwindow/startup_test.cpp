@@ -117,6 +117,59 @@ TEST_F(WindowTest, AssociationStateIsReadFromTheClassesRoot) {
     EXPECT_TRUE(ctx.AssociationOn);
 }
 
+struct LoopCase {
+    const char* name;
+    bool confIni;  // the stored folder holds "conf.ini" but no game file
+    QStringList dialogAnswers;  // "game", "wrong" or "" (cancel), in order
+    QList<MsgAnswer> questions;  // answers to "Game path error."
+    Result result;
+};
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
+class GameLoopTest : public WindowTest, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(GameLoopTest, LocatesTheGameFolder) {
+    const LoopCase& c = GetParam();
+    const QString wrong = env.MakeFolder("wrong");
+    if (c.confIni) env.WriteFile("wrong/conf.ini", "[window]\r\n");
+    env.settings.Save("GamePath", wrong);
+    for (const QString& a : c.dialogAnswers) {
+        if (a.isEmpty()) dialogs.QueueCancel();
+        else dialogs.QueuePath(a == "game" ? gameFolder : wrong);
+    }
+    for (MsgAnswer a : c.questions) env.prompts.QueueAnswer(a);
+
+    EXPECT_EQ(Launch(), c.result);
+    EXPECT_EQ(dialogs.Calls().size(), c.dialogAnswers.size());
+    for (const DialogCall& call : dialogs.Calls()) {
+        EXPECT_EQ(call.Title, "Please locate the install directory for IL2");
+        EXPECT_FALSE(call.AllowNewUI);
+        EXPECT_TRUE(call.StartFolder.isEmpty());
+    }
+    EXPECT_EQ(env.prompts.Records().size(), c.questions.size());
+    if (c.result == Result::Run) EXPECT_EQ(env.settings.Get("GamePath"), gameFolder + "/");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameLoopTest,
+    ::testing::Values(
+        LoopCase{"chosen_in_the_dialog", false, {"game"}, {}, Result::Run},
+        LoopCase{"wrong_then_yes", false, {"wrong", "game"}, {MsgAnswer::Yes}, Result::Run},
+        LoopCase{"cancel_then_no", false, {""}, {MsgAnswer::No}, Result::Unloaded},
+        LoopCase{"cancel_yes_cancel_no", false, {"", ""}, {MsgAnswer::Yes, MsgAnswer::No},
+                 Result::Unloaded},
+        // "conf.ini" beside no game file empties the path without a dialog; the next
+        // round has no path and asks.
+        LoopCase{"conf_ini_without_game", true, {"game"}, {MsgAnswer::Yes}, Result::Run}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, StoredGameFolderNeedsNoQuestion) {
+    ASSERT_EQ(Launch(), Result::Run);
+    EXPECT_TRUE(dialogs.Calls().isEmpty());
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
+}
+
 TEST(GamePath, AnyFileStartingWithIl2Counts) {
     TestEnv env;
     for (const char* name : {"IL2FB.exe", "il2setup.log"}) {
