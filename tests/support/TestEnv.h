@@ -9,6 +9,7 @@
 #include "platform/Launcher.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedPrompts.h"
+#include "services/ScriptedDialogs.h"
 
 class TestEnv {
 public:
@@ -31,9 +32,10 @@ public:
     Settings settings;
     ScriptedPrompts prompts;
     RecordingLauncher launcher;
+    ScriptedDialogs dialogs{settings};
 
     // Services bundle over the members above.
-    AppServices Services() { return AppServices{paths, log, settings, prompts, launcher}; }
+    AppServices Services() { return AppServices{paths, log, settings, prompts, launcher, &dialogs}; }
 };
 
 QByteArray ReadBytes(const QString& path);
