@@ -9,7 +9,6 @@
 #include "platform/CodePage.h"
 
 WindowTest::WindowTest() : ctx(env.Services()) {
-    ctx.services.dialogs = &dialogs;
     gameFolder = env.MakeFolder("game");
     env.WriteFile("game/il2fb.exe", "MZ");
     env.MakeFolder("game/PaintSchemes/Skins/I-16type24");

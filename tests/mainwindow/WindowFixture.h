@@ -42,7 +42,7 @@ protected:
     void KeyToRow(int row);
 
     TestEnv env;
-    ScriptedDialogs dialogs{env.settings};
+    ScriptedDialogs& dialogs = env.dialogs;
     AppContext ctx;
     QString gameFolder;
     QString missionFolder;
