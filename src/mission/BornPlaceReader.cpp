@@ -1,0 +1,73 @@
+// The home-base group of a dogfight mission: "[BornPlace]" with one line per base
+// (army, radius, X, Y), and a "[BornPlace<k>]" section with the aircraft list of base k.
+#include <cmath>
+#include <limits>
+
+#include "mission/LinePatterns.h"
+#include "mission/MissionSections.h"
+#include "services/Numbers.h"
+
+namespace {
+
+// A whole number of the base line: a fraction goes to the nearest, halves to even.
+bool WholeNumber(QStringView token, int& number, int lowest, int highest)
+{
+    const QString text = token.toString();
+    if (!IsNumeric(text))
+        return false;
+    const double value = std::nearbyint(Val(text));
+    if (value < lowest || value > highest)
+        return false;
+    number = int(value);
+    return true;
+}
+
+bool ReadBase(QStringView trimmed, BornPlaceRecord& base)
+{
+    const QList<QStringView> tokens = trimmed.split(u' ');
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    return tokens.size() >= 4 && WholeNumber(tokens[0], base.Army, -32768, 32767)
+           && WholeNumber(tokens[1], base.Radius, kMin, kMax) && WholeNumber(tokens[2], base.X, kMin, kMax)
+           && WholeNumber(tokens[3], base.Y, kMin, kMax);
+}
+
+}  // namespace
+
+QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines, const SectionInfo& bases,
+                              const QList<SectionInfo>& lists, ReadContext& context)
+{
+    QList<LineSpan> spans{bases.Span()};
+    for (int i = bases.Header + 1; i < bases.End; ++i) {
+        const QStringView trimmed = TrimBlanks(lines[i]);
+        if (trimmed.isEmpty())
+            continue;
+        BornPlaceRecord base;
+        if (!ReadBase(trimmed, base)) {
+            context.Fail(QString("line %1 is no home base: %2").arg(i + 1).arg(trimmed), "LoadBornPlace");
+            return spans;
+        }
+        mission.BornPlaces.append(base);
+    }
+
+    for (const SectionInfo& list : lists) {
+        bool isNumber = false;
+        const int k = list.LowerName.sliced(int(qstrlen("bornplace"))).toInt(&isNumber);
+        if (!isNumber || k >= mission.BornPlaces.size()) {
+            context.Fail(QString("line %1 lists aircraft for a home base that does not exist: [%2]")
+                             .arg(list.Header + 1)
+                             .arg(list.Name),
+                         "LoadBornPlace");
+            continue;
+        }
+        QStringList aircraft;
+        for (int i = list.Header + 1; i < list.End; ++i) {
+            const QStringView trimmed = TrimBlanks(lines[i]);
+            if (!trimmed.isEmpty() && !trimmed.contains(u'['))
+                aircraft.append(trimmed.toString());
+        }
+        mission.BornPlaces[k].AircraftList = aircraft;
+        spans.append(list.Span());
+    }
+    return spans;
+}

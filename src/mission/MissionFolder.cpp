@@ -1,0 +1,36 @@
+// GetMissionFiles and LoadMissionArray.
+#include "mission/MissionFolder.h"
+
+#include <QFileInfo>
+
+#include "services/ErrorLog.h"
+#include "services/FileHelpers.h"
+
+bool GetMissionFiles(QStringList& missionFiles, const QString& missionFolder, const QString& excludeList,
+                     ErrorLog& log)
+{
+    missionFiles.clear();
+    if (missionFolder.isEmpty()) {
+        log.LogError("No mission folder ", "GetMissionFiles");
+        return false;
+    }
+    return GetFileList(missionFiles, missionFolder, "*.mis", false, excludeList) >= 0;
+}
+
+void LoadMissionArray(MissionState& state, const QStringList& missionFiles, ErrorLog& log)
+{
+    state.MissionArray.clear();
+    state.MissionArray.reserve(missionFiles.size());
+    for (const QString& path : missionFiles) {
+        const QFileInfo info(path);
+        if (info.fileName().isEmpty()) {
+            log.LogError("No file name in " + path + " ", "LoadMissionArray");
+            return;
+        }
+        MissionRecord mission;
+        mission.BaseName = info.completeBaseName();
+        mission.MissionFile = info.fileName();
+        mission.Folder = WithTrailingSeparator(info.absolutePath());
+        state.MissionArray.append(mission);
+    }
+}

@@ -1,0 +1,202 @@
+// LoadMission and the pass over the stored lines that finds the header values, the
+// flights with their routes and the home bases.
+#include "mission/MissionReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "mission/LinePatterns.h"
+#include "mission/MissionLines.h"
+#include "mission/MissionSections.h"
+#include "platform/CodePage.h"
+#include "platform/Prompts.h"
+#include "services/ErrorLog.h"
+#include "services/Numbers.h"
+
+namespace {
+
+bool IsBornPlaceList(const QString& lowerName)
+{
+    constexpr QStringView kBase = u"bornplace";
+    if (lowerName.size() <= kBase.size() || !lowerName.startsWith(kBase))
+        return false;
+    return std::all_of(lowerName.begin() + kBase.size(), lowerName.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The header values, from the item lines of one [MAIN] section. A key is the line's first
+// word; when a key stands more than once, the last line wins.
+void ReadMainSection(MissionRecord& mission, const QStringList& lines, const SectionInfo& section,
+                     const MissionReaderServices& services)
+{
+    for (int i = section.Header + 1; i < section.End; ++i) {
+        const QStringView trimmed = TrimBlanks(lines[i]);
+        const QString lower = trimmed.toString().toLower();
+        const QStringView key = FirstWord(lower);
+        if (key == u"map") {
+            mission.MapPath = GetValue(trimmed);
+            mission.MapName = services.mapName ? services.mapName(mission.MapPath) : QString();
+        } else if (key == u"time") {
+            if (MatchesPattern(lower, u"time #*"))
+                mission.MissionTime = GetValue(trimmed);
+        } else if (key == u"cloudtype") {
+            mission.CloudType = GetValue(trimmed);
+        } else if (key == u"cloudheight") {
+            mission.CloudHeight = IntegerPartText(GetValue(trimmed));
+        } else if (key == u"player") {
+            if (MatchesPattern(lower, u"player *"))
+                mission.Player = GetValue(trimmed);
+        } else if (key == u"playernum") {
+            mission.PlayerNum = GetValue(trimmed);
+        } else if (key == u"timeconstant") {
+            if (MatchesPattern(lower, u"timeconstant *"))
+                mission.TimeConstant = int(Val(GetValue(trimmed)));
+        } else if (key == u"weaponsconstant") {
+            if (MatchesPattern(lower, u"weaponsconstant *"))
+                mission.WeaponsConstant = int(Val(GetValue(trimmed)));
+        } else if (key == u"briefsound") {
+            if (MatchesPattern(lower, u"briefsound *")) {
+                mission.BriefSoundLine = lines[i];
+                mission.BriefSoundPath = services.gameFilePath ? services.gameFilePath(lines[i]) : QString();
+            }
+        }
+    }
+}
+
+// Everything the reader fills goes back to its empty state; the file's identity stays.
+void ClearReadFields(MissionRecord& mission)
+{
+    MissionRecord cleared;
+    cleared.Folder = mission.Folder;
+    cleared.MissionFile = mission.MissionFile;
+    cleared.BaseName = mission.BaseName;
+    cleared.Loaded = mission.Loaded;
+    cleared.IsModified = mission.IsModified;
+    mission = cleared;
+}
+
+int FirstLineOf(const QList<LineSpan>& spans, int otherwise)
+{
+    return spans.isEmpty() ? otherwise : spans.first().First;
+}
+
+void SortSpans(QList<LineSpan>& spans)
+{
+    std::sort(spans.begin(), spans.end(), [](const LineSpan& a, const LineSpan& b) { return a.First < b.First; });
+}
+
+}  // namespace
+
+bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const MissionReaderServices& services)
+{
+    ClearReadFields(mission);
+    mission.FileLines = lines;
+    ReadContext context{services, mission.MissionFile};
+
+    const QList<SectionInfo> sections = ScanSections(lines);
+    QList<SectionInfo> mains, routes, bornPlaceLists;
+    int bornPlaceBases = -1;
+    for (int s = 0; s < sections.size(); ++s) {
+        const SectionInfo& section = sections[s];
+        const QString& name = section.LowerName;
+        if (name == u"wing") {
+            mission.FlightSpans.append(section.Span());
+        } else if (name == u"main") {
+            mains.append(section);
+        } else if (name.size() > 4 && name.endsWith(u"_way")) {
+            routes.append(section);
+        } else if (name == u"bornplace") {
+            if (bornPlaceBases < 0)
+                bornPlaceBases = s;
+        } else if (IsBornPlaceList(name)) {
+            bornPlaceLists.append(section);
+        } else if (HasPlanesLine(lines, section)) {
+            mission.Flights.append(LoadPlane(lines, section, context));
+            mission.FlightSpans.append(section.Span());
+        }
+    }
+
+    // A route section belongs to the flight of its name, wherever it stands.
+    QList<bool> hasRoute(mission.Flights.size(), false);
+    for (const SectionInfo& route : routes) {
+        const QStringView wing = QStringView(route.Name).chopped(4);
+        int f = 0;
+        while (f < mission.Flights.size()
+               && (hasRoute[f] || mission.Flights[f].WingName.compare(wing, Qt::CaseInsensitive) != 0))
+            ++f;
+        if (f == mission.Flights.size()) {
+            services.log.LogError(mission.MissionFile + ": no flight for the route section [" + route.Name + "] ",
+                                  "LoadWayPoint");
+            continue;
+        }
+        hasRoute[f] = true;
+        LoadWayPoint(mission.Flights[f], lines, route, context);
+        mission.FlightSpans.append(route.Span());
+    }
+
+    mission.HasBornPlace = bornPlaceBases >= 0 || !bornPlaceLists.isEmpty();
+    if (bornPlaceBases >= 0)
+        mission.BornPlaceSpans = LoadBornPlace(mission, lines, sections[bornPlaceBases], bornPlaceLists, context);
+    else if (!bornPlaceLists.isEmpty())
+        context.Fail("aircraft lists without a [BornPlace] section", "LoadBornPlace");
+
+    SortSpans(mission.FlightSpans);
+    SortSpans(mission.BornPlaceSpans);
+    mission.HeaderEnd = std::min(FirstLineOf(mission.FlightSpans, int(lines.size())),
+                                 FirstLineOf(mission.BornPlaceSpans, int(lines.size())));
+
+    for (const SectionInfo& main : mains) {
+        if (main.Header >= mission.HeaderEnd)
+            break;
+        if (mission.MainSpan.IsEmpty())
+            mission.MainSpan = main.Span();
+        ReadMainSection(mission, lines, main, services);
+    }
+    mission.ReadFailed = context.failed;
+    return !context.failed;
+}
+
+ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServices& services)
+{
+    if (index < 0 || index >= state.MissionArray.size()) {
+        services.log.LogError(QString("No mission at index %1 ").arg(index), "LoadMission");
+        return ReadOutcome::Incomplete;
+    }
+    MissionRecord& mission = state.MissionArray[index];
+    const QString path = mission.Folder + mission.MissionFile;
+    bool complete = true;
+
+    if (!FixLineBreaks(path)) {
+        services.log.LogError("The line ends of " + path + " could not be converted ", "LoadMission");
+        complete = false;
+    }
+
+    QFile file(path);
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(path)) {
+            services.log.LogError(path, "File does not exist!");
+            if (services.prompts)
+                services.prompts->MsgBox("Check error log for errors. ZEV will now close.", MsgButtons::OK,
+                                         MsgIcon::None, services.appTitle);
+            mission.ReadFailed = true;
+            mission.Loaded = true;
+            return ReadOutcome::FileMissing;
+        }
+        services.log.LogError(path + ": " + file.errorString() + " ", "LoadMission");
+        complete = false;
+    } else {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            services.log.LogError(path + ": " + file.errorString() + " ", "LoadMission");
+            complete = false;
+        }
+    }
+
+    if (!ReadMissionLines(mission, SplitMissionLines(DecodeAnsi(bytes)), services))
+        complete = false;
+    mission.ReadFailed = !complete;
+    mission.Loaded = true;
+    return complete ? ReadOutcome::Read : ReadOutcome::Incomplete;
+}

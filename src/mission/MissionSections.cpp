@@ -1,0 +1,45 @@
+// The section scan and the error context of the mission reader.
+#include "mission/MissionSections.h"
+
+#include "mission/LinePatterns.h"
+#include "mission/MissionReader.h"
+#include "services/ErrorLog.h"
+
+QList<SectionInfo> ScanSections(const QStringList& lines)
+{
+    QList<SectionInfo> sections;
+    const int count = int(lines.size());
+    for (int i = 0; i < count; ++i) {
+        const QString& line = lines[i];
+        if (!line.startsWith(u'['))
+            continue;
+        if (!sections.isEmpty())
+            sections.last().End = i;
+        SectionInfo section;
+        section.Header = i;
+        section.End = count;
+        const qsizetype close = line.indexOf(u']');
+        section.Name = close > 0 ? line.sliced(1, close - 1) : TrimBlanks(QStringView(line).sliced(1)).toString();
+        section.LowerName = section.Name.toLower();
+        sections.append(section);
+    }
+    return sections;
+}
+
+void ReadContext::Fail(const QString& text, const QString& source)
+{
+    failed = true;
+    // The log puts the source right after the text; the blank keeps the two apart.
+    services.log.LogError(fileName + ": " + text + " ", source);
+}
+
+bool HasPlanesLine(const QStringList& lines, const SectionInfo& section)
+{
+    for (int i = section.Header + 1; i < section.End; ++i) {
+        const QStringView trimmed = TrimBlanks(lines[i]);
+        if (FirstWord(trimmed).compare(u"planes", Qt::CaseInsensitive) == 0
+            && MatchesPattern(trimmed.toString().toLower(), u"planes #"))
+            return true;
+    }
+    return false;
+}

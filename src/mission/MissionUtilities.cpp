@@ -1,0 +1,109 @@
+#include "mission/MissionUtilities.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+
+#include "mission/MissionLines.h"
+#include "mission/MissionSave.h"
+#include "platform/CodePage.h"
+#include "services/Numbers.h"
+#include "services/reference/AircraftTable.h"
+#include "services/reference/GroupLookups.h"
+
+namespace {
+// One row of the summary: the planes of one class on one side.
+struct ArmyTotalRecord {
+    QString TypeName;
+    int Count = 0;
+    QString Army;
+};
+
+qsizetype FindOrAddTotal(QList<ArmyTotalRecord>& totals, const QString& aircraftClass,
+                         const QString& army) {
+    for (qsizetype i = 0; i < totals.size(); ++i) {
+        if (totals[i].TypeName == aircraftClass && totals[i].Army == army) return i;
+    }
+    totals.append({aircraftClass, 0, army});
+    return totals.size() - 1;
+}
+
+QString Right5(int value) { return QStringLiteral("%1").arg(value, 5); }
+
+bool IsPlayerLine(const QString& line) {
+    const QString lower = line.toLower();
+    return lower.startsWith(QLatin1String("  player")) ||
+           (lower.startsWith(' ') && lower.contains(QLatin1String("playernum")));
+}
+}  // namespace
+
+int CountStaticPlanes(const MissionRecord& mission) {
+    int count = 0;
+    for (const QString& line : mission.FileLines) {
+        if (line.contains(QLatin1String("planes.Plane"))) ++count;
+    }
+    return count;
+}
+
+QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables& tables) {
+    const QString crlf = QStringLiteral("\r\n");
+    QList<ArmyTotalRecord> totals;
+    for (const FlightRecord& flight : mission.Flights) {
+        const QString army = GetArmyByGroup(tables, flight.WingName);
+        ArmyTotalRecord& row = totals[FindOrAddTotal(totals, flight.AircraftClass, army)];
+        row.Count += static_cast<int>(Val(flight.Planes));
+    }
+    int red = 0, blue = 0, white = 0;
+    for (const ArmyTotalRecord& row : totals) {
+        const QString army = row.Army.toLower();
+        if (army == "red") red += row.Count;
+        if (army == "blue") blue += row.Count;
+        if (army == "white") white += row.Count;
+    }
+    QString redBlock = red > 0 ? " * Red Army *" + crlf : QString();
+    QString blueBlock = blue > 0 ? " * Blue Army *" + crlf : QString();
+    QString whiteBlock = white > 0 ? " * White Army *" + crlf : QString();
+    for (const ArmyTotalRecord& row : totals) {
+        const QString army = row.Army.toLower();
+        QString* block = army == "red"     ? &redBlock
+                         : army == "blue"  ? &blueBlock
+                         : army == "white" ? &whiteBlock
+                                           : nullptr;
+        if (!block) continue;
+        *block += Right5(row.Count) + " - " + GetPlaneName(tables, row.TypeName) + crlf;
+    }
+    const QString dashes = QStringLiteral("-----------------------");
+    if (white > 0)
+        whiteBlock += dashes + crlf + Right5(white) + "  White A/C Total" + crlf + crlf + crlf;
+    if (red > 0) redBlock += dashes + crlf + Right5(red) + "  Red A/C Total" + crlf + crlf + crlf;
+    if (blue > 0) {
+        blueBlock += dashes + crlf + Right5(blue) + "  Blue A/C Total" + crlf + crlf + crlf +
+                     " Total Aircraft - " + QString::number(red + blue + white);
+    }
+    return whiteBlock + redBlock + blueBlock;
+}
+
+bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
+                         const QString& newName) {
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) return false;
+    source.close();
+
+    QStringList kept;
+    for (const QString& line : SplitMissionLines(DecodeAnsi(bytes))) {
+        if (!IsPlayerLine(line)) kept << line;
+    }
+    const QString name = QFileInfo(newName.isEmpty() ? sourcePath : newName).fileName();
+    QSaveFile dest(QDir(destFolder).filePath(name));
+    if (!dest.open(QIODevice::WriteOnly)) return false;
+    const QByteArray out = MissionFileBytes(kept);
+    if (dest.write(out) != out.size()) {
+        dest.cancelWriting();
+        return false;
+    }
+    return dest.commit();
+}

@@ -1,0 +1,82 @@
+// The header values: read from [MAIN], a key is the line's first word, the last one wins.
+#include <gtest/gtest.h>
+
+#include "ReaderKit.h"
+
+namespace {
+
+struct HeaderCase {
+    const char* name;
+    const char* text;
+    QString MissionRecord::*field;
+    const char* expected;
+};
+
+const HeaderCase kHeaderCases[] = {
+    {"map and its display name", "[MAIN]\n  MAP Smolensk/load.ini\n[Wing]", &MissionRecord::MapName, "Smolensk"},
+    {"unknown map has no name", "[MAIN]\n  MAP Other/load.ini\n[Wing]", &MissionRecord::MapName, ""},
+    {"a later line that contains map", "[MAIN]\n  MAP Smolensk/load.ini\n[MDS]\n  MDS_Radar_HideUnpopulatedAirstripsFromMinimap 0\n[Wing]",
+     &MissionRecord::MapPath, "Smolensk/load.ini"},
+    {"map key in any case", "[MAIN]\n  map Kursk/load.ini\n[Wing]", &MissionRecord::MapPath, "Kursk/load.ini"},
+    {"time", "[MAIN]\n  TIME 12.5\n  TIMECONSTANT 1\n[Wing]", &MissionRecord::MissionTime, "12.5"},
+    {"time needs a digit after one blank", "[MAIN]\n  TIME 6.0\n  TIME  7.0\n[Wing]", &MissionRecord::MissionTime, "6.0"},
+    {"cloud type", "[MAIN]\n  CloudType 4\n[Wing]", &MissionRecord::CloudType, "4"},
+    {"cloud height integer part", "[MAIN]\n  CloudHeight 1500.0\n[Wing]", &MissionRecord::CloudHeight, "1500"},
+    {"cloud height with a comma", "[MAIN]\n  CloudHeight 1500,7\n[Wing]", &MissionRecord::CloudHeight, "1500"},
+    {"cloud height with two blanks", "[MAIN]\n  CloudHeight  1500.0\n[Wing]", &MissionRecord::CloudHeight, ""},
+    {"player", "[MAIN]\n  player r0100\n  playerNum 2\n[Wing]", &MissionRecord::Player, "r0100"},
+    {"player number", "[MAIN]\n  player r0100\n  playerNum 2\n[Wing]", &MissionRecord::PlayerNum, "2"},
+    {"last header match wins", "[MAIN]\n  CloudType 1\n  CloudType 5\n[Wing]", &MissionRecord::CloudType, "5"},
+    {"values only from [MAIN]", "[MAIN]\n  CloudType 1\n[WEATHER]\n  CloudType 5\n[Wing]", &MissionRecord::CloudType, "1"},
+    {"[WING] ends the header", "[MAIN]\n  CloudType 1\n[WING]\n[MAIN]\n  CloudType 5", &MissionRecord::CloudType, "1"},
+    {"[Wing] with trailing blanks ends the header", "[MAIN]\n  CloudType 1\n[Wing]  \n  r0100\n[MAIN]\n  CloudType 5",
+     &MissionRecord::CloudType, "1"},
+    {"briefing sound line as read", "[MAIN]\n  briefSound samples/Brief/a.wav\n[Wing]", &MissionRecord::BriefSoundLine,
+     "  briefSound samples/Brief/a.wav"},
+    {"briefing sound path", "[MAIN]\n  briefSound samples/Brief/a.wav\n[Wing]", &MissionRecord::BriefSoundPath,
+     "/game/samples/Brief/a.wav"},
+    {"a key alone gives nothing", "[MAIN]\n  CloudType\n[Wing]", &MissionRecord::CloudType, ""},
+};
+
+}  // namespace
+
+TEST(ReaderHeader, ValuesFromMain)
+{
+    for (const HeaderCase& c : kHeaderCases) {
+        ReaderKit kit;
+        const MissionRecord mission = kit.Read(c.text);
+        EXPECT_EQ(mission.*c.field, QString(c.expected)) << c.name;
+        EXPECT_FALSE(mission.ReadFailed) << c.name;
+    }
+}
+
+TEST(ReaderHeader, Switches)
+{
+    const struct {
+        const char* text;
+        int time;
+        int weapons;
+    } cases[] = {
+        {"[MAIN]\n  TIME 12.5\n  TIMECONSTANT 1\n  WEAPONSCONSTANT 1\n[Wing]", 1, 1},
+        {"[MAIN]\n  TIMECONSTANT 0\n  WeaponsConstant 1\n[Wing]", 0, 1},
+        {"[MAIN]\n  TIMECONSTANT\n[Wing]", 0, 0},
+        {"[MAIN]\n[Wing]", 0, 0},
+    };
+    for (const auto& c : cases) {
+        ReaderKit kit;
+        const MissionRecord mission = kit.Read(c.text);
+        EXPECT_EQ(mission.TimeConstant, c.time) << c.text;
+        EXPECT_EQ(mission.WeaponsConstant, c.weapons) << c.text;
+    }
+}
+
+TEST(ReaderHeader, MissingMapServicesGiveEmptyNames)
+{
+    ReaderKit kit;
+    kit.services.mapName = nullptr;
+    kit.services.gameFilePath = nullptr;
+    const MissionRecord mission = kit.Read("[MAIN]\n  MAP Smolensk/load.ini\n  briefSound a/b.wav\n[Wing]");
+    EXPECT_EQ(mission.MapPath, "Smolensk/load.ini");
+    EXPECT_EQ(mission.MapName, "");
+    EXPECT_EQ(mission.BriefSoundPath, "");
+}

@@ -1,0 +1,154 @@
+// The line splitter, FixLineBreaks and the line-recognition helpers.
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <sys/resource.h>
+#include <gtest/gtest.h>
+
+#include "ReaderKit.h"
+#include "mission/LinePatterns.h"
+#include "mission/MissionLines.h"
+
+TEST(SplitMissionLines, CrLfAndLoneCrEndALineLoneLfDoesNot)
+{
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\nb\r\nc", {"a\nb", "c"}},
+        {"a\r\n\r\n  \r\nb", {"a", "", "  ", "b"}},
+        {"\r\n", {""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitMissionLines(c.text), c.lines) << c.text;
+}
+
+TEST(FixLineBreaks, RewritesLfOnlyFilesAndLeavesOthers)
+{
+    QByteArray hundred;
+    QByteArray hundredFixed;
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray line = i % 10 == 3 ? QByteArray("   ") : i % 10 == 7 ? QByteArray() : "  line " + QByteArray::number(i);
+        hundred += line + "\n";
+        if (!line.trimmed().isEmpty())
+            hundredFixed += line + "\r\n";
+    }
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"100 LF lines with blank ones", hundred, hundredFixed},
+        {"tabs are not blanks", "a\n\t\nb\n", "a\r\n\t\r\nb\r\n"},
+        {"one CR at the very end", "[MAIN]\n  TIME 12\n[Wing]\r", "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n"},
+        {"single line", "[MAIN]", "[MAIN]"},
+        {"two parts", "[MAIN]\n  TIME 12", "[MAIN]\n  TIME 12"},
+        {"two parts ending in LF", "[MAIN]\n", "[MAIN]\n"},
+        {"CR LF file", "a\r\nb\nc\r\nd\r\n", "a\r\nb\nc\r\nd\r\n"},
+        {"empty file", "", ""},
+    };
+    ReaderKit kit;
+    for (const auto& c : cases) {
+        const QString path = kit.env.WriteFile("fix.mis", c.before);
+        EXPECT_TRUE(FixLineBreaks(path)) << c.name;
+        EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+    }
+    EXPECT_TRUE(FixLineBreaks(kit.env.Path("missing.mis")));
+}
+
+// Holds file writes to a few bytes (also for root), as a full disk would.
+class SmallFileLimit {
+public:
+    SmallFileLimit()
+    {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallFileLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+TEST(FixLineBreaks, AFailedWriteLeavesTheFileAsItWas)
+{
+    ReaderKit kit;
+    const QByteArray lfOnly = "[MAIN]\n  TIME 12\n[Wing]\n  g0100\n";
+    const QString path = kit.env.WriteFile("missions/lf.mis", lfOnly);
+    {
+        SmallFileLimit limit;
+        EXPECT_FALSE(FixLineBreaks(path));
+    }
+    EXPECT_EQ(ReadBytes(path), lfOnly);
+    EXPECT_EQ(QDir(kit.env.Path("missions")).entryList(QDir::Files), QStringList{"lf.mis"});
+
+    // The reader goes on, but the mission is marked so that it is never saved.
+    LoadMissionArray(kit.state, {path}, kit.env.log);
+    {
+        SmallFileLimit limit;
+        EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Incomplete);
+    }
+    EXPECT_TRUE(kit.state.MissionArray[0].ReadFailed);
+    EXPECT_TRUE(kit.state.MissionArray[0].Loaded);
+}
+
+TEST(LinePatterns, WildcardsMatchTheWholeText)
+{
+    const struct {
+        const char* text;
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"planes 4", "planes #", true},
+        {"planes 10", "planes #", false},
+        {"planes x", "planes #", false},
+        {"  planes 2", "*planes #", true},
+        {"time 12.5", "time #*", true},
+        {"time  12.5", "time #*", false},
+        {"timeconstant 1", "time #*", false},
+        {"skill0 2", "*skill#*", true},
+        {"skill 2", "*skill#*", false},
+        {"[wing]", "*?wing?*", true},
+        {"wing", "*?wing?*", false},
+        {"aXb", "a?b", true},
+        {"ab", "a?b", false},
+        {"", "*", true},
+        {"", "", true},
+        {"a", "", false},
+        {"abcabcabd", "*abd", true},
+        {"abc", "a**c", true},
+        {"mississippi", "m*iss*ppi", true},
+        {"mississippi", "m*iss*ppx", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchesPattern(QString(c.text), QString(c.pattern)), c.matches) << c.text << " ~ " << c.pattern;
+}
+
+TEST(LinePatterns, ValuesAndDigits)
+{
+    const struct {
+        const char* line;
+        const char* value;
+    } values[] = {
+        {"  CloudHeight 1500.0", "1500.0"}, {"  CloudHeight  1500.0", ""}, {"  player", ""},
+        {"  skin0 a b.bmp", ""},            {"Fuel 100   ", "100"},          {"", ""},
+    };
+    for (const auto& v : values)
+        EXPECT_EQ(GetValue(QString(v.line)), QString(v.value)) << v.line;
+
+    EXPECT_EQ(GetNumber(u"skin2"), 2);
+    EXPECT_EQ(GetNumber(u"a7b9"), 7);
+    EXPECT_EQ(GetNumber(u"none"), -1);
+    EXPECT_EQ(IntegerPartText("12.75"), "12");
+    EXPECT_EQ(IntegerPartText("1,234.5"), "1");
+    EXPECT_EQ(IntegerPartText("1500"), "1500");
+}
