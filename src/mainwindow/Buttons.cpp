@@ -5,6 +5,7 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/AppInfo.h"
 #include "mainwindow/frmZEV.h"
+#include "mission/ChangeDetection.h"
 #include "platform/Prompts.h"
 #include "services/DialogService.h"
 #include "services/FileHelpers.h"
@@ -85,6 +86,6 @@ void frmZEV::ShowUpdateState(bool enabled) {
     QPushButton* update = cmd[3];
     update->setEnabled(enabled);
     QPalette palette = update->palette();
-    palette.setColor(QPalette::Button, ColorFromRef(enabled ? 0xC0FFC0u : 0x8000000Fu));
+    palette.setColor(QPalette::Button, ColorFromRef(UpdateButtonColor(enabled)));
     update->setPalette(palette);
 }

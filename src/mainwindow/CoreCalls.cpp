@@ -1,11 +1,16 @@
 // Where the main window calls the mission documents and the reference tables: the folder
 // scan, the reader, change detection, the save and the mission utilities.
-#include <QFileInfo>
 #include <QPushButton>
 
 #include "mainwindow/AppContext.h"
 #include "mainwindow/frmZEV.h"
-#include "services/FileHelpers.h"
+#include "mainwindow/AppInfo.h"
+#include "mission/ChangeDetection.h"
+#include "mission/MissionFolder.h"
+#include "mission/MissionReader.h"
+#include "mission/MissionSave.h"
+#include "mission/MissionUtilities.h"
+#include "services/reference/GroupLookups.h"
 #include "services/reference/AircraftTable.h"
 #include "services/reference/PaintSchemes.h"
 #include "services/reference/SquadronTables.h"
@@ -28,40 +33,45 @@ bool frmZEV::LoadTables() {
 }
 
 bool frmZEV::ListMissionFiles() {
-    ctx_.MissionFiles.clear();
-    return GetFileList(ctx_.MissionFiles, ctx_.MissionFolder, "*.mis", false, ctx_.ExcludeList) >= 0;
+    return GetMissionFiles(ctx_.MissionFiles, ctx_.MissionFolder, ctx_.ExcludeList,
+                           ctx_.services.log);
 }
 
 void frmZEV::MakeMissionRecords() {
-    MissionState& m = ctx_.missions;
-    m.MissionArray.clear();
-    for (const QString& path : ctx_.MissionFiles) {
-        MissionRecord record;
-        const QFileInfo info(path);
-        record.BaseName = info.completeBaseName();
-        record.MissionFile = info.fileName();
-        record.Folder = GetFolderOfPath(info.absoluteFilePath());
-        m.MissionArray << record;
+    LoadMissionArray(ctx_.missions, ctx_.MissionFiles, ctx_.services.log);
+}
+
+// Reads the current mission. A mission file that vanished has been reported by the
+// reader; the stored game path is emptied and the program ends.
+void frmZEV::ReadCurrentMission() {
+    AppServices& s = ctx_.services;
+    MissionReaderServices reader{s.log, &s.prompts, kAppTitle,
+                                 [this](const QString& key) { return GetMapName(ctx_.tables, key); },
+                                 [this](const QString& line) {
+                                     return GetGameFilePath(ctx_.GamePath, line);
+                                 }};
+    if (LoadMission(ctx_.missions, ctx_.missions.CurMission, reader) == ReadOutcome::FileMissing) {
+        s.settings.Save("GamePath", "");
+        close();
     }
 }
 
-void frmZEV::ReadCurrentMission() {}
-
-int frmZEV::StaticPlaneCount() const { return 0; }
-
-QString frmZEV::AircraftSummary() const { return {}; }
-
-bool frmZEV::SaveChanges() { return false; }
-
-void frmZEV::SetModify() {
-    MissionState& m = ctx_.missions;
-    if (ctx_.Loading || !HasCurrentMission() || m.CurMission >= m.MissionSnapshot.size()) return;
-    MissionRecord& mission = CurrentMission();
-    if (!mission.HasBornPlace && !isVisible()) return;
-    MissionRecord live = mission;
-    live.IsModified = m.MissionSnapshot.at(m.CurMission).IsModified;
-    const bool modified = !(live == m.MissionSnapshot.at(m.CurMission));
-    ShowUpdateState(modified);
-    mission.IsModified = modified;
+int frmZEV::StaticPlaneCount() const {
+    return HasCurrentMission() ? CountStaticPlanes(ctx_.missions.MissionArray.at(ctx_.missions.CurMission)) : 0;
 }
 
+QString frmZEV::AircraftSummary() const {
+    return BuildAircraftSummary(ctx_.missions.MissionArray.at(ctx_.missions.CurMission), ctx_.tables);
+}
+
+bool frmZEV::SaveChanges() {
+    AppServices& s = ctx_.services;
+    SaveContext save{s.paths, s.log, s.prompts, ctx_.BackupOn, kAppTitle, {}};
+    return UpdateChanges(ctx_.missions, save);
+}
+
+void frmZEV::SetModify() {
+    const ModifyResult result =
+        ::SetModify(ctx_.missions, ctx_.Loading, isVisible(), ctx_.services.log);
+    if (result.Checked) ShowUpdateState(result.UpdateEnabled);
+}

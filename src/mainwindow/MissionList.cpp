@@ -66,6 +66,8 @@ void frmZEV::RestoreFromSnapshot() {
     MissionState& m = ctx_.missions;
     if (HasCurrentMission() && m.CurMission < m.MissionSnapshot.size())
         m.MissionArray[m.CurMission] = m.MissionSnapshot.at(m.CurMission);
+    // Nothing is modified any more; "Update" says so at once.
+    ShowUpdateState(false);
 }
 
 // The save rule for leaving the shown mission. False when the user stays on it: Cancel,

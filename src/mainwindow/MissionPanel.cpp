@@ -43,7 +43,10 @@ void frmZEV::ShowMission() {
         return;
     }
     m.MissionSnapshot = m.MissionArray;
-    if (!m.MissionArray.at(m.CurMission).Loaded) ReadCurrentMission();
+    if (!m.MissionArray.at(m.CurMission).Loaded) {
+        ReadCurrentMission();
+        if (shutDown_) return;
+    }
     const MissionRecord& mission = m.MissionArray.at(m.CurMission);
     mnuMissionPop[2]->setVisible(mission.HasBornPlace);
     m.MissionSnapshot[m.CurMission] = mission;

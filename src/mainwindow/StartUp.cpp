@@ -82,6 +82,7 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
     ctx_.missions.CurMission = 0;
     ctx_.missions.CurFlight = 0;
     Start();
+    if (shutDown_) return StartResult::Unloaded;  // a mission file vanished
 
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     resize(width(), 590);  // 8850 twips
