@@ -27,9 +27,16 @@ bool ReadBase(QStringView trimmed, BornPlaceRecord& base)
     const QList<QStringView> tokens = trimmed.split(u' ');
     constexpr int kMin = std::numeric_limits<int>::min();
     constexpr int kMax = std::numeric_limits<int>::max();
-    return tokens.size() >= 4 && WholeNumber(tokens[0], base.Army, -32768, 32767)
-           && WholeNumber(tokens[1], base.Radius, kMin, kMax) && WholeNumber(tokens[2], base.X, kMin, kMax)
-           && WholeNumber(tokens[3], base.Y, kMin, kMax);
+    if (tokens.size() < 4 || !WholeNumber(tokens[0], base.Army, -32768, 32767)
+        || !WholeNumber(tokens[1], base.Radius, kMin, kMax) || !WholeNumber(tokens[2], base.X, kMin, kMax)
+        || !WholeNumber(tokens[3], base.Y, kMin, kMax))
+        return false;
+    QStringList more;
+    for (qsizetype t = 4; t < tokens.size(); ++t)
+        if (!tokens[t].isEmpty())
+            more << tokens[t].toString();
+    base.MoreFields = more.join(u' ');
+    return true;
 }
 
 }  // namespace

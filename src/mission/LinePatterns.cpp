@@ -72,11 +72,3 @@ QStringView FirstWord(QStringView trimmedLine)
     const qsizetype blank = trimmedLine.indexOf(u' ');
     return blank < 0 ? trimmedLine : trimmedLine.first(blank);
 }
-
-QString IntegerPartText(const QString& numberText)
-{
-    qsizetype cut = numberText.indexOf(u',');
-    if (cut < 0)
-        cut = numberText.indexOf(u'.');
-    return cut < 0 ? numberText : numberText.first(cut);
-}

@@ -21,7 +21,3 @@ int GetNumber(QStringView text);
 
 // The first word of the trimmed line (up to the first blank), as it stands.
 QStringView FirstWord(QStringView trimmedLine);
-
-// The part of a number text before its decimal point or comma ("12.75" gives "12",
-// "1,5" gives "1"); the text itself when it has neither.
-QString IntegerPartText(const QString& numberText);

@@ -1,9 +1,10 @@
 // Line splitting and the LF-only repair of mission files.
 #include "mission/MissionLines.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QByteArrayList>
 #include <QFile>
-#include <QSaveFile>
 
 QStringList SplitMissionLines(const QString& text)
 {
@@ -63,14 +64,5 @@ bool FixLineBreaks(const QString& path)
         fixed += part;
         fixed += "\r\n";
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    // A short write shows only in an explicit flush: commit() alone would still rename a
-    // truncated file over the mission.
-    if (out.write(fixed) != fixed.size() || !out.flush()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return WriteFileAtomically(path, fixed);
 }

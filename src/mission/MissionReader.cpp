@@ -13,6 +13,9 @@
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
 #include "services/Numbers.h"
+#include "services/Units.h"
+#include "services/reference/GroupLookups.h"
+#include "services/reference/PaintSchemes.h"
 
 namespace {
 
@@ -43,7 +46,7 @@ void ReadMainSection(MissionRecord& mission, const QStringList& lines, const Sec
         } else if (key == u"cloudtype") {
             mission.CloudType = GetValue(trimmed);
         } else if (key == u"cloudheight") {
-            mission.CloudHeight = IntegerPartText(GetValue(trimmed));
+            mission.CloudHeight = IntPart(GetValue(trimmed));
         } else if (key == u"player") {
             if (MatchesPattern(lower, u"player *"))
                 mission.Player = GetValue(trimmed);
@@ -155,6 +158,14 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
     }
     mission.ReadFailed = context.failed;
     return !context.failed;
+}
+
+MissionReaderServices ReaderServicesFor(ErrorLog& log, Prompts* prompts, const ReferenceTables& tables,
+                                        const QString& gamePath)
+{
+    return MissionReaderServices{
+        log, prompts, QStringLiteral("ZEV"), [&tables](const QString& key) { return GetMapName(tables, key); },
+        [&gamePath](const QString& line) { return GetGameFilePath(gamePath, line); }};
 }
 
 ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServices& services)

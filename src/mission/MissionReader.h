@@ -14,6 +14,7 @@
 
 class ErrorLog;
 class Prompts;
+struct ReferenceTables;
 
 // What the reader needs from outside the mission documents.
 struct MissionReaderServices {
@@ -25,6 +26,12 @@ struct MissionReaderServices {
     // The full path of the game file named by a "key relative/path" line.
     std::function<QString(const QString&)> gameFilePath;
 };
+
+// The services over the application's tables and game folder, both held by reference
+// (the game folder may change in the preferences): the map name from the map table, the
+// sound path from the game folder.
+MissionReaderServices ReaderServicesFor(ErrorLog& log, Prompts* prompts, const ReferenceTables& tables,
+                                        const QString& gamePath);
 
 enum class ReadOutcome {
     Read,         // every line was read

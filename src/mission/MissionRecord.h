@@ -48,6 +48,9 @@ struct BornPlaceRecord {
     QStringList AircraftList;  // empty = the game's default set
     int X = 0;
     int Y = 0;
+    // Later versions of the game write more settings after Y on a base line; they are
+    // kept as read and written back unchanged.
+    QString MoreFields;
 
     friend bool operator==(const BornPlaceRecord&, const BornPlaceRecord&) = default;
 };

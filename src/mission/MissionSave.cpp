@@ -1,9 +1,10 @@
 #include "mission/MissionSave.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "mission/MissionBuilder.h"
 #include "platform/CodePage.h"
@@ -73,9 +74,7 @@ bool MakeBackup(const QString& missionPath, const QString& fileName, const QByte
 bool RestoreIfDamaged(const QString& missionPath, const QByteArray& oldBytes, const ErrorLog& log) {
     bool ok = false;
     if (ReadAll(missionPath, &ok) == oldBytes && ok) return true;
-    QSaveFile file(missionPath);
-    if (file.open(QIODevice::WriteOnly) && file.write(oldBytes) == oldBytes.size() && file.commit())
-        return true;
+    if (WriteFileAtomically(missionPath, oldBytes)) return true;
     log.LogError("Cannot restore " + missionPath, kSource);
     return false;
 }
@@ -144,7 +143,7 @@ bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission,
     if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString() + " " + missionPath);
     const QByteArray bytes = MissionFileBytes(lines);
     const bool written = context.WriteBody ? context.WriteBody(file, bytes) : WriteAll(file, bytes);
-    if (!written) {
+    if (!written || !file.flush()) {  // commit() alone does not notice a short write
         const QString reason = file.errorString();
         file.cancelWriting();
         return fail("Write failed (" + reason + ") " + missionPath);

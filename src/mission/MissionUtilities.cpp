@@ -1,10 +1,11 @@
 #include "mission/MissionUtilities.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 #include "mission/MissionLines.h"
 #include "mission/MissionSave.h"
@@ -98,12 +99,5 @@ bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
         if (!IsPlayerLine(line)) kept << line;
     }
     const QString name = QFileInfo(newName.isEmpty() ? sourcePath : newName).fileName();
-    QSaveFile dest(QDir(destFolder).filePath(name));
-    if (!dest.open(QIODevice::WriteOnly)) return false;
-    const QByteArray out = MissionFileBytes(kept);
-    if (dest.write(out) != out.size()) {
-        dest.cancelWriting();
-        return false;
-    }
-    return dest.commit();
+    return WriteFileAtomically(QDir(destFolder).filePath(name), MissionFileBytes(kept));
 }

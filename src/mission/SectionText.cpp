@@ -103,11 +103,13 @@ void WaypointArray(QStringList& lines, const FlightRecord& flight, const ErrorLo
 void NewBornPlace(QStringList& lines, const MissionRecord& mission) {
     lines << QStringLiteral("[BornPlace]");
     for (const BornPlaceRecord& base : mission.BornPlaces) {
-        lines << QStringLiteral("  %1 %2 %3 %4")
-                     .arg(base.Army)
-                     .arg(base.Radius)
-                     .arg(base.X)
-                     .arg(base.Y);
+        QString line = QStringLiteral("  %1 %2 %3 %4")
+                           .arg(base.Army)
+                           .arg(base.Radius)
+                           .arg(base.X)
+                           .arg(base.Y);
+        if (!base.MoreFields.isEmpty()) line += u' ' + base.MoreFields;
+        lines << line;
     }
     for (qsizetype b = 0; b < mission.BornPlaces.size(); ++b) {
         const QStringList& list = mission.BornPlaces[b].AircraftList;

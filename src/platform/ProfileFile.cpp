@@ -1,7 +1,8 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "platform/CodePage.h"
@@ -88,8 +89,5 @@ bool WritePrivateProfileString(const QString& file, const QString& section, cons
             lines << "[" + section + "]" << entry;
         }
     }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write(EncodeAnsi(lines.join("\r\n") + "\r\n"));
-    return out.commit();
+    return WriteFileAtomically(file, EncodeAnsi(lines.join("\r\n") + "\r\n"));
 }

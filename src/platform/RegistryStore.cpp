@@ -1,11 +1,12 @@
 #include "platform/RegistryStore.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // File layout: { "<root number>": key }, key = { "keys": { name: key }, "values": { name: value } },
@@ -30,10 +31,7 @@ QJsonObject Load(const QString& path) {
 
 void Store(const QString& path, const QJsonObject& all) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(QJsonDocument(all).toJson());
-    file.commit();
+    WriteFileAtomically(path, QJsonDocument(all).toJson());
 }
 
 // Finds the key object along parts; returns false when a key is missing.

@@ -149,6 +149,18 @@ TEST(BuilderSections, HomeBaseGroupReplacedWhole) {
     EXPECT_EQ(built.indexOf("[Wing]"), -1) << "a mission without flights gets no flight group";
 }
 
+TEST(BuilderSections, HomeBaseSettingsAfterYSurviveASave) {
+    SaverKit kit;
+    MissionRecord mission = kit.Read(
+        "[MAIN]\n  MAP Crimea/load.ini\n[BornPlace]\n  1 3000 60853 62483 1 1000 0 0 0 0 0 0 0\n"
+        "  2 2000 10000 20000\n");
+    ASSERT_EQ(mission.BornPlaces.size(), 2);
+    mission.BornPlaces[0].Radius = 2500;
+    const QStringList built = kit.Build(mission);
+    EXPECT_TRUE(built.contains("  1 2500 60853 62483 1 1000 0 0 0 0 0 0 0"));
+    EXPECT_TRUE(built.contains("  2 2000 10000 20000"));
+}
+
 TEST(BuilderSections, EveryFlightOnceWhateverTheRouteLetterCase) {
     SaverKit kit;
     const MissionRecord mission = kit.ReadFile(FixturePath("save/Coop_Edit.mis"));

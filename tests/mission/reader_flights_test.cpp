@@ -155,3 +155,20 @@ TEST(ReaderFlights, HomeBasesAndAircraftLists)
     EXPECT_FALSE(mission.ReadFailed);
     EXPECT_EQ(mission.BornPlaceSpans.size(), 3);
 }
+
+TEST(ReaderFlights, NoLimitOnLinesOrPoints)
+{
+    QString text = WithHeader("[Wing]\n  g0100\n[NStationary]\n");
+    for (int i = 0; i < 33000; ++i)
+        text += QString("  %1_Static vehicles.stationary.Stationary$ZIS5_PC 1 100.00 200.00 0.00 0.0\n").arg(i);
+    text += "[g0100]\n  Planes 1\n[g0100_Way]\n";
+    for (int i = 0; i < 33000; ++i)
+        text += QString("  NORMFLY %1 0 500 300 &0\n").arg(i * 10);
+    ReaderKit kit;
+    const MissionRecord mission = kit.Read(text);
+    EXPECT_FALSE(mission.ReadFailed);
+    ASSERT_EQ(mission.Flights.size(), 1);
+    EXPECT_EQ(mission.Flights[0].LastWaypoint, "32999");
+    EXPECT_DOUBLE_EQ(mission.Flights[0].Waypoints[32998].LegLength, 1);
+    EXPECT_EQ(mission.FlightSpans.last().End, mission.FileLines.size());
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ReaderKit.h"
+#include "services/reference/ReferenceTables.h"
 
 namespace {
 
@@ -79,4 +80,25 @@ TEST(ReaderHeader, MissingMapServicesGiveEmptyNames)
     EXPECT_EQ(mission.MapPath, "Smolensk/load.ini");
     EXPECT_EQ(mission.MapName, "");
     EXPECT_EQ(mission.BriefSoundPath, "");
+}
+
+TEST(ReaderHeader, NamesFromTheTablesAndTheGameFolder)
+{
+    ReaderKit kit;
+    ReferenceTables tables;
+    tables.MapTable.append(MapRecord{"Smolensk", " smolensk/LOAD.INI "});
+    QString gamePath = kit.env.MakeFolder("game");
+    const QString sound = kit.env.WriteFile("game/Samples/Brief/a.wav", "RIFF");
+    const MissionReaderServices fromTables = ReaderServicesFor(kit.env.log, &kit.env.prompts, tables, gamePath);
+    kit.services.mapName = fromTables.mapName;
+    kit.services.gameFilePath = fromTables.gameFilePath;
+
+    const QString text = "[MAIN]\n  briefSound samples/brief/a.wav\n  MAP Smolensk/load.ini\n[Wing]";
+    MissionRecord mission = kit.Read(text);
+    EXPECT_EQ(mission.MapName, "Smolensk");
+    EXPECT_EQ(mission.BriefSoundPath, sound);
+
+    gamePath = kit.env.MakeFolder("other");  // the preferences chose another game folder
+    mission = kit.Read(text);
+    EXPECT_TRUE(mission.BriefSoundPath.startsWith(gamePath)) << mission.BriefSoundPath.toStdString();
 }

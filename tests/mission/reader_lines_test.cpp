@@ -148,7 +148,4 @@ TEST(LinePatterns, ValuesAndDigits)
     EXPECT_EQ(GetNumber(u"skin2"), 2);
     EXPECT_EQ(GetNumber(u"a7b9"), 7);
     EXPECT_EQ(GetNumber(u"none"), -1);
-    EXPECT_EQ(IntegerPartText("12.75"), "12");
-    EXPECT_EQ(IntegerPartText("1,234.5"), "1");
-    EXPECT_EQ(IntegerPartText("1500"), "1500");
 }
