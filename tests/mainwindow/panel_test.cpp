@@ -1,6 +1,7 @@
 // The mission panel: what a shown mission looks like, the cloud height box, the time
 // picker, the two switches, the briefing sound, the stationary and summary buttons.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,6 +181,19 @@ TEST_F(PanelTest, NoFlightsNoStationaryAircraft) {
     EXPECT_EQ(Find<QLabel>("lbl_9")->toolTip(), "No stationary aircraft for this mission");
     EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "50");
     EXPECT_FALSE(ctx.Loading);
+}
+
+TEST_F(PanelTest, SpawnPointsItemOnlyForMissionsWithHomeBases) {
+    QStringList lines = SampleMission();
+    lines << "[BornPlace]" << "  1 1000 12000 24000";
+    WriteMission("alpha.mis", lines);
+    WriteMission("beta.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    auto* item = Window().findChild<QAction*>("mnuMissionPop_2");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    ClickRow(1);
+    EXPECT_FALSE(item->isVisible());
 }
 
 TEST_F(PanelTest, AircraftCountShowsTheSummary) {

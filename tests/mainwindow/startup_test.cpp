@@ -111,6 +111,16 @@ TEST_F(WindowTest, NoPositionSavedWhenAFolderCameOnTheCommandLine) {
     EXPECT_FALSE(env.settings.Get("ZEVForeColor").isEmpty());
 }
 
+TEST_F(WindowTest, RestoreKeepsThisRunsValuesAndStartsAFreshKey) {
+    ASSERT_EQ(Launch({"-Restore"}), Result::Run);
+    EXPECT_EQ(ctx.GamePath, gameFolder);
+    EXPECT_EQ(ctx.MissionFolder, gameFolder);  // LastDirPath is gone
+    Window().close();
+    EXPECT_TRUE(env.settings.Get("GamePath").isEmpty());
+    EXPECT_FALSE(env.settings.Get("frmZEVTop").isEmpty());
+    EXPECT_FALSE(env.settings.Get("ZEVForeColor").isEmpty());
+}
+
 TEST_F(WindowTest, AssociationStateIsReadFromTheClassesRoot) {
     env.settings.SaveRegSetting("ZEV", "", "ZEV.mis", RootKey::ClassesRoot, 0);
     ASSERT_EQ(Launch(), Result::Run);
