@@ -1,23 +1,141 @@
 #pragma once
 // The flight list, the flight panel and the four plane frames of the main window.
-// The main window embeds it, calls PlaneChg after showing a mission and ClearAll for a
-// folder without missions; modified() tells it that an edit was stored.
+// The main window embeds it, calls InitLists from InitForm, PlaneChg after showing a
+// mission and ClearAll for a folder without missions. The pane reads and writes the
+// records of AppContext::missions directly; modified() asks the window to run
+// SetModify after an edit was stored, playerStatusChanged() carries the text of the
+// status bar's second panel. Nothing here throws: failures are logged through
+// ErrorLog::LogError under the procedure's name and the procedure returns.
+#include <QList>
+#include <QString>
 #include <QWidget>
+#include <array>
+
+#include "mainwindow/flights/FlightWidgets.h"
 
 struct AppContext;
+struct FlightRecord;
+struct MissionRecord;
+struct PlaneSlot;
+class QGroupBox;
+class QTreeWidgetItem;
 
 class FlightsPane : public QWidget {
     Q_OBJECT
 public:
     explicit FlightsPane(AppContext& ctx, QWidget* parent = nullptr);
 
+    // The fixed lists and the empty frames (the flight part of InitForm).
     void InitLists();
+    // Shows ctx.missions.CurMission: list, panel and frames, or "None" without flights.
     void PlaneChg();
+    // Empties list, panel captions and frames (a folder without missions).
     void ClearAll();
+
+    // Flight list and selection.
+    void PlaneChg(bool rebuild, int index, bool message);
+    void LoadPlaneList(int index);
+    static QString GetSqFltText(const QString& wing);
+    void SetWaypointMenuCaption();
+    void MultiSelectMode();
+    void SingleSelectMode();
+    bool SelectedSameAircraft() const;
+    bool AllSelectedFlyable() const;
+    // "", "single" or "multiple".
+    QString FlightSelectionMode() const { return selectionMode_; }
+    // Flight indexes of the selected rows, in list order.
+    QList<int> SelectedFlights() const;
+
+    // Flight panel.
+    void LoadFlight(int index);
+    void LoadWepsCombo(const QString& aircraftClass);
+    QString DisplayWeps(const QString& code);
+    void EnableFlightControls(bool enabled, bool parachuteAllowed);
+    void ApplyPanelToSelection();
+    QString WeaponsTag() const { return weapTag_; }
+
+    // Plane frames.
+    void LoadPlanes();
+    void ClearFrames(bool noPlayerMark);
+    void SetupPlaneSlot(bool enabled, int index, bool noPlayerMark);
+    void ChkLabels(int index);
+    void LoadSkinList(const QString& key, int index);
+    QString PlayerStatusText() const { return playerStatus_; }
+
+    const FlightListWidgets& ListWidgets() const { return list_; }
+    const FlightPanelWidgets& PanelWidgets() const { return panel_; }
+    const PlaneFrameWidgets& Frame(int i) const { return frames_[i]; }
 
 signals:
     void modified();
+    void playerStatusChanged(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Records, bounds-checked: null when the index points nowhere.
+    MissionRecord* CurMissionRecord();
+    const MissionRecord* SnapshotMission() const;
+    FlightRecord* Flight(int index);
+    FlightRecord* CurFlightRecord() { return Flight(curFlight()); }
+    const FlightRecord* SnapshotFlight() const;
+    int& curFlight();
+    int curFlight() const;
+    int RowFlight(const QTreeWidgetItem* item) const;
+    int FocusRowFlight() const;
+    void SetPlayerStatus(const QString& text);
+    void ClearPlayer();
+    bool PlayerBeyondPlanes(const FlightRecord& f) const;
+    void ShowPlayerClearedMessage();
+    void LogError(const QString& text, const QString& source) const;
+    void EmitWriteBack();
+    void SetMenuItemAllowed(int item, bool allowed);
+    void EmptyList();
+
+    // Flight list events.
+    void OnSelectionChanged();
+    void OnHeaderClicked(int column);
+    void OnContextMenu(const QPoint& pos);
+    void ShowFlight(int flight);
+
+    // Flight panel edits.
+    void WireFlightPanel();
+    void OnPlanesChosen();
+    void OnSkillChosen();
+    void OnWeaponChosen();
+    void OnFuelChanged();
+    bool ValidateFuel();
+    void OnDStartChanged();
+    bool ValidateDStart();
+    void OnDStartValue();
+    void OnAIClicked();
+    void OnParaToggled();
+    bool ClampFuelText();
+    void ClampDStartText();
+    bool FuelLogic(FlightRecord* target);
+    bool IsMultiple() const;
+    FlightRecord* PanelEditTarget(bool chosen);
+    bool DStartLogic(FlightRecord* target);
+    void UpdateDelayLabel();
+    QString FlightCaption(const FlightRecord& f);
+
+    // Plane frame edits.
+    void WirePlaneFrames();
+    void OnFileListChosen(int frame, int row, bool typed);
+    void OnSlotSkillChosen(int frame);
+    void OnMarkToggled(int frame);
+    void OnPlayerToggled(int frame);
+
     AppContext& ctx_;
+    FlightListWidgets list_;
+    FlightPanelWidgets panel_;
+    std::array<PlaneFrameWidgets, 4> frames_;
+    QGroupBox* fraFlight_ = nullptr;
+    QString selectionMode_;
+    QString weapTag_;
+    QString playerStatus_;
+    bool filling_ = false;                 // the list is being filled by code
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    int sortColumn_ = 3;
 };

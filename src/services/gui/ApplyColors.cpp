@@ -16,11 +16,14 @@ bool IsColoredControlName(const QString& name) {
 namespace {
 void Colour(QWidget* widget, const QColor& fore, const QColor& back) {
     QPalette palette = widget->palette();
-    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
-        palette.setColor(role, back);
-    for (const QPalette::ColorRole role :
-         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        palette.setColor(role, fore);
+    // The disabled group keeps the style's colours, so a disabled control still looks so.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+            palette.setColor(group, role, back);
+        for (const QPalette::ColorRole role :
+             {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(group, role, fore);
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

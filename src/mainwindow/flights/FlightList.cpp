@@ -1,0 +1,271 @@
+// The flight list: its fill, sorting, selection modes and the pop-up.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include "mainwindow/AppContext.h"
+#include "mainwindow/flights/FlagIcons.h"
+#include "mainwindow/flights/FlightLookups.h"
+#include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/flights/UpDown.h"
+#include "services/Numbers.h"
+
+using namespace flights;
+
+namespace {
+constexpr int kKeyRole = Qt::UserRole;  // the row key "<index> flt"
+const char* kNotSupported = "Installed game does not support this aircraft right click to change it.";
+
+QColor ArmyColor(const QString& army, const QColor& previous) {
+    if (army == "red") return QColor(255, 0, 0);
+    if (army == "blue") return QColor(0, 0, 255);
+    if (army == "white") return QColor(0, 0, 0);
+    if (army == "not") return QColor(128, 128, 128);
+    return previous;
+}
+}  // namespace
+
+QString FlightsPane::GetSqFltText(const QString& wing) {
+    const QString w = wing.trimmed();
+    if (w.size() < 2) return wing;
+    auto number = [](QChar c) { return (c.isDigit() && c.unicode() < 128 ? c.digitValue() : 0) + 1; };
+    return QString("%1 %2").arg(number(w[w.size() - 2]), 2, 10, QChar('0'))
+        .arg(number(w[w.size() - 1]), 2, 10, QChar('0'));
+}
+
+void FlightsPane::LoadPlaneList(int index) {
+    QTreeWidget* lst = list_.lstPlanes;
+    filling_ = true;
+    lst->clear();
+    selectionMode_.clear();
+    SingleSelectMode();  // no multiple-selection state survives a refill
+    lst->setColumnCount(5);
+    lst->setHeaderLabels({"Aircraft", "Group", "Sq / Flt", "", ""});
+    lst->setColumnWidth(0, 176);
+    lst->setColumnWidth(1, 118);
+    lst->setColumnWidth(2, 58);
+    lst->setColumnHidden(3, true);
+    lst->setColumnHidden(4, true);
+    lst->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    lst->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+
+    const MissionRecord* m = CurMissionRecord();
+    QColor color(0, 0, 0);
+    const int count = m ? int(m->Flights.size()) : 0;
+    for (int i = 0; i < count; ++i) {
+        const FlightRecord& f = m->Flights[i];
+        const QString wing = f.WingName;
+        QString group = wing.size() >= 2 ? wing.left(wing.size() - 2) : QString();
+        group.replace('_', ' ');
+        const QStringList sqFlt = GetSqFltText(wing).split(' ');
+        QString army = ColorByGroup(ctx_, wing);
+        const bool known = KnownAircraft(ctx_, f.AircraftClass);
+        if (!known) army = "not";
+        const QString name = PlaneName(ctx_, f.AircraftClass);
+        const QString country = CountryByGroup(ctx_, wing);
+
+        auto* row = new QTreeWidgetItem;
+        row->setData(0, kKeyRole, QString("%1 flt").arg(i));
+        row->setText(0, name);
+        row->setText(1, group);
+        row->setText(2, sqFlt.value(0) + " / " + sqFlt.value(1));
+        row->setText(3, army + " " + name);
+        row->setText(4, army + " " + country + QString::number(i));
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        row->setTextAlignment(2, Qt::AlignCenter);
+        const QString userData = UserDataByGroup(ctx_, wing);
+        if (known) {
+            row->setToolTip(0, "Right click for menu options");
+            row->setToolTip(1, userData.isEmpty() ? group : userData);
+            row->setToolTip(2, "Right click for menu options");
+        } else {
+            for (int c = 0; c < 3; ++c) row->setToolTip(c, kNotSupported);
+        }
+        // A country without a flag simply shows none.
+        row->setIcon(0, FlagIcon(CntyNameByGroup(ctx_, wing)));
+        color = ArmyColor(army, color);
+        for (int c = 0; c < 5; ++c) row->setForeground(c, color);
+        lst->addTopLevelItem(row);
+    }
+    lst->clearSelection();
+
+    sortColumn_ = 3;
+    sortOrder_ = Qt::AscendingOrder;
+    lst->sortItems(sortColumn_, sortOrder_);
+    lst->header()->setSortIndicator(0, sortOrder_);
+
+    QTreeWidgetItem* chosen = nullptr;
+    if (index != -1) {
+        const QString key = QString("%1 flt").arg(index);
+        for (int r = 0; r < lst->topLevelItemCount() && !chosen; ++r)
+            if (lst->topLevelItem(r)->data(0, kKeyRole).toString() == key) chosen = lst->topLevelItem(r);
+        if (const FlightRecord* f = Flight(index)) weapTag_ = f->AircraftClass;
+    } else {
+        chosen = lst->topLevelItem(0);
+        if (const FlightRecord* f = Flight(0)) weapTag_ = f->AircraftClass;
+    }
+    if (chosen) {
+        lst->setCurrentItem(chosen);
+        chosen->setSelected(true);
+    }
+    filling_ = false;
+}
+
+int FlightsPane::RowFlight(const QTreeWidgetItem* item) const {
+    return item ? int(Val(item->data(0, kKeyRole).toString())) : -1;
+}
+
+// The row the list reports as selected: its focus row while that is selected, else the
+// first selected row in list order.
+int FlightsPane::FocusRowFlight() const {
+    QTreeWidgetItem* current = list_.lstPlanes->currentItem();
+    if (current && current->isSelected()) return RowFlight(current);
+    const QList<int> selected = SelectedFlights();
+    return selected.isEmpty() ? -1 : selected.first();
+}
+
+QList<int> FlightsPane::SelectedFlights() const {
+    QList<int> result;
+    const QTreeWidget* lst = list_.lstPlanes;
+    const int count = ctx_.missions.CurMission >= 0 &&
+                              ctx_.missions.CurMission < ctx_.missions.MissionArray.size()
+                          ? int(ctx_.missions.MissionArray[ctx_.missions.CurMission].Flights.size())
+                          : 0;
+    for (int r = 0; r < lst->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* row = lst->topLevelItem(r);
+        const int f = RowFlight(row);
+        if (row->isSelected() && f >= 0 && f < count) result << f;
+    }
+    return result;
+}
+
+void FlightsPane::PlaneChg(bool rebuild, int index, bool message) {
+    if (rebuild) LoadPlaneList(index);
+    const MissionRecord* m = CurMissionRecord();
+    const int count = m ? int(m->Flights.size()) : 0;
+    int flight = index == -1 ? FocusRowFlight() : index;
+    // The current flight always names a flight of the mission.
+    if (flight < 0 || flight >= count) flight = 0;
+    curFlight() = flight;
+    if (count == 0) return;
+    LoadFlight(flight);
+    LoadPlanes();
+    SetWaypointMenuCaption();
+    if (message) ShowPlayerClearedMessage();
+}
+
+void FlightsPane::SetWaypointMenuCaption() {
+    const FlightRecord* f = CurFlightRecord();
+    if (!f) return;
+    // A flight without a route shows no count rather than another flight's.
+    list_.mnuAC[6]->setText(f->Waypoints.isEmpty()
+                                ? QString("Edit Waypoints")
+                                : QString("Edit Waypoints (%1)").arg(f->Waypoints.size() - 1));
+}
+
+// The mode follows the selection, whether the mouse or the keyboard changed it.
+void FlightsPane::OnSelectionChanged() {
+    if (filling_) return;
+    const QList<int> selected = SelectedFlights();
+    if (selected.isEmpty()) return;
+    const int flight = FocusRowFlight();
+    if (selected.size() >= 2) {
+        curFlight() = flight;
+        selectionMode_ = "multiple";
+        MultiSelectMode();
+        return;
+    }
+    const bool wasMultiple = selectionMode_ == "multiple";
+    selectionMode_ = "single";
+    if (!wasMultiple && flight == curFlight()) return;
+    SingleSelectMode();
+    ShowFlight(flight);
+}
+
+void FlightsPane::ShowFlight(int flight) {
+    curFlight() = flight;
+    if (const FlightRecord* f = Flight(flight)) weapTag_ = f->AircraftClass;
+    PlaneChg(false, -1, false);
+}
+
+void FlightsPane::OnHeaderClicked(int column) {
+    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    if (column == 0 || column == 1) sortColumn_ = 3;
+    if (column == 2) sortColumn_ = 4;
+    filling_ = true;
+    list_.lstPlanes->sortItems(sortColumn_, sortOrder_);
+    filling_ = false;
+    list_.lstPlanes->header()->setSortIndicator(column, sortOrder_);
+}
+
+void FlightsPane::OnContextMenu(const QPoint& pos) {
+    if (list_.lstPlanes->topLevelItemCount() == 0 || SelectedFlights().isEmpty()) return;
+    list_.mnuAC[0]->setVisible(CountriesLoaded(ctx_));
+    list_.mnuAircraft->popup(list_.lstPlanes->viewport()->mapToGlobal(pos));
+}
+
+// The pop-up's commands are not wired yet: an item shows its state but stays disabled,
+// except the skin sub-menu, which lists the skins.
+void FlightsPane::SetMenuItemAllowed(int item, bool allowed) {
+    QAction* a = list_.mnuAC.value(item);
+    if (!a) return;
+    a->setProperty("allowed", allowed);
+    a->setEnabled(allowed && item == 1);
+}
+
+void FlightsPane::MultiSelectMode() {
+    const bool same = SelectedSameAircraft();
+    const bool flyable = AllSelectedFlyable();
+    list_.fraGroup->setTitle("Multiple Select");
+    fraFlight_->setTitle("Multiple Select");
+    for (PlaneFrameWidgets& f : frames_) {
+        f.img->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{f.lbl1, f.lbl2, f.lbl3, f.lbl4, f.cboSL,
+                                                          f.cboAPSkin, f.cboPNoseArt, f.cboPSkin,
+                                                          f.chkMark, f.chkPlayer, f.img})
+            w->setEnabled(false);
+        f.fraPlane->setEnabled(false);
+    }
+    panel_.cboWeap->setEnabled(same);
+    SetMenuItemAllowed(1, same);
+    SetMenuItemAllowed(4, false);
+    SetMenuItemAllowed(6, false);
+    panel_.chkAI->setEnabled(flyable);
+    const FlightRecord* f = CurFlightRecord();
+    LoadSkinList(PlaneFolder(ctx_, f ? f->AircraftClass : QString()), -1);
+}
+
+void FlightsPane::SingleSelectMode() {
+    for (int i = 0; i < list_.mnuAC.size(); ++i) SetMenuItemAllowed(i, true);
+}
+
+bool FlightsPane::SelectedSameAircraft() const {
+    const QTreeWidget* lst = list_.lstPlanes;
+    QString reference;
+    bool first = true;
+    for (int r = 0; r < lst->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* row = lst->topLevelItem(r);
+        if (!row->isSelected()) continue;
+        if (first) {
+            reference = row->text(0);
+            first = false;
+        } else if (!row->text(0).contains(reference)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FlightsPane::AllSelectedFlyable() const {
+    const QTreeWidget* lst = list_.lstPlanes;
+    for (int r = 0; r < lst->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* row = lst->topLevelItem(r);
+        if (row->isSelected() && !Flyable(ctx_, row->text(0))) return false;
+    }
+    return true;
+}

@@ -1,0 +1,96 @@
+// What the plane frames' controls do when the user changes them: each writes one field
+// of its plane (or the mission's player) and asks for SetModify.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "mainwindow/AppContext.h"
+#include "mainwindow/flights/FlightsPane.h"
+
+using namespace flights;
+
+namespace {
+// The stored file name for a list's text: empty for "default" or nothing, else the
+// text with ".bmp" unless it already ends so.
+QString FileValue(const QString& text) {
+    if (text == "default" || text.isEmpty()) return {};
+    return text.endsWith(".bmp", Qt::CaseInsensitive) ? text : text + ".bmp";
+}
+}  // namespace
+
+void FlightsPane::WirePlaneFrames() {
+    for (int i = 0; i < 4; ++i) {
+        PlaneFrameWidgets& w = frames_[i];
+        connect(w.cboAPSkin, &QComboBox::currentIndexChanged, this, [this, i] { OnFileListChosen(i, 0, false); });
+        connect(w.cboPSkin, &QComboBox::currentIndexChanged, this, [this, i] { OnFileListChosen(i, 1, false); });
+        connect(w.cboPNoseArt, &QComboBox::currentIndexChanged, this, [this, i] { OnFileListChosen(i, 2, false); });
+        connect(w.cboPNoseArt, &QComboBox::editTextChanged, this, [this, i] { OnFileListChosen(i, 2, true); });
+        connect(w.cboSL, &QComboBox::currentIndexChanged, this, [this, i] { OnSlotSkillChosen(i); });
+        connect(w.chkMark, &QCheckBox::toggled, this, [this, i] { OnMarkToggled(i); });
+        connect(w.chkPlayer, &QCheckBox::toggled, this, [this, i] { OnPlayerToggled(i); });
+    }
+}
+
+// row 0 = plane skin, 1 = pilot skin, 2 = nose art.
+void FlightsPane::OnFileListChosen(int frame, int row, bool typed) {
+    if (ctx_.Loading) return;
+    FlightRecord* f = CurFlightRecord();
+    if (!f || frame >= f->Slots.size()) return;
+    PlaneFrameWidgets& w = frames_[frame];
+    QComboBox* list = row == 0 ? w.cboAPSkin : row == 1 ? w.cboPSkin : w.cboPNoseArt;
+    QLabel* label = row == 0 ? w.lbl2 : row == 1 ? w.lbl3 : w.lbl4;
+    PlaneSlot& slot = f->Slots[frame];
+    QString& field = row == 0 ? slot.Skin : row == 1 ? slot.Pilot : slot.NoseArt;
+
+    const QString value = FileValue(list->currentText());
+    field = value;
+    if (!value.isEmpty()) SetForeRef(label, kBlack);
+    if (!typed) {
+        emit modified();
+    } else {
+        const FlightRecord* base = SnapshotFlight();
+        if (!base || frame >= base->Slots.size() || base->Slots[frame].NoseArt != value) emit modified();
+    }
+    ChkLabels(frame);
+}
+
+void FlightsPane::OnSlotSkillChosen(int frame) {
+    if (ctx_.Loading) return;
+    FlightRecord* f = CurFlightRecord();
+    const int index = frames_[frame].cboSL->currentIndex();
+    if (!f || frame >= f->Slots.size() || index < 0) return;
+    f->Slots[frame].Skill = QString::number(index);
+    const FlightRecord* base = SnapshotFlight();
+    if (!base || frame >= base->Slots.size() || base->Slots[frame].Skill != f->Slots[frame].Skill)
+        emit modified();
+}
+
+void FlightsPane::OnMarkToggled(int frame) {
+    if (ctx_.Loading) return;
+    FlightRecord* f = CurFlightRecord();
+    if (!f || frame >= f->Slots.size()) return;
+    const bool on = frames_[frame].chkMark->isChecked();
+    f->Slots[frame].NumberOn = on ? QString() : QString("0");
+    if (frame == 0) list_.mnuAC[2]->setChecked(on);
+    emit modified();
+    ChkLabels(frame);
+}
+
+void FlightsPane::OnPlayerToggled(int frame) {
+    if (ctx_.Loading) return;
+    MissionRecord* m = CurMissionRecord();
+    const FlightRecord* f = CurFlightRecord();
+    if (!m || !f) return;
+    const QString player = m->Player, playerNum = m->PlayerNum;
+    if (frames_[frame].chkPlayer->isChecked()) {
+        m->PlayerNum = QString::number(frame);
+        m->Player = f->WingName;
+    }
+    bool any = false;
+    for (const PlaneFrameWidgets& w : frames_) any |= w.chkPlayer->isChecked();
+    if (!any) ClearPlayer();
+    if (m->Player != player || m->PlayerNum != playerNum) LoadPlanes();
+    emit modified();
+}

@@ -1,0 +1,205 @@
+// The four plane frames: showing the planes of the current flight.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+#include "mainwindow/AppContext.h"
+#include "mainwindow/flights/FlightLookups.h"
+#include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/flights/LoadingGuard.h"
+#include "services/Numbers.h"
+
+using namespace flights;
+
+namespace {
+// A file reference's name without folder and extension.
+QString BaseName(const QString& file) {
+    QString f = file;
+    f.replace('\\', '/');
+    return QFileInfo(f).completeBaseName();
+}
+
+// Selects the item naming file (letter case ignored); "default" for an empty file.
+// False when the file is named but not listed; the list then shows "default".
+bool ShowFile(QComboBox* list, const QString& file) {
+    if (!file.isEmpty()) {
+        const QString name = BaseName(file).toLower();
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->itemText(i).toLower() == name) {
+                list->setCurrentIndex(i);
+                return true;
+            }
+        }
+    }
+    if (list->count() > 0) list->setCurrentIndex(0);
+    return file.isEmpty();
+}
+
+void MarkMissing(QLabel* label) {
+    SetForeRef(label, kRed);
+    label->setToolTip("Click here");
+}
+}  // namespace
+
+void FlightsPane::LoadPlanes() {
+    MissionRecord* m = CurMissionRecord();
+    const FlightRecord* f = CurFlightRecord();
+    if (!m || !f) {
+        LogError(QString("Flight %1 does not exist").arg(curFlight()), "LoadPlanes");
+        return;
+    }
+    LoadingGuard loading(ctx_.Loading);
+    const QString folder = PlaneFolder(ctx_, f->AircraftClass);
+    const QString country = CountryByGroup(ctx_, f->WingName);
+    list_.fraGroup->setTitle(PlaneName(ctx_, f->AircraftClass));
+    fraFlight_->setTitle(FlightCaption(*f));
+    const int planes = std::clamp(int(Val(panel_.cboPlanes->currentText())), 0, 4);
+    ClearFrames(false);
+    SetPlayerStatus(m->Player.isEmpty()
+                        ? QString()
+                        : QString("Group %1 Plane %2").arg(m->Player).arg(int(Val(m->PlayerNum)) + 1));
+
+    for (int i = 0; i < planes; ++i) {
+        PlaneFrameWidgets& w = frames_[i];
+        const PlaneSlot s = f->Slots.value(i);
+        w.chkMark->setChecked(s.NumberOn.isEmpty());
+        // A skill without a list item is shown clamped.
+        if (f->Skill != "Custom") {
+            w.cboSL->setCurrentIndex(std::clamp(int(Val(f->Skill)), 0, 3));
+        } else {
+            w.cboSL->setCurrentIndex(std::clamp(int(Val(s.Skill)), 0, 3));
+            w.cboSL->setEnabled(true);
+        }
+        LoadSkinList(folder, i);
+        if (!ShowFile(w.cboAPSkin, s.Skin)) MarkMissing(w.lbl2);
+        if (!ShowFile(w.cboPSkin, s.Pilot)) MarkMissing(w.lbl3);
+        if (country != "usa") {
+            w.cboPNoseArt->setCurrentIndex(w.cboPNoseArt->count() > 0 ? 0 : -1);
+            w.cboPNoseArt->setEnabled(false);
+        } else if (!ShowFile(w.cboPNoseArt, s.NoseArt)) {
+            MarkMissing(w.lbl4);
+        }
+        SetupPlaneSlot(true, i, false);
+        ChkLabels(i);
+    }
+}
+
+void FlightsPane::ClearFrames(bool noPlayerMark) {
+    LoadingGuard loading(ctx_.Loading);
+    for (int i = 0; i < 4; ++i) {
+        PlaneFrameWidgets& w = frames_[i];
+        SetupPlaneSlot(false, i, noPlayerMark);
+        SetForeRef(w.chkMark, kBlack);
+        for (QLabel* l : {w.lbl2, w.lbl3, w.lbl4}) {
+            SetForeRef(l, kBlack);
+            l->setToolTip({});
+        }
+        w.img->hide();
+        w.cboSL->setEnabled(false);
+    }
+}
+
+void FlightsPane::SetupPlaneSlot(bool enabled, int index, bool noPlayerMark) {
+    if (index < 0 || index > 3) return;
+    PlaneFrameWidgets& w = frames_[index];
+    LoadingGuard loading(ctx_.Loading);
+    for (QWidget* c : {static_cast<QWidget*>(w.fraPlane), static_cast<QWidget*>(w.chkMark),
+                       static_cast<QWidget*>(w.chkPlayer)})
+        SetBackRef(c, kButtonFace);
+
+    const MissionRecord* m = CurMissionRecord();
+    const FlightRecord* f = CurFlightRecord();
+    QString country;
+    bool noseArtAllowed = false;
+    if (m && m->Loaded && f) {
+        country = CountryByGroup(ctx_, f->WingName);
+        noseArtAllowed = NoseArtAllowed(ctx_, f->AircraftClass);
+    }
+    w.chkPlayer->setChecked(false);
+    for (QWidget* c : std::initializer_list<QWidget*>{w.fraPlane, w.chkPlayer, w.cboAPSkin, w.cboPSkin,
+                                                      w.chkMark, w.lbl1, w.lbl2, w.lbl3})
+        c->setEnabled(enabled);
+    const bool noseArt = enabled && country == "usa" && noseArtAllowed;
+    w.cboPNoseArt->setEnabled(noseArt);
+    w.lbl4->setEnabled(noseArt);
+    if (enabled && f) w.chkPlayer->setEnabled(f->OnlyAI != "1" && Flyable(ctx_, f->AircraftClass));
+
+    if (!noPlayerMark && m && f && m->Player == f->WingName && !m->Player.isEmpty() &&
+        int(Val(m->PlayerNum)) == index) {
+        for (QWidget* c : {static_cast<QWidget*>(w.fraPlane), static_cast<QWidget*>(w.chkMark),
+                           static_cast<QWidget*>(w.chkPlayer)})
+            SetBackRef(c, kLightBlue);
+        w.chkPlayer->setChecked(true);
+    }
+}
+
+void FlightsPane::ChkLabels(int index) {
+    if (index < 0 || index > 3) return;
+    PlaneFrameWidgets& w = frames_[index];
+    const struct {
+        QLabel* label;
+        QComboBox* list;
+        const char* tip;
+    } rows[] = {{w.lbl2, w.cboAPSkin, "Left click to view skin image, right click for skin directory"},
+                {w.lbl3, w.cboPSkin, "Click here"},
+                {w.lbl4, w.cboPNoseArt, "Click here"}};
+    bool anyBlue = false;
+    for (const auto& r : rows) {
+        if (ForeRef(r.label) != kRed) {
+            if (r.list->currentText() != "default") {
+                SetForeRef(r.label, kBlue);
+                r.label->setToolTip(r.tip);
+            } else {
+                SetForeRef(r.label, kBlack);
+            }
+        }
+        anyBlue |= ForeRef(r.label) == kBlue;
+    }
+    w.img->setVisible(anyBlue);
+    SetForeRef(w.chkMark, ForeRef(w.lbl2) == kBlack && !w.chkMark->isChecked() ? kRed : kBlack);
+}
+
+void FlightsPane::LoadSkinList(const QString& key, int index) {
+    LoadingGuard loading(ctx_.Loading);
+    const SkinFolder row = FindSkinFolder(ctx_, key);
+    QComboBox* list = index >= 0 && index <= 3 ? frames_[index].cboAPSkin : nullptr;
+
+    auto cutMenu = [this] {
+        while (list_.mnuSkin.size() > 1) {
+            QAction* a = list_.mnuSkin.takeLast();
+            list_.skinMenu->removeAction(a);
+            delete a;
+        }
+    };
+    if (!row.found) {
+        if (list) {
+            list->clear();
+            list->addItem("default");
+        }
+        cutMenu();
+        list_.mnuSkin[0]->setText("default");
+    } else {
+        if (list) {
+            list->clear();
+            frames_[index].skinFolder = row.FolderPath;
+            for (const QString& file : row.Files) list->addItem(file == "default" ? file : BaseName(file));
+        }
+        if (index == 0 || index == -1) {
+            cutMenu();
+            for (int k = 0; k < row.Files.size(); ++k) {
+                const QString& file = row.Files[k];
+                QAction* a = k == 0 ? list_.mnuSkin[0] : list_.skinMenu->addAction(QString());
+                a->setText(file == "default" ? file : BaseName(file));
+                a->setData(file);
+                a->setEnabled(false);
+                a->setObjectName(QString("mnuSkin_%1").arg(k));
+                if (k > 0) list_.mnuSkin << a;
+            }
+        }
+    }
+    if (list && list->count() > 0) list->setCurrentIndex(0);
+}

@@ -1,0 +1,46 @@
+#include "mainwindow/flights/UpDown.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "services/Numbers.h"
+
+namespace flights {
+
+UpDown::UpDown(int minimum, int maximum, int step, QWidget* parent)
+    : QWidget(parent), min_(minimum), max_(maximum), step_(step), value_(minimum) {
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    auto* up = new QToolButton(this);
+    auto* down = new QToolButton(this);
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up, down}) {
+        b->setFixedSize(16, 11);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        box->addWidget(b);
+    }
+    connect(up, &QToolButton::clicked, this, [this] { Step(1); });
+    connect(down, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void UpDown::SetValue(int value) {
+    value = std::clamp(value, min_, max_);
+    if (value == value_) return;
+    value_ = value;
+    emit valueChanged(value_);
+}
+
+void UpDown::Step(int direction) {
+    int base = value_;
+    if (buddy_ && IsNumeric(buddy_->text())) base = static_cast<int>(std::nearbyint(Val(buddy_->text())));
+    const int next = std::clamp(base + direction * step_, min_, max_);
+    if (buddy_) buddy_->setText(QString::number(next));
+    SetValue(next);
+}
+
+}  // namespace flights

@@ -1,0 +1,51 @@
+#pragma once
+// A flights pane over a test's own application state, with missions filled in code
+// or read from tests/fixtures/flights.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <memory>
+
+#include "TestEnv.h"
+#include "mainwindow/AppContext.h"
+#include "mainwindow/flights/FlightsPane.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+FlightRecord MakeFlight(const QString& wing, const QString& aircraftClass, const QString& planes = "4",
+                        const QString& skill = "1");
+
+class FlightsTest : public ::testing::Test {
+protected:
+    FlightsTest();
+
+    // A small aircraft, squadron and skin table of our own (see FlightsFixture.cpp).
+    void UseSmallTables();
+    // The program's shipped tables and the demo game's paint schemes.
+    void UseShippedTables();
+    // Reads tests/fixtures/flights/<name> (a copy) with the mission reader and shows it.
+    void ShowFixture(const QString& name);
+    // Makes m the only mission, its baseline the same, and shows it.
+    void Show(const MissionRecord& m);
+    MissionRecord& Mission() { return ctx.missions.MissionArray[0]; }
+    FlightRecord& FlightAt(int i) { return Mission().Flights[i]; }
+
+    QTreeWidget* List() const { return pane->ListWidgets().lstPlanes; }
+    const FlightPanelWidgets& Panel() const { return pane->PanelWidgets(); }
+    // Flight indexes of the rows, top to bottom.
+    QList<int> RowOrder() const;
+    QTreeWidgetItem* RowOf(int flight) const;
+    // A user's click on a row; with ctrl the row is added to the selection.
+    void ClickRow(int flight, bool ctrl = false);
+
+    TestEnv env;
+    AppContext ctx;
+    std::unique_ptr<FlightsPane> pane;
+    std::unique_ptr<QSignalSpy> modifiedSpy;
+    bool updateOn = false;  // what the last SetModify told the "Update" button
+};
