@@ -47,6 +47,7 @@ void frmZEV::BuildControls() {
     setCentralWidget(central);
 
     BuildStatusBar();
+    connect(flights_, &FlightsPane::playerStatusChanged, staPanel[1], &QLabel::setText);
     BuildMissionPopup();
     WidenDropDownsOnOpen(this);
     resize(1000, 590);

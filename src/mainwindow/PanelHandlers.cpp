@@ -10,6 +10,7 @@
 
 #include "mainwindow/AppContext.h"
 #include "mainwindow/UpDown.h"
+#include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
 #include "services/Clock.h"
@@ -70,6 +71,8 @@ void frmZEV::dtMission_Change() {
     if (ctx_.Loading || !HasCurrentMission()) return;
     CurrentMission().MissionTime = ClockToHours(dtMission->time().toString("hh.mm"));
     SetModify();
+    // The flight panel shows the delayed start as a clock time after the mission time.
+    if (!CurrentMission().Flights.isEmpty()) flights_->LoadFlight(ctx_.missions.CurFlight);
 }
 
 void frmZEV::imgSnd_MouseUp(Qt::MouseButton button) {

@@ -14,6 +14,7 @@
 #include <QTimeEdit>
 
 #include "WindowFixture.h"
+#include "mainwindow/flights/FlightsPane.h"
 
 namespace {
 using Result = frmZEV::StartResult;
@@ -130,6 +131,23 @@ TEST_F(PanelTest, TimePickerStoresDecimalHours) {
     Find<QTimeEdit>("dtMission")->setTime(QTime(6, 15));
     EXPECT_EQ(Shown().MissionTime, "06.25");
     EXPECT_TRUE(UpdateLit());
+}
+
+TEST_F(PanelTest, TimePickerRefreshesTheFlightsDelayedStart) {
+    ShowOnly(SampleMission("12.5"));
+    QLabel* delay = Window().Flights()->PanelWidgets().lblDelayStart;
+    EXPECT_EQ(delay->text(), "12:30");
+    Find<QTimeEdit>("dtMission")->setTime(QTime(6, 15));
+    EXPECT_EQ(delay->text(), "06:15");
+}
+
+TEST_F(PanelTest, StatusBarShowsFolderAndPlayer) {
+    ShowOnly(SampleMission());
+    EXPECT_EQ(Find<QLabel>("staBar_1")->text(), missionFolder);
+    EXPECT_EQ(Find<QLabel>("staBar_1")->toolTip(), "Current mission directory");
+    EXPECT_EQ(Find<QLabel>("staBar_2")->toolTip(), "Player select");
+    EXPECT_FALSE(Find<QLabel>("staBar_2")->text().isEmpty());
+    EXPECT_EQ(Find<QLabel>("staBar_2")->text(), Window().Flights()->PlayerStatusText());
 }
 
 TEST_F(PanelTest, BriefingSoundPlaysOnlyInsideTheGameFolder) {
