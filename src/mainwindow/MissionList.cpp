@@ -44,11 +44,17 @@ void frmZEV::LoadMissionList() {
     lstMission->clear();
     flights_->ClearAll();
     const QString cmdLineBase = QFileInfo(ctx_.CmdLineFile).completeBaseName();
+    bool cmdLineFound = false;
     for (int i = 0; i < m.MissionArray.size(); ++i) {
         const QString& base = m.MissionArray.at(i).BaseName;
         lstMission->addItem(base);
-        if (!ctx_.CmdLineFile.isEmpty() && cmdLineBase == base) m.CurMission = i;
+        if (!ctx_.CmdLineFile.isEmpty() && cmdLineBase == base) {
+            m.CurMission = i;
+            cmdLineFound = true;
+        }
     }
+    // A briefing named on the command line is opened only for a mission of the folder.
+    if (!cmdLineFound) ctx_.OpenBriefing = false;
     if (m.CurMission > lstMission->count() - 1 || m.CurMission < 0) m.CurMission = 0;
     lstMission->setCurrentRow(m.CurMission);
 }

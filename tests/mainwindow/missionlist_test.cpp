@@ -42,6 +42,24 @@ TEST_F(WindowTest, ListShowsTheFolderAndSelectsTheCommandLineMission) {
     EXPECT_EQ(list->currentRow(), 1);
 }
 
+TEST_F(WindowTest, BriefingOnTheCommandLineWantsItsMission) {
+    WriteMission("alpha.mis", SampleMission());
+    WriteMission("beta.mis", SampleMission());
+    env.WriteFile("missions/beta.properties", "Name beta\r\n");
+    env.WriteFile("missions/orphan.properties", "Name orphan\r\n");
+    ASSERT_EQ(Launch({missionFolder + "/beta.properties"}), Result::Run);
+    EXPECT_TRUE(ctx.OpenBriefing);
+    EXPECT_EQ(ctx.missions.CurMission, 1);
+}
+
+TEST_F(WindowTest, BriefingWithoutItsMissionIsNotOpened) {
+    WriteMission("alpha.mis", SampleMission());
+    env.WriteFile("missions/orphan.properties", "Name orphan\r\n");
+    ASSERT_EQ(Launch({missionFolder + "/orphan.properties"}), Result::Run);
+    EXPECT_FALSE(ctx.OpenBriefing);
+    EXPECT_EQ(ctx.missions.CurMission, 0);
+}
+
 TEST_F(WindowTest, ExclusionListLeavesMissionsOut) {
     for (const char* name : {"alpha.mis", "TestRun.mis", "mission_test.mis"})
         WriteMission(name, SampleMission());
