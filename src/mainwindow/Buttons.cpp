@@ -26,39 +26,39 @@ QString ExistingAncestor(QString folder) {
 
 void frmZEV::cmd_Click(int index) {
     switch (index) {
-    case 0: {  // Directory
-        const QString start =
-            ExistingAncestor(ctx_.services.settings.Get("LastDirPath", ctx_.MissionFolder));
-        const QString chosen = AskFolder("Select a mission directory", true, start);
-        if (chosen.isEmpty()) return;
-        ctx_.MissionFolder = chosen;
-        staPanel[0]->setText(chosen);
-        ctx_.services.settings.Save("LastDirPath", chosen);
-        ctx_.missions.CurMission = 0;
-        ctx_.missions.CurFlight = 0;
-        ctx_.missions.MissionArray.clear();
-        Start();
-        break;
-    }
-    case 1:  // Exit
-        if (cmd[3]->isEnabled()) {
-            const MsgAnswer answer = ctx_.services.prompts.MsgBox(
-                "Would you like to save your updates before exiting?", MsgButtons::YesNoCancel,
-                MsgIcon::Question, kAppTitle);
-            if (answer == MsgAnswer::Cancel) return;
-            // A failed save keeps the program open with the edits.
-            if (answer == MsgAnswer::Yes && !SaveChanges()) return;
+        case 0: {  // Directory
+            const QString start =
+                ExistingAncestor(ctx_.services.settings.Get("LastDirPath", ctx_.MissionFolder));
+            const QString chosen = AskFolder("Select a mission directory", true, start);
+            if (chosen.isEmpty()) return;
+            ctx_.MissionFolder = chosen;
+            staPanel[0]->setText(chosen);
+            ctx_.services.settings.Save("LastDirPath", chosen);
+            ctx_.missions.CurMission = 0;
+            ctx_.missions.CurFlight = 0;
+            ctx_.missions.MissionArray.clear();
+            Start();
+            break;
         }
-        close();
-        break;
-    case 2:  // Minimize
-        showMinimized();
-        break;
-    case 3:  // Update
-        UpdateCommand();
-        break;
-    default:
-        break;
+        case 1:  // Exit
+            if (cmd[3]->isEnabled()) {
+                const MsgAnswer answer = ctx_.services.prompts.MsgBox(
+                    "Would you like to save your updates before exiting?", MsgButtons::YesNoCancel,
+                    MsgIcon::Question, kAppTitle);
+                if (answer == MsgAnswer::Cancel) return;
+                // A failed save keeps the program open with the edits.
+                if (answer == MsgAnswer::Yes && !SaveChanges()) return;
+            }
+            close();
+            break;
+        case 2:  // Minimize
+            showMinimized();
+            break;
+        case 3:  // Update
+            UpdateCommand();
+            break;
+        default:
+            break;
     }
 }
 

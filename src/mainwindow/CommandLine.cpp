@@ -25,8 +25,10 @@ void ChkComLine(AppContext& ctx, const QStringList& args) {
         ctx.CmdLineFile = info.fileName();
         ctx.CmdLineFolder = GetFolderOfPath(info.absoluteFilePath());
     }
-    if (!FolderExists(ctx.CmdLineFolder)) ctx.CmdLineFolder.clear();
-    else if (!info.isFile()) ctx.CmdLineFolder = WithTrailingSeparator(QFileInfo(first).absoluteFilePath());
+    if (!FolderExists(ctx.CmdLineFolder))
+        ctx.CmdLineFolder.clear();
+    else if (!info.isFile())
+        ctx.CmdLineFolder = WithTrailingSeparator(QFileInfo(first).absoluteFilePath());
 
     if (items.size() > 1) ctx.ExcludeList = items.at(1);
 }

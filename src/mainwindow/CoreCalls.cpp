@@ -3,15 +3,15 @@
 #include <QPushButton>
 
 #include "mainwindow/AppContext.h"
-#include "mainwindow/frmZEV.h"
 #include "mainwindow/AppInfo.h"
+#include "mainwindow/frmZEV.h"
 #include "mission/ChangeDetection.h"
 #include "mission/MissionFolder.h"
 #include "mission/MissionReader.h"
 #include "mission/MissionSave.h"
 #include "mission/MissionUtilities.h"
-#include "services/reference/GroupLookups.h"
 #include "services/reference/AircraftTable.h"
+#include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
 #include "services/reference/SquadronTables.h"
 
@@ -23,7 +23,8 @@ bool frmZEV::LoadTables() {
     ReferenceTables& tables = ctx_.tables;
     LoadPilotSkins(ctx_.PilotSkinFiles, ctx_.GamePath);
     LoadNoseArt(ctx_.NoseArtFiles, ctx_.GamePath);
-    if (LoadPlaneSkins(tables, ctx_.GamePath, s.log, s.prompts, s.settings) == LoadResult::EndProgram)
+    if (LoadPlaneSkins(tables, ctx_.GamePath, s.log, s.prompts, s.settings) ==
+        LoadResult::EndProgram)
         return false;
     LoadRegiments(tables, s.paths, s.log);
     InitForm();
@@ -45,11 +46,10 @@ void frmZEV::MakeMissionRecords() {
 // reader; the stored game path is emptied and the program ends.
 void frmZEV::ReadCurrentMission() {
     AppServices& s = ctx_.services;
-    MissionReaderServices reader{s.log, &s.prompts, kAppTitle,
-                                 [this](const QString& key) { return GetMapName(ctx_.tables, key); },
-                                 [this](const QString& line) {
-                                     return GetGameFilePath(ctx_.GamePath, line);
-                                 }};
+    MissionReaderServices reader{
+        s.log, &s.prompts, kAppTitle,
+        [this](const QString& key) { return GetMapName(ctx_.tables, key); },
+        [this](const QString& line) { return GetGameFilePath(ctx_.GamePath, line); }};
     if (LoadMission(ctx_.missions, ctx_.missions.CurMission, reader) == ReadOutcome::FileMissing) {
         s.settings.Save("GamePath", "");
         close();
@@ -57,11 +57,14 @@ void frmZEV::ReadCurrentMission() {
 }
 
 int frmZEV::StaticPlaneCount() const {
-    return HasCurrentMission() ? CountStaticPlanes(ctx_.missions.MissionArray.at(ctx_.missions.CurMission)) : 0;
+    return HasCurrentMission()
+               ? CountStaticPlanes(ctx_.missions.MissionArray.at(ctx_.missions.CurMission))
+               : 0;
 }
 
 QString frmZEV::AircraftSummary() const {
-    return BuildAircraftSummary(ctx_.missions.MissionArray.at(ctx_.missions.CurMission), ctx_.tables);
+    return BuildAircraftSummary(ctx_.missions.MissionArray.at(ctx_.missions.CurMission),
+                                ctx_.tables);
 }
 
 bool frmZEV::SaveChanges() {

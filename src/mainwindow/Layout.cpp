@@ -15,9 +15,9 @@
 #include <QTimeEdit>
 
 #include "mainwindow/UpDown.h"
-#include "services/gui/DropDownWidth.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/frmZEV.h"
+#include "services/gui/DropDownWidth.h"
 
 namespace {
 template <typename T>
@@ -68,8 +68,8 @@ QWidget* frmZEV::BuildMissionListArea() {
     column->addWidget(lstMission, 1);
 
     const char* captions[] = {"Directory", "Exit", "Minimize", "Update"};
-    const char* tips[] = {"Select a mission directory", "Close the program",
-                          "Minimize the program", "Write the changes to the mission file"};
+    const char* tips[] = {"Select a mission directory", "Close the program", "Minimize the program",
+                          "Write the changes to the mission file"};
     auto* buttons = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         cmd[i] = Named(new QPushButton(captions[i], area), Indexed("cmd", i), tips[i]);
@@ -113,8 +113,8 @@ QWidget* frmZEV::BuildMissionPanel() {
                   "Prevent time advancement in the selected mission");
     chkWL = Named(new QCheckBox("No User Loadout", fraMission), "chkWL",
                   "Locks the weapons load out for the selected mission");
-    cmdModSA = Named(new QPushButton("...", fraMission), "cmdModSA",
-                     "Modify Stationary ground aircraft");
+    cmdModSA =
+        Named(new QPushButton("...", fraMission), "cmdModSA", "Modify Stationary ground aircraft");
     cmdCount = Named(new QPushButton("...", fraMission), "cmdCount",
                      "Displays aircraft count for this mission");
     for (QPushButton* b : {cmdModSA, cmdCount}) b->setFixedWidth(32);
@@ -164,8 +164,15 @@ void frmZEV::BuildStatusBar() {
 
 void frmZEV::BuildMissionPopup() {
     mnuMisPop = Named(new QMenu(this), "mnuMisPop");
-    const char* captions[] = {"Edit Mission Brief", "View in Notepad", "Edit Spawn Points",
-                              "Add Sound File", "-", "SaveAs", "Delete", "Move", "Rename"};
+    const char* captions[] = {"Edit Mission Brief",
+                              "View in Notepad",
+                              "Edit Spawn Points",
+                              "Add Sound File",
+                              "-",
+                              "SaveAs",
+                              "Delete",
+                              "Move",
+                              "Rename"};
     for (int i = 0; i < 9; ++i) {
         if (i == 4) {
             mnuMissionPop[i] = mnuMisPop->addSeparator();

@@ -82,27 +82,27 @@ bool frmZEV::ApplySaveRule() {
     if (!HasCurrentMission() || !ctx_.missions.MissionArray.at(ctx_.missions.CurMission).IsModified)
         return true;
     switch (ctx_.SaveWarn) {
-    case 0:
-        switch (ctx_.services.prompts.MsgBox("Do you wish to save the changes to this mission?",
-                                             MsgButtons::YesNoCancel, MsgIcon::Question,
-                                             kAppTitle)) {
-        case MsgAnswer::Yes:
+        case 0:
+            switch (ctx_.services.prompts.MsgBox("Do you wish to save the changes to this mission?",
+                                                 MsgButtons::YesNoCancel, MsgIcon::Question,
+                                                 kAppTitle)) {
+                case MsgAnswer::Yes:
+                    return UpdateCommand();
+                case MsgAnswer::No:
+                    RestoreFromSnapshot();
+                    return true;
+                default:
+                    return false;
+            }
+        case 1:
             return UpdateCommand();
-        case MsgAnswer::No:
+        case 2:
+            // The keyboard path drops the edits like the mouse path, so that both show the
+            // chosen mission.
             RestoreFromSnapshot();
             return true;
         default:
-            return false;
-        }
-    case 1:
-        return UpdateCommand();
-    case 2:
-        // The keyboard path drops the edits like the mouse path, so that both show the
-        // chosen mission.
-        RestoreFromSnapshot();
-        return true;
-    default:
-        return true;
+            return true;
     }
 }
 

@@ -91,8 +91,7 @@ void frmZEV::InitForm() {
     lstMission->clear();
     fraMission->setTitle("Mission Map:");
     cboWeather->clear();
-    cboWeather->addItems(
-        {"Clear", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"});
+    cboWeather->addItems({"Clear", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"});
     cboWeather->setCurrentIndex(0);
     flights_->InitLists();
     staPanel[0]->setText(ctx_.MissionFolder);

@@ -48,7 +48,8 @@ void frmZEV::txtWeather_Validate() {
     const MissionState& m = ctx_.missions;
     QString height = "0";
     if (m.CurMission >= 0 && m.CurMission < m.MissionSnapshot.size())
-        height = QString::number(static_cast<qint64>(Val(m.MissionSnapshot.at(m.CurMission).CloudHeight)));
+        height = QString::number(
+            static_cast<qint64>(Val(m.MissionSnapshot.at(m.CurMission).CloudHeight)));
     txtWeather->setText(height);
     QTimer::singleShot(0, txtWeather, [box = txtWeather] { box->setFocus(); });
 }
@@ -77,8 +78,10 @@ void frmZEV::dtMission_Change() {
 
 void frmZEV::imgSnd_MouseUp(Qt::MouseButton button) {
     if (!HasCurrentMission()) return;
-    if (button == Qt::LeftButton) PlayMissionSound(CurrentMission().BriefSoundPath, false);
-    else if (button == Qt::RightButton) PlayMissionSound("", true);
+    if (button == Qt::LeftButton)
+        PlayMissionSound(CurrentMission().BriefSoundPath, false);
+    else if (button == Qt::RightButton)
+        PlayMissionSound("", true);
 }
 
 void frmZEV::cmdCount_Click() {

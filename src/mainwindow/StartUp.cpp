@@ -54,7 +54,8 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
     ctx_.Loading = true;
     staPanel[0]->setToolTip("Current mission directory");
     staPanel[1]->setToolTip("Player select");
-    setWindowTitle(QString("%1 - %2.%3.%4").arg(kAppTitle).arg(kAppMajor).arg(kAppMinor).arg(kAppRevision));
+    setWindowTitle(
+        QString("%1 - %2.%3.%4").arg(kAppTitle).arg(kAppMajor).arg(kAppMinor).arg(kAppRevision));
 
     ctx_.BackupOn = s.settings.GetBool("BackUp", true);
     ctx_.GamePath = s.settings.Get("GamePath", "");
@@ -96,7 +97,8 @@ void frmZEV::ReadStartSettings() {
     ReadNumber(ctx_, "ZEVBackColor", QString::number(0xFFFFFF), ctx_.UserBackColor);
     ctx_.LockWeaponsTime = settings.GetBool("ZEVLockWT", false);
     const QString association =
-        settings.GetRegSetting("", QString(kAppTitle) + ".mis", RootKey::ClassesRoot, "").toString();
+        settings.GetRegSetting("", QString(kAppTitle) + ".mis", RootKey::ClassesRoot, "")
+            .toString();
     ctx_.AssociationOn = !association.isEmpty();
     ctx_.ShellSoundPlayer = settings.GetBool("ZEVSndPlayer", false);
 }
@@ -106,9 +108,9 @@ bool frmZEV::FindGameFolder() {
     for (;;) {
         if (!IsGamePath(ctx_.GamePath)) LocateGamePath(ctx_.GamePath);
         if (IsGamePath(ctx_.GamePath)) return true;
-        const MsgAnswer answer = ctx_.services.prompts.MsgBox(
-            "Game path error.\nDo you want to locate the game path?", MsgButtons::YesNo,
-            MsgIcon::Critical, "ZEV V2");
+        const MsgAnswer answer =
+            ctx_.services.prompts.MsgBox("Game path error.\nDo you want to locate the game path?",
+                                         MsgButtons::YesNo, MsgIcon::Critical, "ZEV V2");
         if (answer != MsgAnswer::Yes) return false;
     }
 }

@@ -7,7 +7,11 @@
 #include "services/Numbers.h"
 
 UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, int increment, QWidget* parent)
-    : QWidget(parent), buddy_(buddy), min_(minimum), max_(maximum), inc_(increment),
+    : QWidget(parent),
+      buddy_(buddy),
+      min_(minimum),
+      max_(maximum),
+      inc_(increment),
       value_(minimum) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

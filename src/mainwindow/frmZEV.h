@@ -7,9 +7,9 @@
 // The window is split by concern: Layout.cpp (controls), StartUp.cpp (start-up and
 // shut-down), MissionList.cpp (folder load, list and save rule), Buttons.cpp (the four
 // buttons), MissionPanel.cpp (ShowMission, InitForm), PanelHandlers.cpp (the panel's
-// editing handlers), MissionSound.cpp (the briefing sound).
+// editing handlers), MissionSound.cpp (the briefing sound), CoreCalls.cpp (the calls
+// into the mission documents and the reference tables).
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -84,8 +84,6 @@ private:
     void lstMission_KeyUp();
     void lstMission_MouseUp(Qt::MouseButton button, const QPoint& globalPos);
     void EmptyFolder();
-    bool UpdateCommand();
-    void ShowUpdateState(bool enabled);
     void RestoreFromSnapshot();
     bool HasCurrentMission() const;
     MissionRecord& CurrentMission();
@@ -98,6 +96,11 @@ private:
     int StaticPlaneCount() const;
     QString AircraftSummary() const;
     bool SaveChanges();
+    void SetModify();
+
+    // Buttons.cpp
+    bool UpdateCommand();
+    void ShowUpdateState(bool enabled);
     QString AskFolder(const QString& title, bool allowNewUI, const QString& start);
 
     // PanelHandlers.cpp
@@ -109,7 +112,6 @@ private:
     void dtMission_Change();
     void imgSnd_MouseUp(Qt::MouseButton button);
     void cmdCount_Click();
-    void SetModify();
 
     AppContext& ctx_;
     std::unique_ptr<SingleInstance> instance_;

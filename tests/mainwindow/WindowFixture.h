@@ -2,9 +2,10 @@
 // A main window over a fresh TestEnv: a game folder "game" (with an "il2fb.exe"), a
 // mission folder "missions" and the settings pointing at both. Tests drive the window
 // through its controls' names, the scripted prompts and the scripted dialogs.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "TestEnv.h"

@@ -1,10 +1,11 @@
 // The command line: a folder, a mission file, a briefing file, an exclusion list, and
 // "-restore" in any letter case.
+#include "mainwindow/CommandLine.h"
+
 #include <gtest/gtest.h>
 
 #include "TestEnv.h"
 #include "mainwindow/AppContext.h"
-#include "mainwindow/CommandLine.h"
 
 namespace {
 struct Case {
@@ -42,14 +43,13 @@ TEST_P(CommandLineTest, FillsTheFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
-    ::testing::Values(
-        Case{"folder", "%M", "%M", "", false, ""},
-        Case{"folder_and_exclusions", "%M,test", "%M", "", false, "test"},
-        Case{"extra_items_ignored", "%M,a,b,c", "%M", "", false, "a"},
-        Case{"mission_file", "%Mone.mis", "%M", "one.mis", false, ""},
-        Case{"briefing_file", "%Mone.properties", "%M", "one.properties", true, ""},
-        Case{"missing_path", "%Mnothing.properties", "", "", true, ""},
-        Case{"empty", "", "", "", false, ""}),
+    ::testing::Values(Case{"folder", "%M", "%M", "", false, ""},
+                      Case{"folder_and_exclusions", "%M,test", "%M", "", false, "test"},
+                      Case{"extra_items_ignored", "%M,a,b,c", "%M", "", false, "a"},
+                      Case{"mission_file", "%Mone.mis", "%M", "one.mis", false, ""},
+                      Case{"briefing_file", "%Mone.properties", "%M", "one.properties", true, ""},
+                      Case{"missing_path", "%Mnothing.properties", "", "", true, ""},
+                      Case{"empty", "", "", "", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, PathWithBlanksIsOneItem) {

@@ -28,7 +28,9 @@ protected:
         ASSERT_EQ(Launch(), Result::Run);
         Window().show();
     }
-    const MissionRecord& Shown() const { return ctx.missions.MissionArray.at(ctx.missions.CurMission); }
+    const MissionRecord& Shown() const {
+        return ctx.missions.MissionArray.at(ctx.missions.CurMission);
+    }
     bool UpdateLit() { return Find<QPushButton>("cmd_3")->isEnabled(); }
     void LeaveBox(QWidget* box) {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -73,10 +75,8 @@ TEST_F(PanelTest, CloudHeightBox) {
         QString tip;
     };
     const Case cases[] = {
-        {"1500", "1500", "1500", "4921 feet"},
-        {"3000", "2500", "2500", "8202 feet"},
-        {"10", "50", "50", "164 feet"},
-        {"abc", "abc", "1000", "Non numeric"},
+        {"1500", "1500", "1500", "4921 feet"}, {"3000", "2500", "2500", "8202 feet"},
+        {"10", "50", "50", "164 feet"},        {"abc", "abc", "1000", "Non numeric"},
         {"", "", "1000", "Non numeric"},
     };
     ShowOnly(SampleMission());
@@ -184,8 +184,12 @@ TEST_F(PanelTest, NoSoundLineHidesTheIcon) {
 TEST_F(PanelTest, StationaryAircraftCount) {
     QStringList lines = SampleMission();
     const int at = lines.indexOf("[NStationary]") + 1;
-    lines.insert(at, "  1_Static vehicles.planes.Plane$I_16TYPE24 1 1500.00 2500.00 90.00 0.0 ru 1 1.0 null");
-    lines.insert(at, "  2_Static vehicles.planes.Plane$I_16TYPE24 1 1550.00 2500.00 90.00 0.0 ru 1 1.0 null");
+    lines.insert(
+        at,
+        "  1_Static vehicles.planes.Plane$I_16TYPE24 1 1500.00 2500.00 90.00 0.0 ru 1 1.0 null");
+    lines.insert(
+        at,
+        "  2_Static vehicles.planes.Plane$I_16TYPE24 1 1550.00 2500.00 90.00 0.0 ru 1 1.0 null");
     ShowOnly(lines);
     EXPECT_TRUE(Find<QPushButton>("cmdModSA")->isEnabled());
     EXPECT_EQ(Find<QLabel>("lbl_9")->toolTip(), "2 stationary aircraft in this mission");
@@ -203,7 +207,8 @@ TEST_F(PanelTest, NoFlightsNoStationaryAircraft) {
 
 TEST_F(PanelTest, SpawnPointsItemOnlyForMissionsWithHomeBases) {
     QStringList lines = SampleMission();
-    lines << "[BornPlace]" << "  1 1000 12000 24000";
+    lines << "[BornPlace]"
+          << "  1 1000 12000 24000";
     WriteMission("alpha.mis", lines);
     WriteMission("beta.mis", SampleMission());
     ASSERT_EQ(Launch(), Result::Run);

@@ -129,8 +129,8 @@ TEST_F(WindowTest, AssociationStateIsReadFromTheClassesRoot) {
 
 struct LoopCase {
     const char* name;
-    bool confIni;  // the stored folder holds "conf.ini" but no game file
-    QStringList dialogAnswers;  // "game", "wrong" or "" (cancel), in order
+    bool confIni;                // the stored folder holds "conf.ini" but no game file
+    QStringList dialogAnswers;   // "game", "wrong" or "" (cancel), in order
     QList<MsgAnswer> questions;  // answers to "Game path error."
     Result result;
 };
@@ -145,8 +145,10 @@ TEST_P(GameLoopTest, LocatesTheGameFolder) {
     if (c.confIni) env.WriteFile("wrong/conf.ini", "[window]\r\n");
     env.settings.Save("GamePath", wrong);
     for (const QString& a : c.dialogAnswers) {
-        if (a.isEmpty()) dialogs.QueueCancel();
-        else dialogs.QueuePath(a == "game" ? gameFolder : wrong);
+        if (a.isEmpty())
+            dialogs.QueueCancel();
+        else
+            dialogs.QueuePath(a == "game" ? gameFolder : wrong);
     }
     for (MsgAnswer a : c.questions) env.prompts.QueueAnswer(a);
 
@@ -167,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"chosen_in_the_dialog", false, {"game"}, {}, Result::Run},
         LoopCase{"wrong_then_yes", false, {"wrong", "game"}, {MsgAnswer::Yes}, Result::Run},
         LoopCase{"cancel_then_no", false, {""}, {MsgAnswer::No}, Result::Unloaded},
-        LoopCase{"cancel_yes_cancel_no", false, {"", ""}, {MsgAnswer::Yes, MsgAnswer::No},
+        LoopCase{"cancel_yes_cancel_no",
+                 false,
+                 {"", ""},
+                 {MsgAnswer::Yes, MsgAnswer::No},
                  Result::Unloaded},
         // "conf.ini" beside no game file empties the path without a dialog; the next
         // round has no path and asks.
