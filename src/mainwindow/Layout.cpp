@@ -14,8 +14,8 @@
 #include <QStyle>
 #include <QTimeEdit>
 
-#include "mainwindow/UpDown.h"
 #include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/flights/UpDown.h"
 #include "mainwindow/frmZEV.h"
 #include "services/gui/DropDownWidth.h"
 
@@ -104,8 +104,9 @@ QWidget* frmZEV::BuildMissionPanel() {
     txtWeather = Named(new QLineEdit(fraMission), "txtWeather", "Current cloud height");
     txtWeather->setMaximumWidth(70);
     txtWeather->installEventFilter(this);
-    udClouds = Named(new UpDown(txtWeather, 50, 2500, 100, fraMission), "udClouds",
-                     "Set the cloud height");
+    udClouds =
+        Named(new flights::UpDown(50, 2500, 100, fraMission), "udClouds", "Set the cloud height");
+    udClouds->SetBuddy(txtWeather);
     dtMission = Named(new QTimeEdit(fraMission), "dtMission", "Set the mission time");
     dtMission->setDisplayFormat("HH:mm");
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "mainwindow/AppContext.h"
-#include "mainwindow/UpDown.h"
 #include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/flights/UpDown.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
 #include "services/Clock.h"

@@ -27,7 +27,9 @@ class QMenu;
 class QPushButton;
 class QTimeEdit;
 class SingleInstance;
+namespace flights {
 class UpDown;
+}
 
 class frmZEV : public QMainWindow {
     Q_OBJECT
@@ -122,7 +124,7 @@ private:
     QGroupBox* fraMission = nullptr;
     QComboBox* cboWeather = nullptr;
     QLineEdit* txtWeather = nullptr;
-    UpDown* udClouds = nullptr;
+    flights::UpDown* udClouds = nullptr;
     QTimeEdit* dtMission = nullptr;
     QCheckBox* chkST = nullptr;
     QCheckBox* chkWL = nullptr;

@@ -1,6 +1,5 @@
 // The mission panel: what a shown mission looks like, the cloud height box, the time
 // picker, the two switches, the briefing sound, the stationary and summary buttons.
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +14,7 @@
 
 #include "WindowFixture.h"
 #include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/flights/UpDown.h"
 
 namespace {
 using Result = frmZEV::StartResult;
@@ -98,8 +98,7 @@ TEST_F(PanelTest, CloudHeightBox) {
 
 TEST_F(PanelTest, UpDownStepsTheCloudHeight) {
     ShowOnly(SampleMission("12.5", "2450.0"));
-    auto* up = Find<QWidget>("udClouds")->findChild<QAbstractButton*>("up");
-    up->click();
+    Find<flights::UpDown>("udClouds")->Step(1);
     EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "2500");
     EXPECT_EQ(Shown().CloudHeight, "2500");
     EXPECT_TRUE(UpdateLit());
