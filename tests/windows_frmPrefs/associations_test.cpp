@@ -16,7 +16,7 @@ QString Default(const TestEnv& env, const QString& key) {
 struct AssocFixture : ::testing::Test {
     TestEnv env;
     RecordingTools tools;
-    QString dataHome = env.Path("data");
+    QString dataHome = UserDataHome();  // XDG_DATA_HOME, which TestEnv points at "data"
     QString program = env.Path("app dir/zev");
     AssociationEnv assoc{env.settings, env.log, tools, program, dataHome};
 
@@ -36,6 +36,7 @@ TEST(AssociationCommand, FolderJoinedWithNameWithoutExtensionUnquoted) {
 }
 
 TEST_F(AssocFixture, RegisterWritesTheSixKeysAndBothDesktopFiles) {
+    ASSERT_EQ(dataHome, env.Path("data"));
     EXPECT_FALSE(IsAssociated(env.settings));
     RegisterAssociations(assoc);
 

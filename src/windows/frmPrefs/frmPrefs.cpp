@@ -59,7 +59,7 @@ void frmPrefs::Form_Load() {
     cmd[1]->setEnabled(false);
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
-    resize(width(), kHeight);
+    resize(sizeHint().width(), kHeight);
 }
 
 void frmPrefs::showEvent(QShowEvent* event) {
@@ -88,23 +88,13 @@ void frmPrefs::Form_Unload() {
     Guarded(ctx_, "Form_Unload", [this] { SaveFormPosition(*this, ctx_.services.settings); });
 }
 
-void frmPrefs::chkBackup_Click() {
-    Guarded(ctx_, "chkBackup_Click", [this] { backUp_ = chkBackup->isChecked(); });
-    ChkModify();
-}
+void frmPrefs::chkBackup_Click() { RecordBox("chkBackup_Click", chkBackup, backUp_); }
+void frmPrefs::chkLock_Click() { RecordBox("chkLock_Click", chkLock, wepLock_); }
+void frmPrefs::chkSnd_Click() { RecordBox("chkSnd_Click", chkSnd, sndPlayer_); }
+void frmPrefs::chkWA_Click() { RecordBox("chkWA_Click", chkWA, winAss_); }
 
-void frmPrefs::chkLock_Click() {
-    Guarded(ctx_, "chkLock_Click", [this] { wepLock_ = chkLock->isChecked(); });
-    ChkModify();
-}
-
-void frmPrefs::chkSnd_Click() {
-    Guarded(ctx_, "chkSnd_Click", [this] { sndPlayer_ = chkSnd->isChecked(); });
-    ChkModify();
-}
-
-void frmPrefs::chkWA_Click() {
-    Guarded(ctx_, "chkWA_Click", [this] { winAss_ = chkWA->isChecked(); });
+void frmPrefs::RecordBox(const char* handler, const QCheckBox* box, bool& value) {
+    Guarded(ctx_, handler, [box, &value] { value = box->isChecked(); });
     ChkModify();
 }
 

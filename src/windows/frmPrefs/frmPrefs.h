@@ -58,6 +58,8 @@ private:
     void chkLock_Click();
     void chkSnd_Click();
     void chkWA_Click();
+    // A box's click: records whether it is ticked, then ChkModify.
+    void RecordBox(const char* handler, const QCheckBox* box, bool& value);
     void optSave_Click(int index);
     void cmd_Click(int index);
     void cmdColor_Click(int index);
