@@ -54,6 +54,11 @@ frmSkins& SkinsTest::Open(const QString& planeClass) {
 
 void SkinsTest::Click(int i) { QTest::mouseClick(Cmd(i), Qt::LeftButton); }
 
+void SkinsTest::Locate(const QString& path) {
+    env.dialogs.QueuePath(path);
+    Click(1);
+}
+
 void SkinsTest::ChooseSkin(const QString& skin) {
     const int index = Skins()->findText(skin);
     ASSERT_GE(index, 0) << skin.toStdString();

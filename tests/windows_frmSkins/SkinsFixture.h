@@ -34,6 +34,8 @@ protected:
     QComboBox* Skins() { return Find<QComboBox>("cboSkins"); }
     QPushButton* Cmd(int i) { return Find<QPushButton>(QString("cmd_%1").arg(i)); }
     void Click(int i);
+    // "Locate" with the user choosing path.
+    void Locate(const QString& path);
     void ChooseSkin(const QString& skin);
     void ChoosePlane(const QString& displayName);
     QString PhotoTag() { return Find<QLabel>("imgPic")->property("Tag").toString(); }

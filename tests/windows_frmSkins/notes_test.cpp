@@ -77,8 +77,7 @@ TEST_F(SkinsTest, NamesWithSeparatorsStayInsideAircraftImages) {
     Open("Ju-87B2");
     for (const QString& skin : {QString("Stuka"), QString("..\\..\\Evil")}) {
         ChooseSkin(skin);
-        env.dialogs.QueuePath(located);
-        Click(1);
+        Locate(located);
         Click(0);
         Type("Someone", "", "");
         Click(4);

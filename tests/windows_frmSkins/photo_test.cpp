@@ -25,8 +25,7 @@ TEST_F(SkinsTest, LocateThenLinkCopiesThePhotoUnderTheSkinName) {
     WritePicture(located, Qt::red);
     Open("Bf-109G-2");
     ChooseSkin("JG52");
-    env.dialogs.QueuePath(located);
-    Click(1);
+    Locate(located);
 
     ASSERT_EQ(env.dialogs.Calls().size(), 1);
     EXPECT_EQ(env.dialogs.Calls()[0].Title, "Locate aircarft image");
@@ -52,8 +51,7 @@ TEST_F(SkinsTest, LinkNeverReplacesAPhotoThatAppearedMeanwhile) {
     WritePicture(located, Qt::red);
     Open("Bf-109G-2");
     ChooseSkin("JG52");
-    env.dialogs.QueuePath(located);
-    Click(1);
+    Locate(located);
     ASSERT_TRUE(Enabled("cmd_0"));
 
     WritePicture(Images("JG52.jpg"), Qt::green);
@@ -73,8 +71,7 @@ TEST_F(SkinsTest, CancelledOrUnreadableLocateClearsThePhoto) {
     EXPECT_TRUE(PhotoTag().isEmpty());
     EXPECT_FALSE(Enabled("fraInfo"));
 
-    env.dialogs.QueuePath(env.Path("photos/notes.jpg"));
-    Click(1);
+    Locate(env.Path("photos/notes.jpg"));
     EXPECT_TRUE(PhotoTag().isEmpty());
     EXPECT_FALSE(Enabled("cmd_0"));
     EXPECT_TRUE(QFile::exists(Images("Winter.jpg")));
@@ -88,8 +85,7 @@ TEST_F(SkinsTest, ClearKeepsOnlyTheLatestClearedPhoto) {
     Open("Bf-109G-2");
     ChooseSkin("Winter");
     for (const QString& photo : {first, second}) {
-        env.dialogs.QueuePath(photo);
-        Click(1);
+        Locate(photo);
         Click(0);
         ASSERT_TRUE(QFile::exists(Images("Winter.jpg")));
         Click(3);
@@ -109,8 +105,7 @@ TEST_F(SkinsTest, ClearOfALocatedPhotoLeavesItsFileAndTheLinkedPhoto) {
     WritePicture(Images("Winter.jpg"), Qt::blue);
     Open("Bf-109G-2");
     ChooseSkin("Winter");
-    env.dialogs.QueuePath(located);
-    Click(1);
+    Locate(located);
     Click(3);
     EXPECT_TRUE(PhotoTag().isEmpty());
     EXPECT_TRUE(QFile::exists(located));

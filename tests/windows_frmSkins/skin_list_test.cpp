@@ -48,8 +48,7 @@ TEST_F(SkinsTest, FolderWithDefaultAloneShowsNone) {
 TEST_F(SkinsTest, AircraftWithoutSkinFolderEmptiesTheListAndTheLink) {
     WritePicture(env.Path("photos/me109.jpg"), Qt::red);
     Open("Bf-109G-2");
-    env.dialogs.QueuePath(env.Path("photos/me109.jpg"));
-    Click(1);
+    Locate(env.Path("photos/me109.jpg"));
     ASSERT_TRUE(Enabled("cmd_0"));
 
     ChoosePlane("Yak-1");
