@@ -12,6 +12,7 @@ WaypointGrid::WaypointGrid(QWidget* parent) : QTableWidget(parent) {
                     QAbstractItemView::AnyKeyPressed);
     setContextMenuPolicy(Qt::PreventContextMenu);
     verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setHighlightSections(false);
     connect(this, &QTableWidget::currentCellChanged, this, [this] { emit RowColChange(); });
 }
@@ -41,7 +42,7 @@ void WaypointGrid::SetFormatString(const QString& format) {
         auto* header = new QTableWidgetItem(text.trimmed());
         header->setTextAlignment(align | Qt::AlignVCenter);
         setHorizontalHeaderItem(c, header);
-        setColumnWidth(c, metrics.horizontalAdvance(text) + 8);
+        setColumnWidth(c, metrics.horizontalAdvance(text) + 12);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/AppContext.h"
+#include "mainwindow/AppInfo.h"
 #include "services/Settings.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/Colors.h"
@@ -24,7 +25,7 @@ constexpr int kWindowHeight = 525;
 constexpr int kWindowWidth = 720;
 }  // namespace
 
-QString frmWP::AppTitle() { return QStringLiteral("ZEV"); }
+QString frmWP::AppTitle() { return QString::fromLatin1(kAppTitle); }
 
 frmWP::frmWP(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("frmWP");
