@@ -20,17 +20,25 @@ QString ToggledRadioText(const QString& cellText) {
     return cellText == QLatin1String("Yes") ? QStringLiteral("No") : QStringLiteral("Yes");
 }
 
-QString* EditedField(WaypointRecord& point, int column) {
+namespace {
+QString WaypointRecord::*FieldOf(int column) {
     switch (column) {
-    case kColAltitude: return &point.Altitude;
-    case kColSpeed: return &point.Speed;
-    case kColRadio: return &point.RadioFlag;
+    case kColAltitude: return &WaypointRecord::Altitude;
+    case kColSpeed: return &WaypointRecord::Speed;
+    case kColRadio: return &WaypointRecord::RadioFlag;
     default: return nullptr;
     }
 }
+}  // namespace
+
+QString* EditedField(WaypointRecord& point, int column) {
+    QString WaypointRecord::*field = FieldOf(column);
+    return field ? &(point.*field) : nullptr;
+}
 
 const QString* EditedField(const WaypointRecord& point, int column) {
-    return EditedField(const_cast<WaypointRecord&>(point), column);
+    QString WaypointRecord::*field = FieldOf(column);
+    return field ? &(point.*field) : nullptr;
 }
 
 bool WriteWaypointField(QList<WaypointRecord>& route, int index, int column, const QString& value) {
