@@ -92,6 +92,10 @@ void frmChgAC::showEvent(QShowEvent* event) {
         Load();
     }
     QDialog::showEvent(event);
+    // Scroll once the lists have their size, so the preselected rows stand in the middle.
+    if (lstPlanes_->currentItem())
+        lstPlanes_->scrollToItem(lstPlanes_->currentItem(), QAbstractItemView::PositionAtCenter);
+    if (QTreeWidgetItem* node = SelectedNode()) tview_->scrollToItem(node, QAbstractItemView::PositionAtCenter);
 }
 
 void frmChgAC::Load() {
