@@ -140,3 +140,16 @@ TEST(WPEditInput, AcceptedNumbers) {
     EXPECT_EQ(wpedit::FeetTip("x"), " feet");
     EXPECT_EQ(wpedit::MphTip("100"), "62 Mph");
 }
+
+TEST_F(WPEditTest, EachShowingStartsFromTheStartValues) {
+    Type(0, "70");
+    Arrow(3, +1);
+    Press("cmd_1");
+    EXPECT_EQ(win->Altitude(), 70);
+    EXPECT_EQ(win->ACNumber(), 2);
+    win->show();
+    EXPECT_EQ(Box(0)->text(), "10");
+    EXPECT_EQ(win->Altitude(), 10);
+    EXPECT_EQ(win->ACNumber(), 1);
+    EXPECT_EQ(win->findChild<QGroupBox*>("fra1")->title(), "Duplicate Flight - Bf-109G-6");
+}

@@ -183,5 +183,6 @@ void frmChgAC::Apply() {
 void frmChgAC::done(int result) {
     if (cancelFlag_) planeField_ = QStringLiteral("Cancel");
     SaveFormPosition(*this, ctx_.services.settings);
+    loaded_ = false;  // a later showing loads afresh
     QDialog::done(result);
 }

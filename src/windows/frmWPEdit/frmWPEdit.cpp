@@ -36,12 +36,13 @@ void frmWPEdit::Load() {
     RestoreFormPosition(*this, ctx_.services.settings);
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
+    for (int i = 0; i < 4; ++i) udWP_[i]->SetValue(startValue_[i]);
     altitude_ = udWP_[0]->Value();
     distance_ = udWP_[1]->Value();
     speed_ = udWP_[2]->Value();
     acNumber_ = udWP_[3]->Value();
     for (int i = 0; i < 4; ++i) txtInput_[i]->setText(QString::number(udWP_[i]->Value()));
-    fra1_->setTitle(fra1_->title() + " - " + airCraftType_);
+    fra1_->setTitle(QStringLiteral("Duplicate Flight - ") + airCraftType_);
     txtInput_[2]->setToolTip(wpedit::MphTip(txtInput_[2]->text()));
     txtInput_[1]->setToolTip(wpedit::FeetTip(txtInput_[1]->text()));
     txtInput_[0]->setToolTip(wpedit::FeetTip(txtInput_[0]->text()));
@@ -91,5 +92,6 @@ void frmWPEdit::keyPressEvent(QKeyEvent* event) {
 
 void frmWPEdit::done(int result) {
     SaveFormPosition(*this, ctx_.services.settings);
+    loaded_ = false;  // a later showing loads afresh
     QDialog::done(result);
 }

@@ -61,6 +61,7 @@ private:
     std::array<QLineEdit*, 4> txtInput_{};
     std::array<flights::UpDown*, 4> udWP_{};
     std::array<QString, 4> accepted_;  // each box's last accepted text
+    std::array<int, 4> startValue_{};  // the up-downs' values at each load
     QPushButton* cmdCancel_ = nullptr;
     QPushButton* cmdApply_ = nullptr;
 };

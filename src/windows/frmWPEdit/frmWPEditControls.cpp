@@ -42,7 +42,7 @@ void frmWPEdit::BuildControls() {
         udWP_[i]->setObjectName(QString("udWP_%1").arg(i));
         udWP_[i]->setToolTip(spec.upDownTip);
         udWP_[i]->SetBuddy(txtInput_[i]);
-        udWP_[i]->SetValue(spec.start);
+        startValue_[i] = spec.start;
         connect(txtInput_[i], &QLineEdit::textChanged, this, [this, i] { OnBoxChanged(i); });
     }
     txtInput_[3]->setToolTip("The number of flights to be created ");
