@@ -10,11 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#if __has_include("mainwindow/AppInfo.h")
 #include "mainwindow/AppInfo.h"
-#else
-inline constexpr const char* kAppTitle = "ZEV";  // until the main window's AppInfo.h lands
-#endif
 #include "services/gui/ApplyColors.h"
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"

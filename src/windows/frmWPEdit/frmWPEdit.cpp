@@ -6,17 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "mainwindow/AppInfo.h"
 #include "mainwindow/flights/UpDown.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"
 #include "windows/frmWPEdit/StepInput.h"
-
-#if __has_include("mainwindow/AppInfo.h")
-#include "mainwindow/AppInfo.h"
-#else
-inline constexpr const char* kAppTitle = "ZEV";  // until the main window's AppInfo.h lands
-#endif
 
 frmWPEdit::frmWPEdit(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("frmWPEdit");
