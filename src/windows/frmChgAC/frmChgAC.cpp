@@ -101,6 +101,8 @@ void frmChgAC::Load() {
     WidenDropDownsOnOpen(this);
     cancelFlag_ = true;
     lstPlanes_->clear();
+    tview_->clear();
+    cmdApply_->setEnabled(true);
     setWindowTitle(kAppTitle);
 
     filling_ = true;
