@@ -12,9 +12,7 @@
 
 #include "TestEnv.h"
 #include "mission/ChangeDetection.h"
-#include "mission/MissionLines.h"
 #include "mission/MissionReader.h"
-#include "platform/CodePage.h"
 #include "services/gui/Colors.h"
 #include "windows/frmDogFight/ArrowUpDown.h"
 #include "windows/frmDogFight/frmDogFight.h"
@@ -27,14 +25,13 @@ class DogFightTest : public ::testing::Test {
 protected:
     DogFightTest() : ctx(env.Services()) {
         env.WriteFile("app/ZEV_DF.txt", ReadBytes(FixturePath("windows_bases/ZEV_DF.txt")));
+        // The fixture mission read by the mission reader, as the second mission of the folder.
         MissionRecord m;
+        m.Folder = FixturePath("windows_bases") + "/";
         m.MissionFile = "DF_Bases.mis";
         m.BaseName = "DF_Bases";
-        const MissionReaderServices services{env.log, nullptr, "ZEV", {}, {}};
-        const QByteArray bytes = ReadBytes(FixturePath("windows_bases/DF_Bases.mis"));
-        EXPECT_TRUE(ReadMissionLines(m, SplitMissionLines(DecodeAnsi(bytes)), services));
-        m.Loaded = true;
         ctx.missions.MissionArray = {MissionRecord{}, m};
+        EXPECT_EQ(LoadMission(ctx.missions, 1, {env.log, nullptr, "ZEV", {}, {}}), ReadOutcome::Read);
         ctx.missions.MissionSnapshot = ctx.missions.MissionArray;
         ctx.missions.CurMission = 1;
     }

@@ -10,9 +10,7 @@
 
 #include "TestEnv.h"
 #include "mission/ChangeDetection.h"
-#include "mission/MissionLines.h"
 #include "mission/MissionReader.h"
-#include "platform/CodePage.h"
 #include "windows/frmStatic/frmStatic.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -34,17 +32,16 @@ protected:
                                    {"de", "Germany", "blue", "de"},
                                    {"it", "Italy", "blue", "it"},
                                    {"un", "None", "z", "un"}};
+        // The fixture mission read by the mission reader, as the second mission of the folder.
         MissionRecord m;
+        m.Folder = FixturePath("windows_bases") + "/";
         m.MissionFile = "DF_Bases.mis";
         m.BaseName = "DF_Bases";
-        const MissionReaderServices services{env.log, nullptr, "ZEV", {}, {}};
-        const QByteArray bytes = ReadBytes(FixturePath("windows_bases/DF_Bases.mis"));
-        EXPECT_TRUE(ReadMissionLines(m, SplitMissionLines(DecodeAnsi(bytes)), services));
-        m.Loaded = true;
         ctx.missions.MissionArray = {MissionRecord{}, m};
+        EXPECT_EQ(LoadMission(ctx.missions, 1, {env.log, nullptr, "ZEV", {}, {}}), ReadOutcome::Read);
         ctx.missions.MissionSnapshot = ctx.missions.MissionArray;
         ctx.missions.CurMission = 1;
-        linesAsRead = m.FileLines;
+        linesAsRead = Lines();
     }
 
     void Open() {

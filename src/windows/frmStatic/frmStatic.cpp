@@ -55,6 +55,7 @@ void frmStatic::BuildControls() {
     lstStatic_->header()->setSectionsClickable(true);
     lstStatic_->header()->setStretchLastSection(false);
     lstStatic_->setMinimumSize(345, 300);
+    lstStatic_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* frame = new QVBoxLayout(fra_);
     frame->addWidget(lstStatic_);
 
