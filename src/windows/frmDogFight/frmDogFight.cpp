@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "mainwindow/AppContext.h"
+#include "mainwindow/AppInfo.h"
 #include "platform/Prompts.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/Colors.h"
@@ -15,10 +16,6 @@
 #include "services/reference/SquadronTables.h"
 #include "windows/frmDogFight/ArrowUpDown.h"
 #include "windows/frmDogFight/HomeBasePool.h"
-
-namespace {
-const char* const kTitle = "ZEV";
-}
 
 using namespace homebases;
 
@@ -48,7 +45,7 @@ void frmDogFight::showEvent(QShowEvent* event) {
 }
 
 void frmDogFight::Load() {
-    setWindowTitle(kTitle);
+    setWindowTitle(kAppTitle);
     RestoreFormPosition(*this, ctx_.services.settings);
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
@@ -150,7 +147,7 @@ void frmDogFight::OnSlider(int value) {
 void frmDogFight::OnDefault() {
     const MsgAnswer answer = ctx_.services.prompts.MsgBox(
         "This will set all flyable aircraft to this Home Base.\r\nAre you sure you want to do this?",
-        MsgButtons::YesNo, MsgIcon::Question, kTitle);
+        MsgButtons::YesNo, MsgIcon::Question, kAppTitle);
     BornPlaceRecord* base = Base();
     if (answer != MsgAnswer::Yes || !base) return;
     base->AircraftList.clear();

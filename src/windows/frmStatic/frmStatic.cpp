@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/AppContext.h"
+#include "mainwindow/AppInfo.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/Colors.h"
 #include "services/gui/DropDownWidth.h"
@@ -15,7 +16,6 @@
 #include "services/reference/AircraftTable.h"
 
 namespace {
-const char* const kTitle = "ZEV";
 constexpr int kAircraftColumn = 0, kFlyableColumn = 1, kCountryColumn = 2, kSortByAircraft = 3,
               kSortByCountry = 4;
 
@@ -93,7 +93,7 @@ void frmStatic::Load() {
     RestoreFormPosition(*this, ctx_.services.settings);
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
-    setWindowTitle(kTitle);
+    setWindowTitle(kAppTitle);
     const MissionRecord* mission = Mission();
     fra_->setTitle("Stationary Aircraft for " + (mission ? mission->BaseName : QString()));
     cmd_[1]->setEnabled(false);
