@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QApplication>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -11,6 +14,7 @@
 #include "TestEnv.h"
 #include "mission/ChangeDetection.h"
 #include "mission/MissionReader.h"
+#include "windows/frmChgAC/frmChgAC.h"
 #include "windows/frmStatic/frmStatic.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -200,4 +204,28 @@ TEST_F(StaticTest, WithoutCountriesEveryRowIsDefaultOnItsAircraftsSide) {
     Open();
     EXPECT_EQ(Column(2), QStringList({"Default", "Default", "Default", "Default"}));
     EXPECT_EQ(Column(4), QStringList({"red  Default", "blue  Default", "red  Default", "not  Default"}));
+}
+
+TEST_F(StaticTest, ChangeOpensTheRealChooserInItsStationaryMode) {
+    ctx.tables.SquadronTable = {{"red", "ru", "USSR", {{"r01", ""}}}, {"blue", "de", "Germany", {{"g01", ""}}}};
+    win = std::make_unique<frmStatic>(ctx);  // the default chooser
+    win->show();
+    Select({"Yak-1b"});
+    bool stationary = false;
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<frmChgAC*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        stationary = chooser->IsStationary();
+        auto* planes = chooser->findChild<QListWidget*>("lstPlanes");
+        const auto rows = planes->findItems("Bf-109G-2", Qt::MatchStartsWith);
+        EXPECT_EQ(rows.size(), 1);
+        if (rows.isEmpty()) return chooser->reject();  // never leave the test waiting
+        planes->setCurrentItem(rows[0]);
+        QTest::mouseClick(chooser->findChild<QPushButton*>("cmd_0"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Button(1), Qt::LeftButton);
+    EXPECT_TRUE(stationary);
+    EXPECT_EQ(win->Records()[0].Class, "BF_109G2");
+    EXPECT_EQ(win->Records()[0].Code, "ru");  // the preselected country of the line
+    EXPECT_TRUE(Button(2)->isEnabled());
 }

@@ -14,10 +14,22 @@
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"
 #include "services/reference/AircraftTable.h"
+#include "windows/frmChgAC/frmChgAC.h"
 
 namespace {
 constexpr int kAircraftColumn = 0, kFlyableColumn = 1, kCountryColumn = 2, kSortByAircraft = 3,
               kSortByCountry = 4;
+
+// The aircraft and squadron chooser in its stationary mode, inputs set in the order it
+// documents (Plane, Squadron, Army).
+StationaryChoice ShowChgAC(AppContext& ctx, const QString& plane, const QString& squadron, QWidget* parent) {
+    frmChgAC chooser(ctx, parent);
+    chooser.SetPlane(plane);
+    chooser.SetSquadron(squadron);
+    chooser.SetArmy("Static");
+    chooser.exec();
+    return {chooser.SelPlane(), chooser.SelSide()};
+}
 
 int RecordOf(const QTreeWidgetItem* item) {
     return item ? item->data(0, Qt::UserRole).toString().section(' ', 0, 0).toInt() : -1;
@@ -25,6 +37,9 @@ int RecordOf(const QTreeWidgetItem* item) {
 }  // namespace
 
 frmStatic::frmStatic(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    chooser_ = [this](const QString& plane, const QString& squadron, QWidget* owner) {
+        return ShowChgAC(ctx_, plane, squadron, owner);
+    };
     setObjectName("frmStatic");
     BuildControls();
     connect(lstStatic_, &QTreeWidget::itemSelectionChanged, this,

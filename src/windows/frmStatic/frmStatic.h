@@ -6,7 +6,7 @@
 // caller reads Modified() afterwards and calls SetModify when it is true.
 //
 // The chooser is reached through a seam (SetChooser), so tests and callers can supply
-// their own; by default the real frmChgAC is shown.
+// their own; by default the real frmChgAC is shown in its stationary mode.
 //
 // Use: frmStatic w(ctx); w.exec(); if (w.Modified()) SetModify(...);
 #include <QDialog>
