@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 
 #include "mainwindow/AppContext.h"
-#include "mainwindow/AppInfo.h"
+#include "services/AppInfo.h"
 #include "platform/Prompts.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/Colors.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/AppContext.h"
-#include "mainwindow/AppInfo.h"
+#include "services/AppInfo.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/Colors.h"
 #include "services/gui/DropDownWidth.h"
