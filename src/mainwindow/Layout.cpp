@@ -1,5 +1,6 @@
 // The main window's controls and their layout. Every control carries its documented
 // name; an element of a control array is named "<array>_<index>" (cmd_3, lbl_9).
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,13 +186,14 @@ void frmZEV::BuildMissionPopup() {
             for (int k = 0; k < 4; ++k) {
                 mnuCase[k] = rename->addAction(cases[k]);
                 mnuCase[k]->setObjectName(Indexed("mnuCase", k));
-                mnuCase[k]->setEnabled(false);  // the file commands are not built yet
+                connect(mnuCase[k], &QAction::triggered, this, [this, k] { mnuCase_Click(k); });
             }
         } else {
             mnuMissionPop[i] = mnuMisPop->addAction(captions[i]);
         }
         mnuMissionPop[i]->setObjectName(Indexed("mnuMissionPop", i));
-        mnuMissionPop[i]->setEnabled(false);  // the mission commands are not built yet
+        connect(mnuMissionPop[i], &QAction::triggered, this,
+                [this, i] { mnuMissionPop_Click(i); });
     }
     mnuMissionPop[2]->setVisible(false);  // shown for a mission with home bases
 }
@@ -203,4 +205,5 @@ void frmZEV::ConnectPanel() {
     connect(chkWL, &QCheckBox::clicked, this, [this] { chkWL_Click(); });
     connect(dtMission, &QTimeEdit::timeChanged, this, [this] { dtMission_Change(); });
     connect(cmdCount, &QPushButton::clicked, this, [this] { cmdCount_Click(); });
+    connect(cmdModSA, &QPushButton::clicked, this, [this] { cmdModSA_Click(); });
 }

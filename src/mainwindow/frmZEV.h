@@ -8,7 +8,8 @@
 // shut-down), MissionList.cpp (folder load, list and save rule), Buttons.cpp (the four
 // buttons), MissionPanel.cpp (ShowMission, InitForm), PanelHandlers.cpp (the panel's
 // editing handlers), MissionSound.cpp (the briefing sound), CoreCalls.cpp (the calls
-// into the mission documents and the reference tables).
+// into the mission documents and the reference tables), MissionPopup*.cpp (the mission
+// pop-up's commands and the secondary windows they and the panel open).
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -66,6 +67,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;  // MissionPopup.cpp: first activation
 
 private:
     // Layout.cpp
@@ -114,6 +116,21 @@ private:
     void dtMission_Change();
     void imgSnd_MouseUp(Qt::MouseButton button);
     void cmdCount_Click();
+
+    // MissionPopup.cpp, MissionPopupSound.cpp, MissionPopupFiles.cpp: the mission pop-up
+    // (mnuMissionPop 0-8, mnuCase 0-3) and the stationary-aircraft button.
+    enum class PopupEnd { Done, Reload, Abort };
+    void mnuMissionPop_Click(int index);
+    void mnuCase_Click(int index);
+    void cmdModSA_Click();
+    QString CurrentMissionPath() const;
+    PopupEnd EditMissionBrief();
+    PopupEnd EditSpawnPoints();
+    PopupEnd AddSoundFile();
+    PopupEnd SaveMissionAs();
+    PopupEnd DeleteMission();
+    PopupEnd MoveMission();
+    void ShowRenamedMission(const QString& newBaseName);
 
     AppContext& ctx_;
     std::unique_ptr<SingleInstance> instance_;

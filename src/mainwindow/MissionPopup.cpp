@@ -1,0 +1,106 @@
+// The mission pop-up's frame and its window commands: the briefing editor, the text
+// editor, the home-base editor; the stationary-aircraft button of the mission panel; and
+// the first activation, which opens the briefing editor when the command line named a
+// briefing. Every command works on the shown mission (CurMission) and does nothing when
+// the folder holds none.
+#include <QComboBox>
+#include <QEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "mainwindow/AppContext.h"
+#include "mainwindow/frmZEV.h"
+#include "mission/MissionFileCommands.h"
+#include "platform/Launcher.h"
+#include "services/Clock.h"
+#include "services/Numbers.h"
+#include "windows/frmBrief/frmBrief.h"
+#include "windows/frmDogFight/frmDogFight.h"
+#include "windows/frmStatic/frmStatic.h"
+
+QString frmZEV::CurrentMissionPath() const {
+    return HasCurrentMission() ? ctx_.MissionFiles.value(ctx_.missions.CurMission) : QString();
+}
+
+// Runs a command; a folder load follows the commands that changed files, and the change
+// check follows every command that was not ended by a failing step.
+void frmZEV::mnuMissionPop_Click(int index) {
+    if (CurrentMissionPath().isEmpty()) return;
+    PopupEnd end = PopupEnd::Done;
+    switch (index) {
+        case 0:
+            end = EditMissionBrief();
+            break;
+        case 1:
+            if (!ctx_.services.launcher.StartTextEditor(CurrentMissionPath()))
+                end = PopupEnd::Abort;
+            break;
+        case 2:
+            end = EditSpawnPoints();
+            break;
+        case 3:
+            end = AddSoundFile();
+            break;
+        case 5:
+            end = SaveMissionAs();
+            break;
+        case 6:
+            end = DeleteMission();
+            break;
+        case 7:
+            end = MoveMission();
+            break;
+        default:  // the separator and the "Rename" sub-menu
+            break;
+    }
+    if (end == PopupEnd::Abort) return;
+    if (end == PopupEnd::Reload) Start();
+    SetModify();
+}
+
+frmZEV::PopupEnd frmZEV::EditMissionBrief() {
+    const MissionRecord& mission = CurrentMission();
+    const QString missionPath = CurrentMissionPath();
+    // The briefing beside the mission, found whatever the letter case of its name; a new
+    // one takes the mission's name.
+    QString briefing = FindBriefingFile(missionPath);
+    if (briefing.isEmpty()) briefing = BriefingPathFor(missionPath);
+    // A mission without a cloud type gives no weather text rather than "Clear".
+    const QString weather = IsNumeric(mission.CloudType)
+                                ? cboWeather->itemText(static_cast<int>(Val(mission.CloudType)))
+                                : QString();
+    frmBrief window(ctx_, this);
+    window.SetBackups(ctx_.BackupOn);
+    window.SetBriefName(briefing);
+    window.SetMisTime(HoursToClock(mission.MissionTime));
+    window.SetClouds(mission.CloudHeight);
+    window.SetMap(mission.MapName);
+    window.SetWeather(weather);
+    window.exec();
+    return PopupEnd::Done;
+}
+
+// The window reloads the dogfight pool itself and stores its bases only on Apply; the
+// change check that ends every command then lights "Update".
+frmZEV::PopupEnd frmZEV::EditSpawnPoints() {
+    frmDogFight window(ctx_, this);
+    window.SetIdx(ctx_.missions.CurMission);
+    window.exec();
+    return PopupEnd::Done;
+}
+
+void frmZEV::cmdModSA_Click() {
+    if (!HasCurrentMission()) return;
+    frmStatic window(ctx_, this);
+    window.exec();
+    if (window.Modified()) SetModify();
+}
+
+void frmZEV::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !ctx_.OpenBriefing)
+        return;
+    ctx_.OpenBriefing = false;
+    // Opened once the activation has been delivered, not inside it.
+    QTimer::singleShot(0, this, [this] { mnuMissionPop_Click(0); });
+}

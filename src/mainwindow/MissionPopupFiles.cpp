@@ -1,0 +1,124 @@
+// The mission pop-up's file commands on the shown mission's pair of files (the mission
+// and its briefing): "SaveAs", "Delete", "Move" and the "Rename" sub-menu. The work on
+// disk is done by mission/MissionFileCommands; here are the questions, the remembered
+// folders and the folder load that shows the result. A name typed by the user stays a
+// name inside the mission's folder.
+#include <QFileInfo>
+#include <QListWidget>
+
+#include "mainwindow/AppContext.h"
+#include "mainwindow/frmZEV.h"
+#include "mission/MissionFileCommands.h"
+#include "platform/Prompts.h"
+#include "services/AppInfo.h"
+#include "services/DialogService.h"
+#include "services/FileHelpers.h"
+
+namespace {
+const QString kMis = QStringLiteral(".mis");
+
+bool Changed(PairOutcome outcome) {
+    return outcome == PairOutcome::Done || outcome == PairOutcome::Partial;
+}
+}  // namespace
+
+frmZEV::PopupEnd frmZEV::SaveMissionAs() {
+    AppServices& s = ctx_.services;
+    if (!s.dialogs) return PopupEnd::Done;
+    const QString missionPath = CurrentMissionPath();
+    const QString start = s.settings.Get("LastSavAsPath", CurrentMission().Folder);
+    QString chosen = s.dialogs->SaveFileDialog("SaveAs", QFileInfo(missionPath).fileName(),
+                                               "Mission Files |*.mis", start);
+    if (chosen.isEmpty()) return PopupEnd::Done;
+    // A name typed without the extension would make the briefing's name the mission's.
+    bool agreed = true;  // the dialog asked before an existing file could be chosen
+    if (!chosen.endsWith(kMis, Qt::CaseInsensitive)) {
+        chosen += kMis;
+        agreed = false;
+    }
+    const auto confirm = [&s](const QString& path) {
+        return s.prompts.MsgBox(QFileInfo(path).fileName() +
+                                    " already exists.\nDo you want to replace it?",
+                                MsgButtons::YesNo, MsgIcon::Exclamation,
+                                kAppTitle) == MsgAnswer::Yes;
+    };
+    if (!Changed(SaveMissionPairAs(missionPath, chosen, agreed, confirm))) return PopupEnd::Abort;
+    s.settings.Save("LastSavAsPath", GetFolderOfPath(chosen));
+    return PopupEnd::Reload;
+}
+
+frmZEV::PopupEnd frmZEV::DeleteMission() {
+    if (ctx_.services.prompts.MsgBox(
+            "Are you sure you want to delete\n" + CurrentMission().BaseName + "?",
+            MsgButtons::YesNo, MsgIcon::Exclamation, "Confirm Delete") != MsgAnswer::Yes)
+        return PopupEnd::Done;
+    return Changed(DeleteMissionPair(CurrentMissionPath())) ? PopupEnd::Reload : PopupEnd::Abort;
+}
+
+frmZEV::PopupEnd frmZEV::MoveMission() {
+    AppServices& s = ctx_.services;
+    const QString start = s.settings.Get("LastMovePath", CurrentMission().Folder);
+    const QString folder = AskFolder("Select a directory to move the mission to", true, start);
+    if (folder.isEmpty()) return PopupEnd::Done;
+    if (!Changed(MoveMissionPair(CurrentMissionPath(), folder))) return PopupEnd::Abort;
+    s.settings.Save("LastMovePath", folder);
+    return PopupEnd::Reload;
+}
+
+// "Manual" renames to a typed name and loads the folder again; the three case commands
+// change only the letters and show the new name at once.
+void frmZEV::mnuCase_Click(int index) {
+    const QString missionPath = CurrentMissionPath();
+    if (missionPath.isEmpty() || index < 0 || index > 3) return;
+    Prompts& prompts = ctx_.services.prompts;
+    const QString baseName = CurrentMission().BaseName;
+    QString newName;
+    switch (index) {
+        case 0:
+            newName = prompts.InputBox("Enter the new name for " + baseName, kAppTitle, baseName);
+            if (newName.isEmpty()) return;
+            if (!IsPlainFileName(newName)) {
+                prompts.MsgBox("\"" + newName + "\" is not a valid file name.", MsgButtons::OK,
+                               MsgIcon::Exclamation, kAppTitle);
+                return;
+            }
+            break;
+        case 1:
+            newName = ProperCase(baseName);
+            break;
+        case 2:
+            newName = baseName.toLower();
+            break;
+        default:
+            newName = baseName.toUpper();
+            break;
+    }
+    const PairOutcome outcome = RenameMissionPair(missionPath, newName);
+    if (outcome == PairOutcome::NameTaken) {
+        prompts.MsgBox(newName + " already exists in this folder.", MsgButtons::OK,
+                       MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
+    if (!Changed(outcome)) return;
+    if (index == 0 || outcome == PairOutcome::Partial)
+        Start();
+    else
+        ShowRenamedMission(newName);
+}
+
+// After a change of letter case the shown mission keeps its record, edits included; its
+// file names follow the disk, in the baseline too, so the change alone marks nothing.
+void frmZEV::ShowRenamedMission(const QString& newBaseName) {
+    MissionState& m = ctx_.missions;
+    const int cur = m.CurMission;
+    const QString fileName = newBaseName + kMis;
+    for (QList<MissionRecord>* list : {&m.MissionArray, &m.MissionSnapshot}) {
+        if (cur < 0 || cur >= list->size()) continue;
+        MissionRecord& record = (*list)[cur];
+        record.MissionFile = fileName;
+        record.BaseName = newBaseName;
+    }
+    if (cur < ctx_.MissionFiles.size())
+        ctx_.MissionFiles[cur] = CurrentMission().Folder + fileName;
+    if (QListWidgetItem* row = lstMission->item(cur)) row->setText(newBaseName);
+}

@@ -1,0 +1,316 @@
+// The mission pop-up driven as a user drives it: its items are triggered, the prompts and
+// dialogs answered by the scripted doubles, and the files, the list and the shown mission
+// checked afterwards. The secondary windows it opens are really shown and closed.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "WindowFixture.h"
+#include "platform/CodePage.h"
+#include "windows/frmBrief/frmBrief.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+using Result = frmZEV::StartResult;
+
+class MissionPopupTest : public WindowTest {
+protected:
+    // Missions alpha (with a briefing), bravo and charlie; alpha is shown.
+    void LaunchThree() {
+        WriteMission("alpha.mis", SampleMission());
+        env.WriteFile("missions/alpha.properties", "Name Alpha\r\n");
+        WriteMission("bravo.mis", SampleMission("8", "500.0", "3"));
+        WriteMission("charlie.mis", SampleMission());
+        ASSERT_EQ(Launch(), Result::Run);
+        Window().show();
+    }
+    void Pop(int index) { Find<QAction>(QString("mnuMissionPop_%1").arg(index))->trigger(); }
+    void Case(int index) { Find<QAction>(QString("mnuCase_%1").arg(index))->trigger(); }
+    QStringList Rows() {
+        QStringList rows;
+        auto* list = Find<QListWidget>("lstMission");
+        for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+        return rows;
+    }
+    QStringList Files(const QString& folder = "missions") const {
+        return QDir(env.Path(folder)).entryList(QDir::Files, QDir::Name);
+    }
+    const MissionRecord& Shown() const {
+        return ctx.missions.MissionArray.at(ctx.missions.CurMission);
+    }
+    bool UpdateLit() { return Find<QPushButton>("cmd_3")->isEnabled(); }
+
+    // Runs open, which shows a modal window; inspect sees it once it is up, then it is
+    // closed (unless inspect closed it). Returns the window's name ("" when none opened
+    // within a few seconds).
+    QString WithModal(const std::function<void()>& open,
+                      const std::function<void(QDialog*)>& inspect = {}) {
+        QString seen;
+        QTimer poll;
+        int tries = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (++tries > 300) poll.stop();
+                return;
+            }
+            poll.stop();
+            seen = dialog->objectName();
+            if (inspect) inspect(dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        poll.start(10);
+        open();
+        return seen;
+    }
+};
+
+TEST_F(MissionPopupTest, DeleteAsksAndTakesThePair) {
+    LaunchThree();
+    env.prompts.QueueAnswer(MsgAnswer::No);
+    Pop(6);
+    EXPECT_EQ(Files().size(), 4);
+    const PromptRecord& asked = env.prompts.Records().last();
+    EXPECT_EQ(asked.text, "Are you sure you want to delete\nalpha?");
+    EXPECT_EQ(asked.title, "Confirm Delete");
+    EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(asked.icon, MsgIcon::Exclamation);
+
+    env.prompts.QueueAnswer(MsgAnswer::Yes);
+    Pop(6);
+    EXPECT_EQ(Files(), QStringList({"bravo.mis", "charlie.mis"}));
+    // The folder is loaded again; the row of the same number now holds the next mission.
+    EXPECT_EQ(Rows(), QStringList({"bravo", "charlie"}));
+    EXPECT_EQ(Shown().BaseName, "bravo");
+}
+
+TEST_F(MissionPopupTest, SaveAsCopiesThePairAndRemembersTheFolder) {
+    LaunchThree();
+    const QString elsewhere = env.MakeFolder("copies");
+    dialogs.QueuePath(elsewhere + "/Alpha Copy");  // typed without the extension
+    Pop(5);
+    const DialogCall& call = dialogs.Calls().last();
+    EXPECT_EQ(call.Title, "SaveAs");
+    EXPECT_EQ(call.DefaultName, "alpha.mis");
+    EXPECT_EQ(call.Filter, "Mission Files |*.mis");
+    EXPECT_EQ(call.StartFolder, missionFolder + "/");
+    EXPECT_EQ(Files("copies"), QStringList({"Alpha Copy.mis", "Alpha Copy.properties"}));
+    EXPECT_EQ(ReadBytes(env.Path("copies/Alpha Copy.properties")), "Name Alpha\r\n");
+    EXPECT_EQ(env.settings.Get("LastSavAsPath"), elsewhere + "/");
+
+    // Onto the mission itself: nothing happens, the edits on screen stay.
+    ctx.missions.MissionArray[0].CloudType = "5";
+    dialogs.QueuePath(missionFolder + "/alpha.mis");
+    Pop(5);
+    EXPECT_EQ(Shown().CloudType, "5");
+    EXPECT_EQ(dialogs.Calls().last().StartFolder, elsewhere + "/");
+}
+
+TEST_F(MissionPopupTest, MoveTakesThePairAwayButNotIntoItsOwnFolder) {
+    LaunchThree();
+    dialogs.QueuePath(missionFolder);
+    Pop(7);
+    EXPECT_EQ(dialogs.Calls().last().Title, "Select a directory to move the mission to");
+    EXPECT_EQ(Files().size(), 4);
+    EXPECT_EQ(Rows().size(), 3);
+
+    const QString target = env.MakeFolder("moved");
+    dialogs.QueuePath(target);
+    Pop(7);
+    EXPECT_EQ(Files("moved"), QStringList({"alpha.mis", "alpha.properties"}));
+    EXPECT_EQ(Rows(), QStringList({"bravo", "charlie"}));
+    EXPECT_EQ(env.settings.Get("LastMovePath"), target + "/");
+}
+
+TEST_F(MissionPopupTest, CaseRenameShowsTheNameAndLaterSavesGoToTheRenamedFile) {
+    WriteMission("my first_mission.mis", SampleMission());
+    env.WriteFile("missions/my first_mission.properties", "Name x\r\n");
+    ASSERT_EQ(Launch(), Result::Run);
+    Window().show();
+    Case(1);
+    EXPECT_EQ(Files(), QStringList({"My First_mission.mis", "My First_mission.properties"}));
+    EXPECT_EQ(Rows(), QStringList{"My First_mission"});
+    EXPECT_FALSE(UpdateLit());
+
+    // An edit and "Update" write the file under its new name; no file of the old name
+    // comes back.
+    ctx.missions.MissionArray[0].CloudType = "4";
+    ctx.missions.MissionArray[0].IsModified = true;
+    Find<QPushButton>("cmd_3")->setEnabled(true);
+    Find<QPushButton>("cmd_3")->click();
+    EXPECT_EQ(Files(), QStringList({"My First_mission.mis", "My First_mission.properties"}));
+    EXPECT_TRUE(DecodeAnsi(ReadBytes(env.Path("missions/My First_mission.mis")))
+                    .contains("CloudType 4"));
+
+    Case(3);
+    EXPECT_EQ(Rows(), QStringList{"MY FIRST_MISSION"});
+    Case(2);
+    EXPECT_EQ(Files(), QStringList({"my first_mission.mis", "my first_mission.properties"}));
+}
+
+TEST_F(MissionPopupTest, ManualRenameKeepsNamesInsideTheFolderAndTakesNoOtherName) {
+    LaunchThree();
+    const QStringList before = Files();
+    for (const QString& typed : {QString("../escaped"), QString("sub/name")}) {
+        env.prompts.QueueInput(typed);
+        Case(0);
+        EXPECT_EQ(env.prompts.Records().last().text,
+                  "\"" + typed + "\" is not a valid file name.");
+    }
+    env.prompts.QueueInput("bravo");
+    Case(0);
+    EXPECT_EQ(env.prompts.Records().last().text, "bravo already exists in this folder.");
+    env.prompts.QueueInput("");  // cancelled
+    Case(0);
+    EXPECT_EQ(Files(), before);
+    EXPECT_FALSE(QFile::exists(env.Path("escaped.mis")));
+
+    env.prompts.QueueInput("Zulu");
+    Case(0);
+    const PromptRecord& asked = env.prompts.Records().last();
+    EXPECT_EQ(asked.text, "Enter the new name for alpha");
+    EXPECT_EQ(asked.defaultText, "alpha");
+    EXPECT_EQ(Files(), QStringList({"Zulu.mis", "Zulu.properties", "bravo.mis", "charlie.mis"}));
+    EXPECT_EQ(Rows(), QStringList({"bravo", "charlie", "Zulu"}));
+}
+
+TEST_F(MissionPopupTest, AddSoundFileCopiesIntoTheGameFolder) {
+    LaunchThree();
+    const QString source = env.WriteFile("sounds/brief.wav", "RIFF");
+    env.MakeFolder("game/samples");
+    dialogs.QueuePath(source);
+    env.prompts.QueueAnswer(MsgAnswer::OK);
+    dialogs.QueuePath(gameFolder + "/samples/brief.wav");
+    Pop(3);
+    EXPECT_EQ(env.prompts.Records().last().text, "brief is ready to copy");
+    const DialogCall& save = dialogs.Calls().last();
+    EXPECT_EQ(save.Title, "Select destination to copy sound file to");
+    EXPECT_EQ(save.StartFolder, gameFolder);
+    EXPECT_EQ(ReadBytes(env.Path("game/samples/brief.wav")), "RIFF");
+    EXPECT_EQ(Shown().BriefSoundLine, "  briefSound samples/brief.wav");
+    EXPECT_EQ(Shown().BriefSoundPath, gameFolder + "/samples/brief.wav");
+    EXPECT_EQ(env.settings.Get("ZEVSoundTo"), gameFolder + "/samples/");
+    EXPECT_TRUE(UpdateLit());
+    EXPECT_FALSE(Find<QLabel>("imgSnd")->isHidden());
+    EXPECT_EQ(Find<QLabel>("imgSnd")->toolTip(),
+              "Click here to hear the sound file \"brief.wav\" attached to this mission.");
+}
+
+TEST_F(MissionPopupTest, AddSoundFileOutsideTheGameFolderWritesNothing) {
+    LaunchThree();
+    const QString source = env.WriteFile("sounds/brief.wav", "RIFF");
+    dialogs.QueuePath(source);
+    env.prompts.QueueAnswer(MsgAnswer::OK);
+    dialogs.QueuePath(env.Path("elsewhere.wav"));
+    Pop(3);
+    EXPECT_TRUE(env.prompts.Records().last().text.startsWith(
+        "The sound file must be copied into the game folder"));
+    EXPECT_FALSE(QFile::exists(env.Path("elsewhere.wav")));
+    EXPECT_EQ(Shown().BriefSoundLine, "");
+    EXPECT_FALSE(UpdateLit());
+
+    // Cancel at the question: no destination is asked for.
+    dialogs.QueuePath(source);
+    env.prompts.QueueAnswer(MsgAnswer::Cancel);
+    const qsizetype calls = dialogs.Calls().size();
+    Pop(3);
+    EXPECT_EQ(dialogs.Calls().size(), calls + 1);
+}
+
+TEST_F(MissionPopupTest, ViewInTextEditor) {
+    LaunchThree();
+    Pop(1);
+    EXPECT_EQ(env.launcher.calls.last(), "edit:" + missionFolder + "/alpha.mis");
+}
+
+TEST_F(MissionPopupTest, EditMissionBriefHandsTheMissionFactsToTheEditor) {
+    WriteMission("Bravo.mis", SampleMission("8.25", "500.0", "3"));
+    env.WriteFile("missions/BRAVO.properties", "Name B\r\n");
+    ASSERT_EQ(Launch(), Result::Run);
+    Window().show();
+    frmBrief* seen = nullptr;
+    QString brief, time, weather, clouds, map;
+    const QString name = WithModal([this] { Pop(0); }, [&](QDialog* d) {
+        seen = qobject_cast<frmBrief*>(d);
+        if (!seen) return;
+        brief = seen->BriefName();
+        time = seen->MisTime();
+        weather = seen->Weather();
+        clouds = seen->Clouds();
+        map = seen->Map();
+    });
+    EXPECT_EQ(name, "frmBrief");
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(brief, missionFolder + "/BRAVO.properties");  // the existing briefing
+    EXPECT_EQ(time, "8:15");
+    EXPECT_EQ(weather, "Poor");
+    EXPECT_EQ(clouds, "500");
+    EXPECT_EQ(map, "Smolensk");
+}
+
+TEST_F(MissionPopupTest, FirstActivationOpensTheBriefingNamedOnTheCommandLine) {
+    WriteMission("alpha.mis", SampleMission());
+    WriteMission("bravo.mis", SampleMission());
+    const QString briefing = env.WriteFile("missions/bravo.properties", "Name B\r\n");
+    ASSERT_EQ(Launch({briefing}), Result::Run);
+    EXPECT_TRUE(ctx.OpenBriefing);
+    QString brief;
+    const QString name = WithModal(
+        [this] {
+            Window().show();
+            Window().activateWindow();
+            // The editor opens once the activation has been delivered.
+            QTest::qWaitFor([this] { return !ctx.OpenBriefing; }, 3000);
+            QTest::qWait(50);
+        },
+        [&](QDialog* d) {
+            if (auto* w = qobject_cast<frmBrief*>(d)) brief = w->BriefName();
+        });
+    EXPECT_EQ(name, "frmBrief");
+    EXPECT_EQ(brief, briefing);
+    EXPECT_FALSE(ctx.OpenBriefing);
+}
+
+TEST_F(MissionPopupTest, SpawnPointsAndStationaryAircraftOpenTheirEditors) {
+    QFile::copy(FixturePath("windows_bases/DF_Bases.mis"), missionFolder + "/df.mis");
+    ASSERT_EQ(Launch(), Result::Run);
+    Window().show();
+    ASSERT_TRUE(Find<QAction>("mnuMissionPop_2")->isVisible());
+
+    // Cancelled: nothing is stored and nothing is lit.
+    EXPECT_EQ(WithModal([this] { Pop(2); }), "frmDogFight");
+    EXPECT_FALSE(UpdateLit());
+    EXPECT_EQ(WithModal([this] { Find<QPushButton>("cmdModSA")->click(); }), "frmStatic");
+    EXPECT_FALSE(UpdateLit());
+
+    // Applied with a changed area size: the mission is modified.
+    const int before = Shown().BornPlaces.at(0).Radius;
+    WithModal([this] { Pop(2); }, [](QDialog* d) {
+        auto* slider = d->findChild<QSlider*>("slide");
+        slider->setValue(slider->value() == 600 ? 700 : 600);
+        d->findChild<QPushButton*>("cmd_0")->click();
+    });
+    EXPECT_NE(Shown().BornPlaces.at(0).Radius, before);
+    EXPECT_TRUE(UpdateLit());
+}
+
+TEST_F(MissionPopupTest, EmptyFolderCommandsDoNothing) {
+    ASSERT_EQ(Launch(), Result::Run);
+    Window().show();
+    for (int i : {0, 1, 3, 5, 6, 7}) Pop(i);
+    for (int i : {0, 1, 2, 3}) Case(i);
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
+    EXPECT_TRUE(dialogs.Calls().isEmpty());
+    EXPECT_TRUE(env.launcher.calls.isEmpty());
+}
+
+}  // namespace
