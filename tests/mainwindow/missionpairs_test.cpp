@@ -36,3 +36,16 @@ TEST(MissionPairs, IntermediateNamesAlreadyTakenBlockTheRename) {
               QStringList({env.Path("m/N01.mistmp")}));
 }
 }  // namespace
+
+namespace {
+TEST(MissionPairs, ConvertingInPlaceUnderANewNameKeepsEveryMissionsContent) {
+    TestEnv env;
+    const QString folder = env.MakeFolder("m");
+    env.WriteFile("m/a.mis", "[MAIN]\r\n  TIME 1.0\r\n  player r0100\r\n");
+    env.WriteFile("m/Op-01.mis", "[MAIN]\r\n  TIME 2.0\r\n");
+    const QStringList missions = {env.Path("m/a.mis"), env.Path("m/Op-01.mis")};
+    ASSERT_TRUE(RunConversion(PlanConversion(missions, folder, "Op")));
+    EXPECT_EQ(ReadBytes(env.Path("m/Op-01.mis")), "[MAIN]\r\n  TIME 1.0\r\n");
+    EXPECT_EQ(ReadBytes(env.Path("m/Op-02.mis")), "[MAIN]\r\n  TIME 2.0\r\n");
+}
+}  // namespace

@@ -17,12 +17,6 @@
 namespace {
 using Result = frmZEV::StartResult;
 
-QStringList Rows(QListWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-    return rows;
-}
-
 QStringList Files(const QString& folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
 }

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryFile>
+#include <memory>
+#include <vector>
 
 #include "mission/MissionUtilities.h"
 #include "platform/AtomicFile.h"
@@ -112,7 +115,23 @@ QStringList ExistingTargets(const QList<CopyJob>& jobs) {
     return existing;
 }
 
-bool RunConversion(const QList<CopyJob>& jobs) {
+bool RunConversion(const QList<CopyJob>& givenJobs) {
+    // A source that an earlier copy replaces (converting in place under a new name) is
+    // read from a copy taken before anything is written.
+    QList<CopyJob> jobs = givenJobs;
+    std::vector<std::unique_ptr<QTemporaryFile>> held;
+    QSet<QString> written;
+    for (CopyJob& job : jobs) {
+        if (written.contains(Canonical(job.From))) {
+            auto copy = std::make_unique<QTemporaryFile>();
+            QFile source(job.From);
+            if (!copy->open() || !source.open(QIODevice::ReadOnly)) return false;
+            if (copy->write(source.readAll()) < 0 || !copy->flush()) return false;
+            job.From = copy->fileName();
+            held.push_back(std::move(copy));
+        }
+        written.insert(Canonical(job.To));
+    }
     for (const CopyJob& job : jobs) {
         if (job.Mission) {
             if (!CopyMissionNoPlayer(job.From, QFileInfo(job.To).path(), job.To)) return false;
@@ -126,25 +145,22 @@ bool RunConversion(const QList<CopyJob>& jobs) {
 CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFolder) {
     CopyFromResult result;
     const QDir dest(destFolder);
+    enum class Copy { Done, Skipped, Failed };
+    const auto copyInto = [&](const QString& file) {
+        const QString name = QFileInfo(file).fileName();
+        if (QFileInfo::exists(dest.filePath(name))) {
+            result.Skipped << name;
+            return Copy::Skipped;
+        }
+        return QFile::copy(file, dest.filePath(name)) ? Copy::Done : Copy::Failed;
+    };
     for (const QString& file : files) {
-        const QString target = dest.filePath(QFileInfo(file).fileName());
-        if (QFileInfo::exists(target)) {
-            // Its briefing stays behind too: it would pair with the folder's own mission.
-            result.Skipped << QFileInfo(file).fileName();
-            continue;
-        }
-        if (!QFile::copy(file, target)) {
-            result.Completed = false;
-            return result;
-        }
+        // A skipped mission keeps its briefing back too: it would pair with the folder's own.
+        const Copy mission = copyInto(file);
         const QString briefing = BriefingOf(file);
-        if (!FileExists(briefing)) continue;
-        const QString briefingTarget = dest.filePath(QFileInfo(briefing).fileName());
-        if (QFileInfo::exists(briefingTarget)) {
-            result.Skipped << QFileInfo(briefing).fileName();
-            continue;
-        }
-        if (!QFile::copy(briefing, briefingTarget)) {
+        const Copy brief =
+            mission == Copy::Done && FileExists(briefing) ? copyInto(briefing) : mission;
+        if (mission == Copy::Failed || brief == Copy::Failed) {
             result.Completed = false;
             return result;
         }
