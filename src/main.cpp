@@ -1,12 +1,14 @@
-// ZEV Edit: makes the application object and the main window.
+// ZEV Edit: makes the application object and the main window. The start-up may end the
+// program before the window is shown (another instance runs, no game folder, a missing
+// table); then the event loop never starts.
 #include <QApplication>
-#include <QDir>
-#include <QMainWindow>
 
 #include "mainwindow/AppContext.h"
+#include "mainwindow/frmZEV.h"
 #include "platform/RegistryStore.h"
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/WidgetPrompts.h"
+#include "services/gui/WidgetDialogs.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -16,11 +18,13 @@ int main(int argc, char* argv[]) {
     Settings settings(store);
     WidgetPrompts prompts;
     DesktopLauncher launcher;
-    AppContext ctx(AppServices{paths, log, settings, prompts, launcher});
+    WidgetDialogService dialogs(settings);
+    AppContext ctx(AppServices{paths, log, settings, prompts, launcher, &dialogs});
 
-    QMainWindow window;
-    window.setObjectName("frmZEV");
-    window.setWindowTitle("ZEV - 2.0.9");
+    frmZEV window(ctx);
+    prompts.SetParent(&window);
+    dialogs.SetParent(&window);
+    if (window.LoadForm(app.arguments().mid(1)) != frmZEV::StartResult::Run) return 0;
     window.show();
     return app.exec();
 }

@@ -1,0 +1,34 @@
+#include "mainwindow/CommandLine.h"
+
+#include <QFileInfo>
+
+#include "mainwindow/AppContext.h"
+#include "services/FileHelpers.h"
+
+void ChkComLine(AppContext& ctx, const QStringList& args) {
+    // The program was written against one command-line text split at ","; the system
+    // hands us words, so put the text back together first (a path may hold blanks).
+    const QString text = args.join(' ');
+    if (text.isEmpty()) return;
+    const QStringList items = text.split(',');
+
+    if (items.first().toLower() == "-restore") {
+        ctx.services.settings.DeleteRegKeyTree(kProgramKey, RootKey::CurrentUser);
+        return;
+    }
+
+    const QString first = items.first();
+    ctx.CmdLineFolder = first;
+    ctx.OpenBriefing = first.toLower().contains("properties");
+    const QFileInfo info(first);
+    if (info.isFile()) {
+        ctx.CmdLineFile = info.fileName();
+        ctx.CmdLineFolder = GetFolderOfPath(info.absoluteFilePath());
+    }
+    if (!FolderExists(ctx.CmdLineFolder))
+        ctx.CmdLineFolder.clear();
+    else if (!info.isFile())
+        ctx.CmdLineFolder = WithTrailingSeparator(QFileInfo(first).absoluteFilePath());
+
+    if (items.size() > 1) ctx.ExcludeList = items.at(1);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The command line: "<folder or file>[,<exclusion list>[,...]]" or "-restore".
+// ChkComLine fills the main window's CmdLineFolder, CmdLineFile, OpenBriefing and
+// ExcludeList in ctx, or deletes the program's settings key for "-restore". It cannot
+// fail: a path that is neither a file nor a folder leaves CmdLineFolder empty.
+#include <QStringList>
+
+struct AppContext;
+
+// args are the arguments after the program's name, as the system passed them.
+void ChkComLine(AppContext& ctx, const QStringList& args);

@@ -1,0 +1,101 @@
+// The mission panel: ShowMission brings MissionArray[CurMission] on screen (panel, flight
+// list, plane frames) and takes the baseline for change detection; InitForm empties the
+// window and fills its fixed lists.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include "mainwindow/AppContext.h"
+#include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/frmZEV.h"
+#include "services/Clock.h"
+#include "services/Numbers.h"
+
+namespace {
+// "H:MM" as HoursToClock gives it; "24:00" is midnight.
+QTime ClockTime(const QString& clock) {
+    const QStringList parts = clock.split(':');
+    const int hours = parts.value(0).toInt() % 24;
+    const int minutes = parts.value(1).toInt();
+    const QTime time(hours, minutes);
+    return time.isValid() ? time : QTime(12, 0);
+}
+
+// The cloud height as the box first shows it: its whole number, "0" when empty.
+QString CloudHeightText(const QString& stored) {
+    return QString::number(static_cast<qint64>(Val(stored)));
+}
+}  // namespace
+
+void frmZEV::ShowMission() {
+    MissionState& m = ctx_.missions;
+    ctx_.Loading = true;
+    flights_->ClearAll();
+    if (!HasCurrentMission()) {
+        ctx_.Loading = false;
+        return;
+    }
+    m.MissionSnapshot = m.MissionArray;
+    if (!m.MissionArray.at(m.CurMission).Loaded) {
+        ReadCurrentMission();
+        if (shutDown_) return;
+    }
+    const MissionRecord& mission = m.MissionArray.at(m.CurMission);
+    mnuMissionPop[2]->setVisible(mission.HasBornPlace);
+    m.MissionSnapshot[m.CurMission] = mission;
+
+    fraMission->setTitle("Mission Map: " + mission.MapName);
+    cboWeather->setCurrentIndex(static_cast<int>(Val(mission.CloudType)));
+    {
+        // The change handler clamps what the box shows, also while loading; run it once
+        // even when the text stays the same.
+        const QSignalBlocker block(txtWeather);
+        txtWeather->setText(CloudHeightText(mission.CloudHeight));
+    }
+    txtWeather_Change();
+    dtMission->setTime(ClockTime(HoursToClock(mission.MissionTime)));
+    chkWL->setChecked(mission.WeaponsConstant != 0);
+    chkST->setChecked(mission.TimeConstant != 0);
+
+    const bool hasSound = !mission.BriefSoundLine.trimmed().isEmpty();
+    imgSnd->setVisible(hasSound);
+    if (hasSound)
+        imgSnd->setToolTip("Click here to hear the sound file \"" +
+                           QFileInfo(mission.BriefSoundPath).fileName() +
+                           "\" attached to this mission.");
+
+    const int statics = StaticPlaneCount();
+    if (statics == 0) {
+        lbl[9]->setToolTip("No stationary aircraft for this mission");
+    } else {
+        const QString tip = QString::number(statics) + " stationary aircraft in this mission";
+        cmdModSA->setToolTip(tip);
+        lbl[9]->setToolTip(tip);
+    }
+    cmdModSA->setEnabled(statics >= 1);
+
+    cmdCount->setEnabled(!mission.Flights.isEmpty());
+    if (!mission.Flights.isEmpty()) flights_->PlaneChg();
+    ctx_.Loading = false;
+}
+
+void frmZEV::InitForm() {
+    ctx_.Loading = true;
+    lstMission->clear();
+    fraMission->setTitle("Mission Map:");
+    cboWeather->clear();
+    cboWeather->addItems({"Clear", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"});
+    cboWeather->setCurrentIndex(0);
+    flights_->InitLists();
+    staPanel[0]->setText(ctx_.MissionFolder);
+    staPanel[1]->clear();
+    ShowUpdateState(false);
+    ctx_.Loading = false;
+}

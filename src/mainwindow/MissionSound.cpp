@@ -1,0 +1,32 @@
+// The briefing sound of the shown mission. The sound must lie inside the game folder (the
+// mission names it relative to it); a ".wav" plays in-process unless the user asked for
+// the desktop's player, other sound files always open with the desktop's handler.
+#include <QDir>
+#include <QFileInfo>
+
+#include "mainwindow/AppContext.h"
+#include "mainwindow/frmZEV.h"
+#include "platform/Launcher.h"
+
+namespace {
+bool InsideFolder(const QString& path, const QString& folder) {
+    if (path.isEmpty() || folder.isEmpty()) return false;
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    return !file.isEmpty() && !root.isEmpty() && file.startsWith(root + '/');
+}
+}  // namespace
+
+void frmZEV::PlayMissionSound(const QString& path, bool stop) {
+    Launcher& launcher = ctx_.services.launcher;
+    if (stop) {
+        // The launcher cannot stop a sound yet.
+        return;
+    }
+    if (!InsideFolder(path, ctx_.GamePath) || !QFileInfo(path).isFile()) return;
+    const bool wav = QFileInfo(path).suffix().compare("wav", Qt::CaseInsensitive) == 0;
+    if (ctx_.ShellSoundPlayer || !wav)
+        launcher.OpenDocument(path);
+    else
+        launcher.PlaySound(path);
+}

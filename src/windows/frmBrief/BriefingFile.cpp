@@ -1,0 +1,178 @@
+#include "windows/frmBrief/BriefingFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <array>
+
+#include "mission/MissionSave.h"
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+#include "services/AppPaths.h"
+#include "services/ErrorLog.h"
+#include "services/FileHelpers.h"
+
+namespace {
+const QString kEscapedBreak = QStringLiteral("\\n");
+
+// Lines end at CR LF, CR or LF: a briefing saved by another editor with bare LF
+// still has its three entries.
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == '\r' || c == '\n') {
+            lines << line;
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
+QString FromFileValue(QString value) {
+    if (value.endsWith(kEscapedBreak)) value.chop(kEscapedBreak.size());
+    return value.replace(kEscapedBreak, QStringLiteral("\n"));
+}
+
+bool IsBreak(QChar c) {
+    return c == '\r' || c == '\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Every line break of a box's text (CR LF counts once) becomes "\n".
+QString ToFileValue(const QString& value) {
+    QString out;
+    out.reserve(value.size() + 8);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (!IsBreak(c)) {
+            out += c;
+            continue;
+        }
+        out += kEscapedBreak;
+        if (c == '\r' && i + 1 < value.size() && value.at(i + 1) == '\n') ++i;
+    }
+    return out;
+}
+
+// The name is written as it stands, but a line break in it would split the line and
+// lose the entries after it, so it becomes a blank.
+QString OneLine(QString value) {
+    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : value)
+        if (IsBreak(c)) c = ' ';
+    return value;
+}
+
+bool IsReadOnly(const QFileInfo& info) {
+    constexpr auto kWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !(info.permissions() & kWrite);
+}
+
+bool BackUp(const QString& path, const AppPaths& paths, const ErrorLog& log,
+            const QDateTime& now) {
+    const QString source = QStringLiteral("SaveBriefing");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        log.LogError(file.errorString() + " " + path, source);
+        return false;
+    }
+    const QByteArray old = file.readAll();
+    file.close();
+    const QString folder = paths.BackupFolder();
+    if (!QDir().mkpath(folder)) {
+        log.LogError("Cannot create " + folder, source);
+        return false;
+    }
+    const QString backupPath = BackupFilePath(folder, QFileInfo(path).fileName(), now);
+    QString error;
+    if (!WriteFileAtomically(backupPath, old, &error)) {
+        log.LogError(error + " " + backupPath, source);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+BriefingText ParseBriefing(const QByteArray& bytes) {
+    BriefingText text;
+    struct Key {
+        QString word;
+        QString* entry;
+    };
+    const std::array<Key, 3> keys{{{QStringLiteral("Name "), &text.Name},
+                                   {QStringLiteral("Short "), &text.Short},
+                                   {QStringLiteral("Description "), &text.Description}}};
+    QString* current = nullptr;
+    for (const QString& line : SplitLines(DecodeAnsi(bytes))) {
+        QString rest = line;
+        for (const Key& key : keys) {
+            if (line.startsWith(key.word)) {
+                current = key.entry;
+                rest = line.mid(key.word.size());
+                break;
+            }
+        }
+        if (current) *current += rest;
+    }
+    text.Short = FromFileValue(text.Short);
+    text.Description = FromFileValue(text.Description);
+    return text;
+}
+
+QByteArray BriefingBytes(const BriefingText& text) {
+    const QString crlf = QStringLiteral("\r\n");
+    return EncodeAnsi("Name " + OneLine(text.Name) + crlf +
+                      "Short " + ToFileValue(text.Short) + kEscapedBreak + crlf +
+                      "Description " + ToFileValue(text.Description) + kEscapedBreak + crlf);
+}
+
+QString ResolveBriefingPath(const QString& path) {
+    if (path.isEmpty() || QFileInfo::exists(path)) return path;
+    const QString found = FindPathNoCase(QStringLiteral("/"), path);
+    if (!found.isEmpty()) return found;
+    const QFileInfo info(path);
+    const QString folder = FindPathNoCase(QStringLiteral("/"), info.path());
+    return folder.isEmpty() ? path : JoinPath(folder, info.fileName());
+}
+
+BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const ErrorLog& log) {
+    text = {};
+    if (!FileExists(path)) return BriefingRead::Missing;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        log.LogError(file.errorString() + " " + path, QStringLiteral("LoadBriefing"));
+        return BriefingRead::Failed;
+    }
+    text = ParseBriefing(file.readAll());
+    return BriefingRead::Read;
+}
+
+bool SaveBriefingFile(const QString& path, const BriefingText& text, bool backups,
+                      const AppPaths& paths, const ErrorLog& log, const QDateTime& now) {
+    const QString source = QStringLiteral("SaveBriefing");
+    if (path.isEmpty()) {
+        log.LogError(QStringLiteral("No briefing file name"), source);
+        return false;
+    }
+    const QFileInfo info(path);
+    if (info.exists()) {
+        if (!info.isFile() || IsReadOnly(info)) {
+            log.LogError("Permission denied " + path, source);
+            return false;
+        }
+        if (backups && !BackUp(path, paths, log, now)) return false;
+    }
+    QString error;
+    if (!WriteFileAtomically(path, BriefingBytes(text), &error)) {
+        log.LogError(error + " " + path, source);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The briefing file beside a mission: "<mission>.properties", Windows-1252, CR LF, three
+// entries "Name ", "Short " and "Description ", each a key word, one blank and the value;
+// a line break inside a value is written as the two characters "\n". Lines without a
+// key word continue the entry above them; lines before the first key line are dropped.
+// Texts in BriefingText use Qt's "\n" for line breaks. Owned by the briefing editor;
+// tests call these without a window.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+class ErrorLog;
+struct AppPaths;
+
+struct BriefingText {
+    QString Name;
+    QString Short;
+    QString Description;
+};
+
+// The entries of a file's bytes. The one "\n" that every writer appends to the short
+// description and the briefing is dropped, so reading and writing again changes nothing.
+BriefingText ParseBriefing(const QByteArray& bytes);
+
+// The bytes of the three lines the editor writes.
+QByteArray BriefingBytes(const BriefingText& text);
+
+// The path to use for a briefing named path: path itself when a file is there, else the
+// file or its folder found without regard to letter case (callers pass mission paths in
+// lower case, as Windows allows), else path unchanged.
+QString ResolveBriefingPath(const QString& path);
+
+enum class BriefingRead { Read, Missing, Failed };
+
+// Reads the briefing at path into text (left empty unless Read). A missing file is no
+// error; a file that exists but cannot be read is logged under "LoadBriefing".
+BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const ErrorLog& log);
+
+// Writes text to path all at once (a new file renamed over the old one, never a partial
+// file). With backups on, a copy of the existing file goes first into "ZEV Backup"
+// under BackupFilePath's name; when that copy cannot be made nothing is written. A
+// read-only briefing is never replaced. Returns false, logged under "SaveBriefing",
+// when the file on disk was left as it was.
+bool SaveBriefingFile(const QString& path, const BriefingText& text, bool backups,
+                      const AppPaths& paths, const ErrorLog& log,
+                      const QDateTime& now = QDateTime::currentDateTime());

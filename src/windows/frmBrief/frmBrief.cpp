@@ -1,0 +1,169 @@
+#include "windows/frmBrief/frmBrief.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "mainwindow/AppContext.h"
+#include "mission/MissionUtilities.h"
+#include "platform/Launcher.h"
+#include "platform/Prompts.h"
+#include "services/FileHelpers.h"
+#include "services/gui/ApplyColors.h"
+#include "services/gui/WindowPlacement.h"
+#include "windows/frmBrief/BriefInserts.h"
+#include "windows/frmBrief/BriefingFile.h"
+
+namespace {
+const QString kTitle = QStringLiteral("ZEV");
+constexpr int kHeight = 500;  // 7500 twips
+constexpr int kWidth = 580;
+
+// A QTextCursor makes a paragraph of every CR as well as of every LF.
+QString ForTextBox(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// The box's text as typed: toPlainText() would turn no-break spaces into blanks.
+QString BoxText(const QPlainTextEdit* box) { return box->document()->toRawText(); }
+}  // namespace
+
+frmBrief::frmBrief(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    setObjectName("frmBrief");
+    setWindowTitle(kTitle);
+    BuildControls();
+    resize(kWidth, kHeight);
+}
+
+void frmBrief::showEvent(QShowEvent* event) {
+    if (!loaded_) LoadForm();
+    QDialog::showEvent(event);
+}
+
+void frmBrief::LoadForm() {
+    loaded_ = true;
+    Settings& settings = ctx_.services.settings;
+    RestoreFormPosition(*this, settings);
+    usMeasurement_ = settings.GetBool("UseUSMeasurement", false);
+    RefreshLabelMenu();
+    mnuConvert_->setChecked(usMeasurement_);
+    ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
+    mnuLabel_->setChecked(settings.GetBool("LabelInsert", false));
+    setWindowTitle(kTitle);
+    LoadBriefing();
+    resize(width(), kHeight);
+}
+
+void frmBrief::done(int result) {
+    if (loaded_) {
+        ctx_.services.settings.Save("LabelInsert", BoolToText(mnuLabel_->isChecked()));
+        SaveFormPosition(*this, ctx_.services.settings);
+    }
+    QDialog::done(result);
+}
+
+void frmBrief::RefreshLabelMenu() {
+    labels_ = ReadBriefLabels(ctx_.services.settings);
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        QString caption = labels_[i];
+        mnuMod_[i]->setText(caption.replace('&', QStringLiteral("&&")));
+    }
+}
+
+void frmBrief::LoadBriefing() {
+    txtName_->clear();
+    txtShort_->clear();
+    txtBrief_->clear();
+    BriefingText text;
+    const QString path = ResolveBriefingPath(briefName_);
+    const BriefingRead read = ReadBriefingFile(path, text, ctx_.services.log);
+    if (read == BriefingRead::Failed) {
+        // Apply would replace a briefing the user never saw.
+        cmd_[1]->setEnabled(false);
+        ctx_.services.prompts.MsgBox("The briefing file " + path + " could not be read.",
+                                     MsgButtons::OK, MsgIcon::Exclamation, kTitle);
+        return;
+    }
+    txtName_->setText(text.Name);
+    txtShort_->setPlainText(text.Short);
+    txtBrief_->setPlainText(text.Description);
+}
+
+bool frmBrief::SaveBriefing() {
+    const BriefingText text{txtName_->text(), BoxText(txtShort_), BoxText(txtBrief_)};
+    return SaveBriefingFile(ResolveBriefingPath(briefName_), text, backups_, ctx_.services.paths,
+                            ctx_.services.log);
+}
+
+void frmBrief::Apply() {
+    if (SaveBriefing()) {
+        accept();
+        return;
+    }
+    ctx_.services.prompts.MsgBox("The briefing could not be saved; the file was left as it was.",
+                                 MsgButtons::OK, MsgIcon::Critical, kTitle);
+}
+
+QString frmBrief::InsertValue(int index) const {
+    const bool labelled = mnuLabel_->isChecked();
+    switch (static_cast<BriefInsert>(index)) {
+    case BriefInsert::Map: return LabelledInsert(labels_[0], map_, labelled);
+    case BriefInsert::Weather: return LabelledInsert(labels_[1], weather_, labelled);
+    case BriefInsert::CloudHeight:
+        return LabelledInsert(labels_[2], FormatCloudHeight(clouds_, usMeasurement_), labelled);
+    case BriefInsert::Time: return LabelledInsert(labels_[3], FormatInsertTime(misTime_), labelled);
+    case BriefInsert::AircraftCount: {
+        const MissionState& m = ctx_.missions;
+        if (m.CurMission < 0 || m.CurMission >= m.MissionArray.size()) return {};
+        return BuildAircraftSummary(m.MissionArray[m.CurMission], ctx_.tables);
+    }
+    }
+    return {};
+}
+
+void frmBrief::InsertItem(int index) {
+    const QWidget* active = focusWidget();
+    const QString name = active ? active->objectName() : QString();
+    QPlainTextEdit* box = name == QLatin1String("txtShort")   ? txtShort_
+                          : name == QLatin1String("txtBrief") ? txtBrief_
+                                                              : nullptr;
+    if (!box) return;
+    box->textCursor().insertText(ForTextBox(InsertValue(index)));
+}
+
+void frmBrief::ModifyLabel(int index) {
+    if (index < 0 || index >= static_cast<int>(labels_.size())) return;
+    const QString answer =
+        ctx_.services.prompts.InputBox("Enter new label", kTitle, labels_[index]);
+    if (answer.isEmpty()) return;
+    ctx_.services.settings.Save(kBriefLabels[index].valueName, answer);
+    RefreshLabelMenu();
+}
+
+void frmBrief::ConvertToggled(bool on) {
+    usMeasurement_ = on;
+    ctx_.services.settings.Save("UseUSMeasurement", BoolToText(on));
+}
+
+void frmBrief::CoopTag(int index) {
+    QTextCursor cursor = txtBrief_->textCursor();
+    if (!cursor.hasSelection()) {
+        ctx_.services.prompts.MsgBox(
+            "This option requires you to select the text in the mission\n"
+            "briefing window so that the will tags will inclose the text.",
+            MsgButtons::OK, MsgIcon::Information, kTitle);
+        return;
+    }
+    cursor.insertText(WrapInArmyTag(index, cursor.selectedText()));
+}
+
+void frmBrief::ShowHelp() {
+    ctx_.services.launcher.OpenHelp(JoinPath(ctx_.services.paths.AppFolder, "ZEV.HLP"));
+}
+
+void frmBrief::PopUpInsertMenu(const QPoint& pos) {
+    txtBrief_->setFocus(Qt::PopupFocusReason);
+    mnuMain_->exec(txtBrief_->viewport()->mapToGlobal(pos));
+}

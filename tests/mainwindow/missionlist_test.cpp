@@ -1,0 +1,136 @@
+// The mission list and the folder load: an empty folder, the command-line mission, the
+// right click, the "Directory" and "Exit" buttons.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include "WindowFixture.h"
+#include "platform/CodePage.h"
+
+namespace {
+using Result = frmZEV::StartResult;
+
+QStringList Rows(QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+}
+
+TEST_F(WindowTest, EmptyFolderShowsNothingAndDisablesEditing) {
+    ASSERT_EQ(Launch(), Result::Run);
+    EXPECT_EQ(Find<QListWidget>("lstMission")->count(), 0);
+    EXPECT_TRUE(ctx.missions.MissionArray.isEmpty());
+    EXPECT_TRUE(ctx.missions.MissionSnapshot.isEmpty());
+    EXPECT_FALSE(Find<QGroupBox>("fraMission")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("cmd_3")->isEnabled());
+    // No handler reads a mission that is not there.
+    Find<QComboBox>("cboWeather")->activated(2);
+    ClickRow(0);
+    EXPECT_TRUE(ctx.missions.MissionArray.isEmpty());
+}
+
+TEST_F(WindowTest, ListShowsTheFolderAndSelectsTheCommandLineMission) {
+    for (const char* name : {"alpha.mis", "beta.mis", "gamma.mis"})
+        WriteMission(name, SampleMission());
+    ASSERT_EQ(Launch({missionFolder + "/beta.mis"}), Result::Run);
+    auto* list = Find<QListWidget>("lstMission");
+    EXPECT_EQ(Rows(list), QStringList({"alpha", "beta", "gamma"}));
+    EXPECT_EQ(ctx.missions.CurMission, 1);
+    EXPECT_EQ(list->currentRow(), 1);
+}
+
+TEST_F(WindowTest, BriefingOnTheCommandLineWantsItsMission) {
+    WriteMission("alpha.mis", SampleMission());
+    WriteMission("beta.mis", SampleMission());
+    env.WriteFile("missions/beta.properties", "Name beta\r\n");
+    env.WriteFile("missions/orphan.properties", "Name orphan\r\n");
+    ASSERT_EQ(Launch({missionFolder + "/beta.properties"}), Result::Run);
+    EXPECT_TRUE(ctx.OpenBriefing);
+    EXPECT_EQ(ctx.missions.CurMission, 1);
+}
+
+TEST_F(WindowTest, BriefingWithoutItsMissionIsNotOpened) {
+    WriteMission("alpha.mis", SampleMission());
+    env.WriteFile("missions/orphan.properties", "Name orphan\r\n");
+    ASSERT_EQ(Launch({missionFolder + "/orphan.properties"}), Result::Run);
+    EXPECT_FALSE(ctx.OpenBriefing);
+    EXPECT_EQ(ctx.missions.CurMission, 0);
+}
+
+TEST_F(WindowTest, ExclusionListLeavesMissionsOut) {
+    for (const char* name : {"alpha.mis", "TestRun.mis", "mission_test.mis"})
+        WriteMission(name, SampleMission());
+    ASSERT_EQ(Launch({missionFolder + ",test"}), Result::Run);
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha"}));
+}
+
+TEST_F(WindowTest, RightClickOpensThePopupWithoutMovingTheSelection) {
+    WriteMission("alpha.mis", SampleMission());
+    WriteMission("beta.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    ClickRow(1, Qt::RightButton);
+    auto* popup = Find<QMenu>("mnuMisPop");
+    EXPECT_TRUE(popup->isVisible());
+    popup->close();
+    EXPECT_EQ(Find<QListWidget>("lstMission")->currentRow(), 0);
+    EXPECT_EQ(ctx.missions.CurMission, 0);
+}
+
+TEST_F(WindowTest, ClickAndKeyShowTheChosenMission) {
+    WriteMission("alpha.mis", SampleMission());
+    WriteMission("beta.mis", SampleMission());
+    WriteMission("gamma.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    ClickRow(2);
+    EXPECT_EQ(ctx.missions.CurMission, 2);
+    KeyToRow(1);
+    EXPECT_EQ(ctx.missions.CurMission, 1);
+}
+
+TEST_F(WindowTest, DirectoryLoadsTheChosenFolder) {
+    WriteMission("alpha.mis", SampleMission());
+    env.WriteFile("other/one.mis", EncodeAnsi(SampleMission().join("\r\n")));
+    env.WriteFile("other/two.mis", EncodeAnsi(SampleMission().join("\r\n")));
+    ASSERT_EQ(Launch(), Result::Run);
+    // The stored folder is gone: the dialog starts in its nearest existing ancestor.
+    env.settings.Save("LastDirPath", env.Root() + "/gone/deeper/");
+    dialogs.QueueCancel();
+    Find<QPushButton>("cmd_0")->click();
+    ASSERT_EQ(dialogs.Calls().size(), 1);
+    EXPECT_EQ(dialogs.Calls()[0].Title, "Select a mission directory");
+    EXPECT_TRUE(dialogs.Calls()[0].AllowNewUI);
+    EXPECT_EQ(dialogs.Calls()[0].StartFolder, env.Root() + "/");
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha"}));
+
+    dialogs.QueuePath(env.Root() + "/other");
+    Find<QPushButton>("cmd_0")->click();
+    EXPECT_EQ(ctx.MissionFolder, env.Root() + "/other/");
+    EXPECT_EQ(env.settings.Get("LastDirPath"), env.Root() + "/other/");
+    EXPECT_EQ(Find<QLabel>("staBar_1")->text(), env.Root() + "/other/");
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"one", "two"}));
+    EXPECT_EQ(ctx.missions.CurMission, 0);
+}
+
+TEST_F(WindowTest, DirectoryToAnEmptyFolderEmptiesTheWindow) {
+    WriteMission("alpha.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    dialogs.QueuePath(env.MakeFolder("empty"));
+    Find<QPushButton>("cmd_0")->click();
+    EXPECT_EQ(Find<QListWidget>("lstMission")->count(), 0);
+    EXPECT_TRUE(ctx.missions.MissionArray.isEmpty());
+    EXPECT_FALSE(Find<QGroupBox>("fraMission")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("cmd_3")->isEnabled());
+}
+
+TEST_F(WindowTest, ExitWithoutChangesClosesWithoutAsking) {
+    WriteMission("alpha.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    Window().show();
+    Find<QPushButton>("cmd_1")->click();
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
+}
+}  // namespace

@@ -1,0 +1,230 @@
+// The mission panel: what a shown mission looks like, the cloud height box, the time
+// picker, the two switches, the briefing sound, the stationary and summary buttons.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include "WindowFixture.h"
+#include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/flights/UpDown.h"
+
+namespace {
+using Result = frmZEV::StartResult;
+
+class PanelTest : public WindowTest {
+protected:
+    // Shows one mission made from lines and makes the window visible (edits count only
+    // then).
+    void ShowOnly(const QStringList& lines) {
+        WriteMission("alpha.mis", lines);
+        ASSERT_EQ(Launch(), Result::Run);
+        Window().show();
+    }
+    const MissionRecord& Shown() const {
+        return ctx.missions.MissionArray.at(ctx.missions.CurMission);
+    }
+    bool UpdateLit() { return Find<QPushButton>("cmd_3")->isEnabled(); }
+    void LeaveBox(QWidget* box) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    }
+    void ClickSound(Qt::MouseButton button) {
+        auto* icon = Find<QLabel>("imgSnd");
+        const QPointF at(2, 2);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, icon->mapToGlobal(at), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(icon, &release);
+    }
+};
+
+TEST_F(PanelTest, ShowsTheMissionWithoutChangingIt) {
+    ShowOnly(SampleMission("12", "1000.0", "3"));
+    EXPECT_EQ(Find<QGroupBox>("fraMission")->title(), "Mission Map: Smolensk");
+    EXPECT_EQ(Find<QComboBox>("cboWeather")->currentText(), "Poor");
+    EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "1000");
+    EXPECT_EQ(Find<QLineEdit>("txtWeather")->toolTip(), "3281 feet");
+    EXPECT_EQ(Find<QTimeEdit>("dtMission")->time(), QTime(12, 0));
+    EXPECT_FALSE(Find<QCheckBox>("chkST")->isChecked());
+    // Showing the mission sets the time picker; the stored time stays as in the file.
+    EXPECT_EQ(Shown().MissionTime, "12");
+    EXPECT_FALSE(Shown().IsModified);
+    EXPECT_FALSE(UpdateLit());
+    EXPECT_FALSE(ctx.Loading);
+}
+
+TEST_F(PanelTest, CloudHeightIsShownClampedWhileTheRecordKeepsIt) {
+    ShowOnly(SampleMission("12.5", "3000.0"));
+    EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "2500");
+    EXPECT_EQ(Shown().CloudHeight, "3000");
+    EXPECT_FALSE(UpdateLit());
+}
+
+TEST_F(PanelTest, CloudHeightBox) {
+    struct Case {
+        QString typed;
+        QString shown;
+        QString stored;  // CloudHeight afterwards
+        QString tip;
+    };
+    const Case cases[] = {
+        {"1500", "1500", "1500", "4921 feet"}, {"3000", "2500", "2500", "8202 feet"},
+        {"10", "50", "50", "164 feet"},        {"abc", "abc", "1000", "Non numeric"},
+        {"", "", "1000", "Non numeric"},
+    };
+    ShowOnly(SampleMission());
+    auto* box = Find<QLineEdit>("txtWeather");
+    for (const Case& c : cases) {
+        box->setText("1000");
+        box->setText(c.typed);
+        EXPECT_EQ(box->text(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(Shown().CloudHeight, c.stored) << c.typed.toStdString();
+        EXPECT_EQ(box->toolTip(), c.tip) << c.typed.toStdString();
+    }
+    // Leaving the box with a text that is no number puts the baseline back.
+    box->setText("12x");
+    LeaveBox(box);
+    EXPECT_EQ(box->text(), "1000");
+    EXPECT_EQ(Shown().CloudHeight, "1000");
+    EXPECT_FALSE(UpdateLit());
+}
+
+TEST_F(PanelTest, UpDownStepsTheCloudHeight) {
+    ShowOnly(SampleMission("12.5", "2450.0"));
+    Find<flights::UpDown>("udClouds")->Step(1);
+    EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "2500");
+    EXPECT_EQ(Shown().CloudHeight, "2500");
+    EXPECT_TRUE(UpdateLit());
+}
+
+TEST_F(PanelTest, EditThenRevertLightsAndDimsUpdate) {
+    ShowOnly(SampleMission());
+    auto* update = Find<QPushButton>("cmd_3");
+    const QColor face = update->palette().color(QPalette::Button);
+    for (const char* name : {"chkST", "chkWL"}) {
+        Find<QCheckBox>(name)->click();
+        EXPECT_TRUE(UpdateLit()) << name;
+        EXPECT_TRUE(Shown().IsModified);
+        EXPECT_EQ(update->palette().color(QPalette::Button), QColor(0xC0, 0xFF, 0xC0));
+        Find<QCheckBox>(name)->click();
+        EXPECT_FALSE(UpdateLit()) << name;
+        EXPECT_FALSE(Shown().IsModified);
+        EXPECT_EQ(update->palette().color(QPalette::Button), face);
+    }
+    auto* weather = Find<QComboBox>("cboWeather");
+    weather->setCurrentIndex(5);
+    emit weather->activated(5);
+    EXPECT_EQ(Shown().CloudType, "5");
+    EXPECT_TRUE(UpdateLit());
+}
+
+TEST_F(PanelTest, TimePickerStoresDecimalHours) {
+    ShowOnly(SampleMission("12.5"));
+    Find<QTimeEdit>("dtMission")->setTime(QTime(6, 15));
+    EXPECT_EQ(Shown().MissionTime, "06.25");
+    EXPECT_TRUE(UpdateLit());
+}
+
+TEST_F(PanelTest, TimePickerRefreshesTheFlightsDelayedStart) {
+    ShowOnly(SampleMission("12.5"));
+    QLabel* delay = Window().Flights()->PanelWidgets().lblDelayStart;
+    EXPECT_EQ(delay->text(), "12:30");
+    Find<QTimeEdit>("dtMission")->setTime(QTime(6, 15));
+    EXPECT_EQ(delay->text(), "06:15");
+}
+
+TEST_F(PanelTest, StatusBarShowsFolderAndPlayer) {
+    ShowOnly(SampleMission());
+    EXPECT_EQ(Find<QLabel>("staBar_1")->text(), missionFolder);
+    EXPECT_EQ(Find<QLabel>("staBar_1")->toolTip(), "Current mission directory");
+    EXPECT_EQ(Find<QLabel>("staBar_2")->toolTip(), "Player select");
+    EXPECT_FALSE(Find<QLabel>("staBar_2")->text().isEmpty());
+    EXPECT_EQ(Find<QLabel>("staBar_2")->text(), Window().Flights()->PlayerStatusText());
+}
+
+TEST_F(PanelTest, BriefingSoundPlaysOnlyInsideTheGameFolder) {
+    env.WriteFile("game/samples/brief.wav", "RIFF");
+    env.WriteFile("game/samples/brief.ogg", "OggS");
+    env.WriteFile("outside.wav", "RIFF");
+    struct Case {
+        QString line;
+        QString expected;  // the launcher's call, "" for none
+    };
+    const Case cases[] = {
+        {"  briefSound samples/brief.wav", "play:" + gameFolder + "/samples/brief.wav"},
+        {"  briefSound samples/brief.ogg", "open:" + gameFolder + "/samples/brief.ogg"},
+        {"  briefSound ../outside.wav", ""},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = SampleMission();
+        lines.insert(2, c.line);
+        WriteMission("alpha.mis", lines);
+        ASSERT_EQ(Launch(), Result::Run);
+        EXPECT_TRUE(Find<QLabel>("imgSnd")->isVisibleTo(&Window())) << c.line.toStdString();
+        env.launcher.calls.clear();
+        ClickSound(Qt::LeftButton);
+        EXPECT_EQ(env.launcher.calls.join(""), c.expected) << c.line.toStdString();
+    }
+    EXPECT_TRUE(Find<QLabel>("imgSnd")->toolTip().contains("\"outside.wav\""));
+}
+
+TEST_F(PanelTest, NoSoundLineHidesTheIcon) {
+    ShowOnly(SampleMission());
+    EXPECT_FALSE(Find<QLabel>("imgSnd")->isVisible());
+}
+
+TEST_F(PanelTest, StationaryAircraftCount) {
+    QStringList lines = SampleMission();
+    const int at = lines.indexOf("[NStationary]") + 1;
+    lines.insert(
+        at,
+        "  1_Static vehicles.planes.Plane$I_16TYPE24 1 1500.00 2500.00 90.00 0.0 ru 1 1.0 null");
+    lines.insert(
+        at,
+        "  2_Static vehicles.planes.Plane$I_16TYPE24 1 1550.00 2500.00 90.00 0.0 ru 1 1.0 null");
+    ShowOnly(lines);
+    EXPECT_TRUE(Find<QPushButton>("cmdModSA")->isEnabled());
+    EXPECT_EQ(Find<QLabel>("lbl_9")->toolTip(), "2 stationary aircraft in this mission");
+    EXPECT_EQ(Find<QPushButton>("cmdModSA")->toolTip(), "2 stationary aircraft in this mission");
+}
+
+TEST_F(PanelTest, NoFlightsNoStationaryAircraft) {
+    ShowOnly({"[MAIN]", "  MAP Smolensk/load.ini", "  TIME 12.0", "[Buildings]"});
+    EXPECT_FALSE(Find<QPushButton>("cmdModSA")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("cmdCount")->isEnabled());
+    EXPECT_EQ(Find<QLabel>("lbl_9")->toolTip(), "No stationary aircraft for this mission");
+    EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "50");
+    EXPECT_FALSE(ctx.Loading);
+}
+
+TEST_F(PanelTest, SpawnPointsItemOnlyForMissionsWithHomeBases) {
+    QStringList lines = SampleMission();
+    lines << "[BornPlace]"
+          << "  1 1000 12000 24000";
+    WriteMission("alpha.mis", lines);
+    WriteMission("beta.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    auto* item = Window().findChild<QAction*>("mnuMissionPop_2");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    ClickRow(1);
+    EXPECT_FALSE(item->isVisible());
+}
+
+TEST_F(PanelTest, AircraftCountShowsTheSummary) {
+    ShowOnly(SampleMission());
+    Find<QPushButton>("cmdCount")->click();
+    ASSERT_EQ(env.prompts.Records().size(), 1);
+    const PromptRecord& shown = env.prompts.Records().first();
+    EXPECT_EQ(shown.title, "alpha");
+    EXPECT_EQ(shown.icon, MsgIcon::Information);
+    EXPECT_TRUE(shown.text.contains("Red Army")) << shown.text.toStdString();
+}
+}  // namespace
