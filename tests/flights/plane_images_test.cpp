@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "FlightsFixture.h"
 #include "services/Numbers.h"
+#include "windows/frmView/frmView.h"
 #include "services/reference/PaintSchemes.h"
 
 using namespace flights;
@@ -189,4 +192,23 @@ TEST_F(PlaneImages, ChangeFlightSkinGivesEverySelectedPlaneTheSkinWithMarkingsOf
     EXPECT_EQ(Slot(shown, 0).Skin, "default");
     EXPECT_EQ(F(0).cboAPSkin->currentText(), "default");
     EXPECT_EQ(ForeRef(F(0).lbl2), kBlack);
+}
+
+TEST_F(PlaneImages, TheProgramsViewerShowsThePicture) {
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1")};
+    m.Flights[0].Slots[0].Skin = "winter.bmp";
+    Show(m);
+    pane->SetFlightWindows(RealFlightWindows(ctx, pane.get()));
+    QString title, file;
+    QTimer::singleShot(0, [&] {
+        if (auto* view = qobject_cast<frmView*>(QApplication::activeModalWidget())) {
+            title = view->windowTitle();
+            file = view->FileName();
+            view->reject();
+        }
+    });
+    Click(F(0).lbl2);
+    EXPECT_EQ(title, "ZEV - Winter");
+    EXPECT_EQ(file, skins + "/Winter.bmp");
 }

@@ -19,6 +19,7 @@
 #include "services/FileHelpers.h"
 #include "services/Numbers.h"
 #include "services/reference/PaintSchemes.h"
+#include "windows/frmView/frmView.h"
 
 using namespace flights;
 
@@ -89,7 +90,7 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
             LoadPlanes();
             return;
         }
-        if (windows_.ViewImage) windows_.ViewImage(path, QString("%1 - %2").arg(kTitle, QFileInfo(path).completeBaseName()));
+        if (windows_.ViewImage) windows_.ViewImage(path, ViewerCaption(path));
     }
     if (ForeRef(label) == kRed) {
         const char* what = row == 0 ? "Plane skin " : row == 1 ? "Pilot skin " : "Nose Art ";
