@@ -2,7 +2,7 @@
 // companions in both lists.
 #include <gtest/gtest.h>
 
-#include "TestEnv.h"
+#include "FlightsFixture.h"
 #include "mission/ChangeDetection.h"
 #include "mission/DuplicateGroups.h"
 #include "mission/SectionText.h"
@@ -34,16 +34,6 @@ FlightRecord Flight(const QString& wing, const QString& cls) {
                    Point("LANDING 1000.00 2000.00 0 0 &0")};
     f.LastWaypoint = "2";
     return f;
-}
-
-MissionState State(const QList<FlightRecord>& flights) {
-    MissionState s;
-    MissionRecord m;
-    m.Loaded = true;
-    m.Flights = flights;
-    s.MissionArray = {m};
-    s.MissionSnapshot = s.MissionArray;
-    return s;
 }
 
 ReferenceTables Tables() {
@@ -124,7 +114,7 @@ TEST(OffsetWaypoints, ShiftsAllButTakeOffAndLandingAndSpeedsUpBeforeLanding) {
 }
 
 TEST(DuplicateFlight, CopiesGetFreeNamesAndRoutesMovedStepByStep) {
-    MissionState s = State({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0200", "YAK_1")});
+    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0200", "YAK_1")});
     ErrorLog log;
     ASSERT_TRUE(DuplicateFlight(s, Tables(), 3, {100, 50, 10}, log));
     const MissionRecord& m = s.MissionArray[0];
@@ -145,13 +135,13 @@ TEST(DuplicateFlight, CopiesGetFreeNamesAndRoutesMovedStepByStep) {
     EXPECT_EQ(base.Flights[3].Waypoints, s.MissionArray[0].Flights[0].Waypoints);
     EXPECT_TRUE(IsMissionModified(s, 0));
 
-    MissionState none = State({Flight("r0100", "YAK_1")});
+    MissionState none = StateOf({Flight("r0100", "YAK_1")});
     EXPECT_TRUE(DuplicateFlight(none, Tables(), 0, {100, 50, 10}, log));
     EXPECT_EQ(none.MissionArray[0].Flights.size(), 1);
 }
 
 TEST(DuplicateFlight, EachCopyOfACarrierIsFollowedByItsCompanion) {
-    MissionState s = State({Flight("r0100", "TB_3_4M_17_ZVENO")});
+    MissionState s = StateOf({Flight("r0100", "TB_3_4M_17_ZVENO")});
     ErrorLog log;
     ASSERT_TRUE(DuplicateFlight(s, Tables(), 2, {10, 10, 10}, log));
     const MissionRecord& m = s.MissionArray[0];
@@ -173,7 +163,7 @@ TEST(DuplicateFlight, EachCopyOfACarrierIsFollowedByItsCompanion) {
     WaypointArray(lines, drone, log);
     EXPECT_EQ(lines, (QStringList{"[r0102_Way]", "  TAKEOFF 1000.00 2000.00 0 0 r0101 0 &0 "}));
 
-    MissionState yak = State({Flight("r0100", "YAK_1"), Flight("r0200", "LA_5")});
+    MissionState yak = StateOf({Flight("r0100", "YAK_1"), Flight("r0200", "LA_5")});
     ASSERT_TRUE(DuplicateFlight(yak, Tables(), 1, {}, log));
     EXPECT_EQ(yak.MissionArray[0].Flights.size(), 3);
     yak.CurFlight = 1;  // an aircraft the table does not know has no companion
@@ -185,7 +175,7 @@ TEST(AddSpecial, OnlyAKnownCompanionForARoutedFlightIsAdded) {
     ErrorLog log;
     FlightRecord noRoute = Flight("r0100", "TB_3_4M_17_ZVENO");
     noRoute.Waypoints.clear();
-    MissionState s = State({noRoute, Flight("r0200", "TB_3_4M_17_ZVENO")});
+    MissionState s = StateOf({noRoute, Flight("r0200", "TB_3_4M_17_ZVENO")});
     QString base = "r0100";
     AddSpecial(s, Tables(), "I_16TYPE24DRONE", base, 0, log);
     AddSpecial(s, Tables(), "  ", base, 1, log);

@@ -2,7 +2,7 @@
 // the change of aircraft and squadron.
 #include <gtest/gtest.h>
 
-#include "TestEnv.h"
+#include "FlightsFixture.h"
 #include "mission/ChangeDetection.h"
 #include "mission/FlightCommands.h"
 #include "services/reference/ReferenceTables.h"
@@ -33,16 +33,6 @@ FlightRecord Flight(const QString& wing, const QString& cls, const QString& plan
     return f;
 }
 
-MissionState State(const QList<FlightRecord>& flights) {
-    MissionState s;
-    MissionRecord m;
-    m.Loaded = true;
-    m.Flights = flights;
-    s.MissionArray = {m};
-    s.MissionSnapshot = s.MissionArray;
-    return s;
-}
-
 AircraftRecord Aircraft(const char* name, const char* cls, bool flyable, const char* companion = "") {
     AircraftRecord a;
     a.DisplayName = name;
@@ -64,7 +54,7 @@ ReferenceTables Tables() {
 }  // namespace
 
 TEST(FlightCommands, RemoveKeepsTheOrderOfTheOthersAndLeavesTheBaseline) {
-    MissionState s = State({Flight("a00", "YAK_1"), Flight("b00", "YAK_1"), Flight("c00", "YAK_1"),
+    MissionState s = StateOf({Flight("a00", "YAK_1"), Flight("b00", "YAK_1"), Flight("c00", "YAK_1"),
                             Flight("d00", "YAK_1")});
     MissionRecord& m = s.MissionArray[0];
     m.Flights[0].Marker = "delete";
@@ -79,7 +69,7 @@ TEST(FlightCommands, RemoveKeepsTheOrderOfTheOthersAndLeavesTheBaseline) {
 }
 
 TEST(FlightCommands, MarkingsChangeBothListsForThePlanesOfEachFlight) {
-    MissionState s = State({Flight("a00", "YAK_1", "3"), Flight("b00", "YAK_1", "x"), Flight("c00", "YAK_1", "2")});
+    MissionState s = StateOf({Flight("a00", "YAK_1", "3"), Flight("b00", "YAK_1", "x"), Flight("c00", "YAK_1", "2")});
     SetMarkings(s, {0, 1, 7}, "");
     for (const MissionRecord* m : {&s.MissionArray[0], &s.MissionSnapshot[0]}) {
         EXPECT_EQ(m->Flights[0].Slots[2].NumberOn, "");
@@ -91,7 +81,7 @@ TEST(FlightCommands, MarkingsChangeBothListsForThePlanesOfEachFlight) {
 }
 
 TEST(FlightCommands, FlightSkinGoesToEveryPlaneWithMarkingsOff) {
-    MissionState s = State({Flight("a00", "YAK_1", "2"), Flight("b00", "YAK_1", "4")});
+    MissionState s = StateOf({Flight("a00", "YAK_1", "2"), Flight("b00", "YAK_1", "4")});
     for (PlaneSlot& slot : s.MissionArray[0].Flights[1].Slots) slot.NumberOn.clear();
     ApplyFlightSkin(s.MissionArray[0], {1}, "Winter.BMP");
     const FlightRecord& f = s.MissionArray[0].Flights[1];
@@ -103,7 +93,7 @@ TEST(FlightCommands, FlightSkinGoesToEveryPlaneWithMarkingsOff) {
 }
 
 TEST(FlightCommands, ClipboardTextHoldsEachFlightThenItsRouteWithCrLf) {
-    MissionState s = State({Flight("a00", "YAK_1", "1"), Flight("b00", "BF_109G6", "1")});
+    MissionState s = StateOf({Flight("a00", "YAK_1", "1"), Flight("b00", "BF_109G6", "1")});
     for (FlightRecord& f : s.MissionArray[0].Flights)
         for (PlaneSlot& slot : f.Slots) slot = PlaneSlot{};
     ErrorLog log;
@@ -116,7 +106,7 @@ TEST(FlightCommands, ClipboardTextHoldsEachFlightThenItsRouteWithCrLf) {
 }
 
 TEST(ChangeAircraft, ChangedPlaneResetsTheFlightsAndEachGetsANameOfTheSquadron) {
-    MissionState s = State({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0200", "YAK_1")});
+    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0200", "YAK_1")});
     s.MissionArray[0].Player = "I_JG5400";
     ErrorLog log;
     const AircraftChoice choice{"TB-3 SPB     Red", "r02", "1", true};
@@ -140,7 +130,7 @@ TEST(ChangeAircraft, ChangedPlaneResetsTheFlightsAndEachGetsANameOfTheSquadron) 
 }
 
 TEST(ChangeAircraft, WithoutAPickInTheListOnlyNamesAndSideChange) {
-    MissionState s = State({Flight("I_JG5400", "BF_109G6"), Flight("I_JG5401", "BF_109G6")});
+    MissionState s = StateOf({Flight("I_JG5400", "BF_109G6"), Flight("I_JG5401", "BF_109G6")});
     s.MissionArray[0].Player = "I_JG5401";
     s.MissionArray[0].PlayerNum = "1";
     ErrorLog log;
@@ -158,7 +148,7 @@ TEST(ChangeAircraft, WithoutAPickInTheListOnlyNamesAndSideChange) {
 }
 
 TEST(ChangeAircraft, CancelAndAnUnknownAircraftChangeNothing) {
-    const MissionState before = State({Flight("r0100", "YAK_1")});
+    const MissionState before = StateOf({Flight("r0100", "YAK_1")});
     MissionState s = before;
     ErrorLog log;
     EXPECT_FALSE(ChangeAircraftOfFlights(s, Tables(), log, {"Cancel", "r02", "1", true}, 0, {0}, "").Applied);

@@ -46,7 +46,8 @@ void FlightsPane::WirePlaneImages() {
 }
 
 bool FlightsPane::OnImageLabelEvent(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease) return false;
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (!press && event->type() != QEvent::MouseButtonRelease) return false;
     for (int i = 0; i < 4; ++i) {
         const PlaneFrameWidgets& w = frames_[i];
         const int row = watched == w.lbl2 ? 0 : watched == w.lbl3 ? 1 : watched == w.lbl4 ? 2 : -1;
@@ -54,6 +55,7 @@ bool FlightsPane::OnImageLabelEvent(QObject* watched, QEvent* event) {
         auto* label = static_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (!label->isEnabled()) return false;
+        if (press) return true;  // taken, so the release comes back to this label
         if (row == 0 && mouse->button() == Qt::RightButton)
             ImportSkin(i);
         else if (label->rect().contains(mouse->position().toPoint()))
