@@ -1,0 +1,61 @@
+#include "mainwindow/prefs/Associations.h"
+
+#include <QFileInfo>
+
+#include "mainwindow/prefs/DesktopEntry.h"
+#include "mainwindow/prefs/DesktopTools.h"
+#include "services/ErrorLog.h"
+#include "services/FileHelpers.h"
+#include "services/Settings.h"
+
+namespace {
+const QString kTitle = kAppTitleForAssociation;
+const QString kMisKey = kTitle + ".mis";
+const QString kPropertiesKey = kTitle + ".properties";
+const QString kCommandKey = "\\shell\\open\\command";
+
+void SetDefault(Settings& settings, const QString& key, const QString& value) {
+    settings.SaveRegSetting(value, "", key, RootKey::ClassesRoot, 0);
+}
+
+QString GetDefault(const Settings& settings, const QString& key) {
+    return settings.GetRegSetting("", key, RootKey::ClassesRoot, "").toString();
+}
+
+// The extension keys may serve other programs too: clear only our own entry.
+void TakeOutOf(Settings& settings, const QString& extensionKey, const QString& ourKey) {
+    if (GetDefault(settings, extensionKey).compare(ourKey, Qt::CaseInsensitive) == 0)
+        SetDefault(settings, extensionKey, "");
+}
+}  // namespace
+
+QString AssociationCommand(const QString& programPath) {
+    const QFileInfo program(programPath);
+    return JoinPath(program.absolutePath(), program.completeBaseName()) + " %1";
+}
+
+bool IsAssociated(const Settings& settings) { return !GetDefault(settings, kMisKey).isEmpty(); }
+
+void RegisterAssociations(const AssociationEnv& env) {
+    const QString command = AssociationCommand(env.programPath);
+    SetDefault(env.settings, kMisKey, kTitle);
+    SetDefault(env.settings, kPropertiesKey, kBriefingTypeName);
+    SetDefault(env.settings, ".mis", kMisKey);
+    SetDefault(env.settings, ".properties", kPropertiesKey);
+    SetDefault(env.settings, kMisKey + kCommandKey, command);
+    SetDefault(env.settings, kPropertiesKey + kCommandKey, command);
+
+    QString error;
+    if (!WriteDesktopAssociation(env.programPath, env.dataHome, &error))
+        env.log.LogError(error, "RegisterAssociations");
+    NotifyAssocChanged(env.tools, env.dataHome);
+}
+
+void RemoveAssociations(const AssociationEnv& env) {
+    TakeOutOf(env.settings, ".mis", kMisKey);
+    TakeOutOf(env.settings, ".properties", kPropertiesKey);
+    env.settings.DeleteRegKeyTree(kMisKey, RootKey::ClassesRoot);
+    env.settings.DeleteRegKeyTree(kPropertiesKey, RootKey::ClassesRoot);
+    RemoveDesktopAssociation(env.dataHome);
+    NotifyAssocChanged(env.tools, env.dataHome);
+}

@@ -1,0 +1,92 @@
+#include "windows/frmSkins/SkinFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "services/FileHelpers.h"
+#include "services/IniFiles.h"
+#include "services/reference/AircraftTable.h"
+
+namespace {
+const char* const kSkinnerKey = "Skinner";
+const char* const kCountryKey = "Country";
+const char* const kCommentsKey = "Comments";
+
+// Each value is one line of the information file.
+QString OneLine(QString text) {
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    return text.replace("\n", "\\n");
+}
+
+QString Lines(QString text) { return text.replace("\\n", "\n"); }
+}  // namespace
+
+const SkinRecord* FindSkinRow(const ReferenceTables& tables, const QString& className) {
+    const QString folder = GetPlaneFolder(tables, className);
+    if (folder.isEmpty()) return nullptr;
+    for (const SkinRecord& row : tables.SkinTable)
+        if (row.FolderKey.compare(folder, Qt::CaseInsensitive) == 0) return &row;
+    return nullptr;
+}
+
+QList<SkinEntry> SkinEntries(const SkinRecord& row) {
+    QList<SkinEntry> entries;
+    for (const QString& file : row.Files) {
+        if (file == "default") {
+            entries.append({file, FindPathNoCase(row.FolderPath, "default.bmp")});
+            continue;
+        }
+        const QString name = QFileInfo(file).completeBaseName();
+        if (name != "Void") entries.append({name, file});
+    }
+    return entries;
+}
+
+QString FileInFolder(const QString& folder, const QString& name, const QString& extension) {
+    QString file = name + extension;
+    file.replace('/', '_').replace('\\', '_');
+    return QDir(folder).filePath(file);
+}
+
+QString LinkedPhotoPath(const QString& imagesFolder, const QString& skin) {
+    return FileInFolder(imagesFolder, skin, ".jpg");
+}
+
+QString ClearedPhotoPath(const QString& imagesFolder, const QString& skin) {
+    return FileInFolder(imagesFolder, skin + "-bak", ".jpg");
+}
+
+QString InfoFilePath(const QString& imagesFolder, const QString& aircraftDisplayName) {
+    return FileInFolder(imagesFolder, aircraftDisplayName, ".ini");
+}
+
+bool LinkPhoto(const QString& source, const QString& imagesFolder, const QString& skin) {
+    const QString target = LinkedPhotoPath(imagesFolder, skin);
+    if (!QFileInfo(source).isFile() || QFileInfo::exists(target)) return false;
+    QDir().mkpath(imagesFolder);
+    // QFile::copy refuses an existing target, so a photo that appeared meanwhile survives.
+    return QFile::copy(source, target);
+}
+
+bool UnlinkPhoto(const QString& imagesFolder, const QString& skin) {
+    const QString linked = LinkedPhotoPath(imagesFolder, skin);
+    if (!QFileInfo(linked).isFile()) return false;
+    const QString cleared = ClearedPhotoPath(imagesFolder, skin);
+    // Only the latest cleared photo of a skin is kept.
+    if (QFileInfo::exists(cleared)) QFile::remove(cleared);
+    return RenameFile(linked, cleared).isEmpty();
+}
+
+SkinInfo ReadSkinInfo(const QString& infoFile, const QString& skin) {
+    return {Lines(ReadIni(infoFile, skin, kSkinnerKey, "")),
+            Lines(ReadIni(infoFile, skin, kCountryKey, "")),
+            Lines(ReadIni(infoFile, skin, kCommentsKey, ""))};
+}
+
+void WriteSkinInfo(const QString& infoFile, const QString& skin, const SkinInfo& info) {
+    QDir().mkpath(QFileInfo(infoFile).absolutePath());
+    WriteIni(infoFile, skin, kSkinnerKey, OneLine(info.Skinner));
+    WriteIni(infoFile, skin, kCountryKey, OneLine(info.Country));
+    WriteIni(infoFile, skin, kCommentsKey, OneLine(info.Comments));
+}

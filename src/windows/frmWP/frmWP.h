@@ -1,0 +1,72 @@
+#pragma once
+// The waypoint editor: the route of the current flight (flight CurFlight of mission
+// CurMission in MissionArray) as a grid, in metric or imperial units. Every edit is
+// written into those WaypointRecords at once; MissionSnapshot is only read. Nothing is
+// passed in or handed back: the caller constructs the window, runs exec() and then calls
+// SetModify. Closing by any means stores the position and the unit choice ("WPMetric").
+// With no such flight the grid shows its header alone and no edit writes anything.
+#include <QDialog>
+#include <QList>
+#include <array>
+
+struct AppContext;
+class QAction;
+class QGroupBox;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+struct FlightRecord;
+struct WaypointRecord;
+class WaypointGrid;
+
+class frmWP : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmWP(AppContext& ctx, QWidget* parent = nullptr);
+    ~frmWP() override;
+
+    bool MetricUnits() const { return MetricUnits_; }
+    const QString& OldCellText() const { return OldCellText_; }
+
+    // Rebuilds the grid from the current flight's records.
+    void FillGrid();
+
+    // Handlers, as the controls' events run them.
+    void opt_Click();
+    void cmd_Click(int index);
+    void mnuMain1_Click();
+    void grd_RowColChange();
+    void mnuPop1_Click(int index);
+    void grd_BeforeEdit(int row, int column);
+    void grd_AfterEdit(int row, int column, const QString& text);
+    void grd_MouseUp(int button, int shift, int x, int y);
+    // The bulk edit of the selected rows of the current column (3, 4 or 7).
+    void ApplyToSelection();
+
+    void done(int result) override;
+
+private:
+    static QString AppTitle();
+    void BuildControls();
+    void Load();
+    FlightRecord* CurrentFlight();
+    const QList<WaypointRecord>* BaselineRoute() const;
+    // The current flight's waypoint shown in grid row `row`; null for the header or no row.
+    WaypointRecord* PointAtRow(int row);
+
+    AppContext& ctx_;
+    bool MetricUnits_ = true;
+    QString OldCellText_;
+
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* mnuMain = nullptr;
+    QAction* mnuMain1 = nullptr;
+    QMenu* mnuPop = nullptr;
+    std::array<QAction*, 4> mnuPop1{};
+    QGroupBox* Frame1 = nullptr;
+    std::array<QRadioButton*, 2> opt{};
+    QGroupBox* fra = nullptr;
+    WaypointGrid* grd = nullptr;
+    std::array<QPushButton*, 2> cmd{};
+};

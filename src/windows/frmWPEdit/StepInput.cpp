@@ -1,0 +1,22 @@
+#include "windows/frmWPEdit/StepInput.h"
+
+#include <limits>
+
+#include "services/Numbers.h"
+#include "services/Units.h"
+
+namespace wpedit {
+
+std::optional<qint16> AcceptedNumber(const QString& text) {
+    if (!IsNumeric(text)) return std::nullopt;
+    const double value = RoundHalfEven(Val(text), 0);
+    // A value that does not fit would overflow the step fields; it is refused like a letter.
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<qint16>(value);
+}
+
+QString FeetTip(const QString& metres) { return MetersToFeet(metres) + " feet"; }
+QString MphTip(const QString& kmh) { return KmToMiles(kmh) + " Mph"; }
+
+}  // namespace wpedit

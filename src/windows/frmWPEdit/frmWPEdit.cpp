@@ -1,0 +1,92 @@
+#include "windows/frmWPEdit/frmWPEdit.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "mainwindow/AppInfo.h"
+#include "mainwindow/flights/UpDown.h"
+#include "services/gui/ApplyColors.h"
+#include "services/gui/DropDownWidth.h"
+#include "services/gui/WindowPlacement.h"
+#include "windows/frmWPEdit/StepInput.h"
+
+frmWPEdit::frmWPEdit(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    setObjectName("frmWPEdit");
+    setWindowTitle(kAppTitle);
+    BuildControls();
+}
+
+void frmWPEdit::showEvent(QShowEvent* event) {
+    if (!loaded_) {
+        loaded_ = true;
+        Load();
+    }
+    QDialog::showEvent(event);
+}
+
+void frmWPEdit::Load() {
+    RestoreFormPosition(*this, ctx_.services.settings);
+    ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
+    WidenDropDownsOnOpen(this);
+    for (int i = 0; i < 4; ++i) udWP_[i]->SetValue(startValue_[i]);
+    altitude_ = udWP_[0]->Value();
+    distance_ = udWP_[1]->Value();
+    speed_ = udWP_[2]->Value();
+    acNumber_ = udWP_[3]->Value();
+    for (int i = 0; i < 4; ++i) txtInput_[i]->setText(QString::number(udWP_[i]->Value()));
+    fra1_->setTitle(QStringLiteral("Duplicate Flight - ") + airCraftType_);
+    txtInput_[2]->setToolTip(wpedit::MphTip(txtInput_[2]->text()));
+    txtInput_[1]->setToolTip(wpedit::FeetTip(txtInput_[1]->text()));
+    txtInput_[0]->setToolTip(wpedit::FeetTip(txtInput_[0]->text()));
+}
+
+void frmWPEdit::OnBoxChanged(int index) {
+    QLineEdit* box = txtInput_[index];
+    const QString text = box->text();
+    const std::optional<qint16> value = wpedit::AcceptedNumber(text);
+    if (!value) {
+        box->setText(accepted_[index]);
+        return;
+    }
+    switch (index) {
+    case 0:
+        altitude_ = *value;
+        box->setToolTip(wpedit::FeetTip(text));
+        break;
+    case 1:
+        distance_ = *value;
+        box->setToolTip(wpedit::FeetTip(text));
+        break;
+    case 2:
+        box->setToolTip(wpedit::MphTip(text));
+        speed_ = *value;
+        break;
+    default:
+        acNumber_ = *value;
+        break;
+    }
+    accepted_[index] = text;
+}
+
+void frmWPEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) setWindowTitle(kAppTitle);
+    QDialog::changeEvent(event);
+}
+
+void frmWPEdit::keyPressEvent(QKeyEvent* event) {
+    // Escape means "Cancel" here, not the close box (which counts as Apply).
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmWPEdit::done(int result) {
+    SaveFormPosition(*this, ctx_.services.settings);
+    loaded_ = false;  // a later showing loads afresh
+    QDialog::done(result);
+}

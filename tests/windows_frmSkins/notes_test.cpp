@@ -1,0 +1,90 @@
+// The three notes of a skin in the aircraft's skin information file.
+#include <QDir>
+
+#include "SkinsFixture.h"
+#include "services/IniFiles.h"
+#include "services/reference/PaintSchemes.h"
+
+TEST_F(SkinsTest, UpdateWritesTheNotesIntoTheAircraftsFile) {
+    WritePicture(Images("Winter.jpg"), Qt::blue);
+    Open("Bf-109G-2");
+    ChooseSkin("Winter");
+    Type("Hans", "Germany", "");
+    Click(4);
+    const QString ini = Images("Bf-109 G-2.ini");
+    EXPECT_EQ(ReadIni(ini, "Winter", "Skinner", "?"), "Hans");
+    EXPECT_EQ(ReadIni(ini, "Winter", "Country", "?"), "Germany");
+    EXPECT_EQ(ReadIni(ini, "Winter", "Comments", "?"), "Empty");
+}
+
+TEST_F(SkinsTest, TypingAloneWritesNothingAndTheNextSkinShowsItsOwnNotes) {
+    WritePicture(Images("Winter.jpg"), Qt::blue);
+    WritePicture(Images("JG52.jpg"), Qt::red);
+    const QString ini = Images("Bf-109 G-2.ini");
+    WriteIni(ini, "Winter", "Skinner", "Hans");
+    WriteIni(ini, "Winter", "Country", "Germany");
+    WriteIni(ini, "Winter", "Comments", "Snow");
+    WriteIni(ini, "JG52", "Skinner", "Erich");  // no Country, no Comments
+    Open("Bf-109G-2");
+    ChooseSkin("Winter");
+    EXPECT_EQ(Notes(), (QStringList{"Hans", "Germany", "Snow"}));
+    Type("typed", "", "");
+
+    ChooseSkin("JG52");
+    EXPECT_EQ(Notes(), (QStringList{"Erich", "", ""}));
+    EXPECT_EQ(ReadIni(ini, "Winter", "Skinner", "?"), "Hans");
+    // The refresh writes what it shows: missing keys become "Empty".
+    EXPECT_EQ(ReadIni(ini, "JG52", "Country", "?"), "Empty");
+    EXPECT_EQ(ReadIni(ini, "JG52", "Comments", "?"), "Empty");
+}
+
+TEST_F(SkinsTest, AircraftWithTheSameSkinNameKeepSeparateNotes) {
+    WritePicture(Images("JG52.jpg"), Qt::red);
+    Open("Bf-109G-2");
+    ChooseSkin("JG52");
+    Type("Erich", "Germany", "");
+    Click(4);
+    ChoosePlane("Spitfire Mk.Vb");
+    ChooseSkin("JG52");
+    EXPECT_EQ(Notes(), (QStringList{"", "", ""}));
+    Type("Captured", "UK", "");
+    Click(4);
+    EXPECT_EQ(ReadIni(Images("Bf-109 G-2.ini"), "JG52", "Skinner", "?"), "Erich");
+    EXPECT_EQ(ReadIni(Images("Spitfire Mk.Vb.ini"), "JG52", "Skinner", "?"), "Captured");
+}
+
+TEST_F(SkinsTest, CommentLinesStayOneLineInTheFileAndComeBack) {
+    WritePicture(Images("Winter.jpg"), Qt::blue);
+    Open("Bf-109G-2");
+    ChooseSkin("Winter");
+    Type("Hans", "Germany", "Winter 1942\nII./JG 52");
+    Click(4);
+    const QString file = QString::fromLatin1(ReadBytes(Images("Bf-109 G-2.ini")));
+    EXPECT_TRUE(file.contains("Comments=Winter 1942\\nII./JG 52\r\n")) << file.toStdString();
+
+    Open("Bf-109G-2");
+    ChooseSkin("Winter");
+    EXPECT_EQ(Notes()[2], "Winter 1942\nII./JG 52");
+}
+
+TEST_F(SkinsTest, NamesWithSeparatorsStayInsideAircraftImages) {
+    // A display name with "/" and a skin file name with "\" (a plain character on Linux).
+    const QString oddSkin = SkinFolder("Ju87/..\\..\\Evil.bmp");
+    WritePicture(oddSkin, Qt::gray);
+    LoadPlaneSkins(ctx.tables, ctx.GamePath, env.log, env.prompts, env.settings);
+    const QString located = env.Path("photos/stuka.jpg");
+    WritePicture(located, Qt::red);
+    Open("Ju-87B2");
+    for (const QString& skin : {QString("Stuka"), QString("..\\..\\Evil")}) {
+        ChooseSkin(skin);
+        Locate(located);
+        Click(0);
+        Type("Someone", "", "");
+        Click(4);
+    }
+    QStringList inside = QDir(ctx.AircraftImagesPath).entryList(QDir::Files | QDir::Hidden);
+    inside.sort();
+    EXPECT_EQ(inside, (QStringList{".._.._Evil.jpg", "Ju-87 B_2.ini", "Stuka.jpg"}));
+    EXPECT_EQ(ReadIni(Images("Ju-87 B_2.ini"), "..\\..\\Evil", "Skinner", "?"), "Someone");
+    EXPECT_FALSE(QFile::exists(env.Path("Evil.jpg")));
+}
