@@ -1,5 +1,8 @@
 // The flight pop-up's commands run from the pane, with the windows they open replaced.
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -162,4 +165,35 @@ TEST_F(FlightPopup, CopySelectedPutsTheFlightsInFileFormOnTheClipboard) {
     EXPECT_TRUE(text.contains("[r0100_Way]\r\n"));
     EXPECT_TRUE(text.endsWith("[r0101]\r\n  Planes 1\r\n  Skill 1\r\n  Class air.LAGG_3SERIES29\r\n"
                               "  Fuel 100\r\n  weapons default\r\n"));
+}
+
+// The program's own windows behind the commands: each opens modally and its answer counts.
+TEST_F(FlightPopup, TheProgramsWindowsAnswerTheCommands) {
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24")};
+    Show(m);
+    pane->SetFlightWindows(RealFlightWindows(ctx, pane.get()));
+    QStringList shown;
+    auto answer = [&shown](const char* button) {
+        QTimer::singleShot(0, [&shown, button] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            shown << w->objectName();
+            if (auto* b = w->findChild<QPushButton*>(button)) b->click();
+            else w->close();
+        });
+    };
+    const MissionRecord before = Mission();
+    answer("cmd_1");  // the chooser's "Cancel"
+    Item(0)->trigger();
+    EXPECT_EQ(Mission(), before);
+    answer("cmd_1");  // the dialog's "Apply": one copy, steps of 10
+    Item(4)->trigger();
+    EXPECT_EQ(Mission().Flights.size(), 2);
+    EXPECT_EQ(pane->DupSteps().Distance, 10);
+    answer("none");
+    modifiedSpy->clear();
+    Item(6)->trigger();
+    EXPECT_EQ(modifiedSpy->count(), 1);
+    EXPECT_EQ(shown, (QStringList{"frmChgAC", "frmWPEdit", "frmWP"}));
 }
