@@ -4,8 +4,11 @@
 // mission and ClearAll for a folder without missions. The pane reads and writes the
 // records of AppContext::missions directly; modified() asks the window to run
 // SetModify after an edit was stored, playerStatusChanged() carries the text of the
-// status bar's second panel. Nothing here throws: failures are logged through
-// ErrorLog::LogError under the procedure's name and the procedure returns.
+// status bar's second panel. The pop-up commands and the plane image labels open the
+// secondary windows through FlightWindows (the program's own unless a test replaces
+// them) and copy imported skins into the game's skin folder. Nothing here throws:
+// failures are logged through ErrorLog::LogError under the procedure's name and the
+// procedure returns.
 #include <QList>
 #include <QString>
 #include <QWidget>
