@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "mainwindow/AppContext.h"
-#include "mainwindow/AppInfo.h"
+#include "services/AppInfo.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/ChangeDetection.h"
 #include "platform/Prompts.h"

@@ -7,7 +7,7 @@
 #include <QStatusBar>
 
 #include "mainwindow/AppContext.h"
-#include "mainwindow/AppInfo.h"
+#include "services/AppInfo.h"
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"

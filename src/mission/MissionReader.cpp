@@ -164,7 +164,7 @@ MissionReaderServices ReaderServicesFor(ErrorLog& log, Prompts* prompts, const R
                                         const QString& gamePath)
 {
     return MissionReaderServices{
-        log, prompts, QStringLiteral("ZEV"), [&tables](const QString& key) { return GetMapName(tables, key); },
+        log, prompts, kAppTitle, [&tables](const QString& key) { return GetMapName(tables, key); },
         [&gamePath](const QString& line) { return GetGameFilePath(gamePath, line); }};
 }
 

@@ -6,6 +6,7 @@
 // Failures: every error is logged (LogError) under the documented procedure name and
 // reading goes on with the next section; a mission that was not read completely gets
 // ReadFailed, and save refuses it. Nothing here throws.
+#include "services/AppInfo.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,7 +21,7 @@ struct ReferenceTables;
 struct MissionReaderServices {
     ErrorLog& log;
     Prompts* prompts = nullptr;  // the "file does not exist" message; none when null
-    QString appTitle = QStringLiteral("ZEV");
+    QString appTitle = kAppTitle;
     // The map's display name for the key after MAP ("" when unknown).
     std::function<QString(const QString&)> mapName;
     // The full path of the game file named by a "key relative/path" line.

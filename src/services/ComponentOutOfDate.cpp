@@ -1,11 +1,12 @@
 #include "services/ComponentOutOfDate.h"
+#include "services/AppInfo.h"
 
 #include <cstdlib>
 
 #include "platform/Prompts.h"
 
 void ShowComponentOutOfDate(Prompts& prompts, const std::function<void()>& endProgram) {
-    prompts.MsgBox(kComponentOutOfDateText, MsgButtons::OK, MsgIcon::Critical, "ZEV");
+    prompts.MsgBox(kComponentOutOfDateText, MsgButtons::OK, MsgIcon::Critical, kAppTitle);
     if (endProgram) {
         endProgram();
         return;

@@ -1,4 +1,5 @@
 #include "services/SystemHelpers.h"
+#include "services/AppInfo.h"
 
 #include "platform/Launcher.h"
 #include "platform/Prompts.h"
@@ -10,5 +11,5 @@ QString GetLocaleString(int localeItem) { return localeItem == 2 ? SystemLanguag
 
 void OpenWithAssociatedProgram(const QString& target, Launcher& launcher, Prompts& prompts) {
     if (!launcher.OpenDocument(target))
-        prompts.MsgBox("No program assocationed in Windows!", MsgButtons::OK, MsgIcon::None, "ZEV");
+        prompts.MsgBox("No program assocationed in Windows!", MsgButtons::OK, MsgIcon::None, kAppTitle);
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "mainwindow/AppContext.h"
+#include "services/AppInfo.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/flights/UpDown.h"
@@ -143,7 +144,7 @@ void FlightsPane::OnAIClicked() {
             if (m->Player.isEmpty() || f.WingName != m->Player) continue;
             const MsgAnswer answer = ctx_.services.prompts.MsgBox(
                 "This will clear the player selected plane.\nIs this what you want to do?",
-                MsgButtons::YesNo, MsgIcon::Question, "ZEV");
+                MsgButtons::YesNo, MsgIcon::Question, kAppTitle);
             if (answer != MsgAnswer::Yes) {
                 panel_.chkAI->setChecked(false);
                 if (!f.OnlyAI.isEmpty()) {

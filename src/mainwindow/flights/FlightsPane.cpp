@@ -1,4 +1,5 @@
 #include "mainwindow/flights/FlightsPane.h"
+#include "services/AppInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,7 +181,7 @@ bool FlightsPane::PlayerBeyondPlanes(const FlightRecord& f) const {
 void FlightsPane::ShowPlayerClearedMessage() {
     ctx_.services.prompts.MsgBox(
         "Player select was clear because of the plane change\ndon't forget to reset it.",
-        MsgButtons::OK, MsgIcon::Information, "ZEV");
+        MsgButtons::OK, MsgIcon::Information, kAppTitle);
 }
 
 // The values that showing a flight writes back count as edits; SetModify must see

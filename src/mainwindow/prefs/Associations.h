@@ -6,6 +6,7 @@
 // Both are written and removed together, and the desktop is told once afterwards.
 // Store writes fail silently, as registry writes do; a desktop file that cannot be
 // written is logged under the procedure's name and the rest goes on.
+#include "services/AppInfo.h"
 #include <QString>
 
 class DesktopTools;
@@ -13,7 +14,7 @@ class ErrorLog;
 class Settings;
 
 // The application title as the association keys carry it.
-inline constexpr const char* kAppTitleForAssociation = "ZEV";
+inline constexpr const char* kAppTitleForAssociation = kAppTitle;
 inline constexpr const char* kBriefingTypeName = "ZEV Briefing";
 
 struct AssociationEnv {

@@ -32,6 +32,10 @@ bool DesktopLauncher::StartTextEditor(const QString& file) {
 
 bool DesktopLauncher::OpenHelp(const QString& helpFile) { return OpenDocument(helpFile); }
 
+void DesktopLauncher::StopSound() {
+    if (sound_) sound_->stop();
+}
+
 bool DesktopLauncher::PlaySound(const QString& wavFile) {
     if (!QFileInfo::exists(wavFile)) return false;
     sound_ = std::make_unique<QSoundEffect>();

@@ -14,6 +14,7 @@ public:
     bool StartTextEditor(const QString& file) override;
     bool OpenHelp(const QString& helpFile) override;
     bool PlaySound(const QString& wavFile) override;
+    void StopSound() override;
 
 private:
     std::unique_ptr<QSoundEffect> sound_;

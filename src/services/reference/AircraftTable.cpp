@@ -1,4 +1,5 @@
 #include "services/reference/AircraftTable.h"
+#include "services/AppInfo.h"
 
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
@@ -6,7 +7,7 @@
 
 namespace {
 
-const char* const kTitle = "ZEV";
+const char* const kTitle = kAppTitle;
 
 // The first row whose DisplayName or ClassName equals name, nullptr when none.
 const AircraftRecord* FindExact(const ReferenceTables& tables, const QString& name) {

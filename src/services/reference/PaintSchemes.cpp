@@ -1,5 +1,7 @@
 #include "services/reference/PaintSchemes.h"
 
+#include "services/AppInfo.h"
+
 #include <QDir>
 #include <algorithm>
 
@@ -41,7 +43,7 @@ LoadResult LoadPlaneSkins(ReferenceTables& tables, const QString& gamePath, Erro
         log.LogError(JoinPath(gamePath, "PaintSchemes/Skins/"),
                      "Path not found, ZEV with not run!");
         prompts.MsgBox("Check the error log file for errors.", MsgButtons::OK, MsgIcon::Critical,
-                       "ZEV");
+                       kAppTitle);
         // The next start asks for the game folder again.
         settings.Save("GamePath", "");
         log.LogError(noFolders, "LoadPlaneSkins");

@@ -1,4 +1,5 @@
 #include "windows/frmBrief/frmBrief.h"
+#include "services/AppInfo.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -19,7 +20,7 @@
 #include "windows/frmBrief/BriefingFile.h"
 
 namespace {
-const QString kTitle = QStringLiteral("ZEV");
+const QString kTitle = kAppTitle;
 constexpr int kHeight = 500;  // 7500 twips
 constexpr int kWidth = 580;
 

@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "mainwindow/AppInfo.h"
+#include "services/AppInfo.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"

@@ -1,4 +1,5 @@
 #include "windows/frmSkins/frmSkins.h"
+#include "services/AppInfo.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -19,7 +20,7 @@
 #include "windows/frmSkins/SkinFiles.h"
 
 namespace {
-const char* const kCaption = "ZEV";  // the application title
+const char* const kCaption = kAppTitle;
 const char* const kHelpFile = "ZEV.HLP";
 // The image controls keep the full path of what they show, "" for nothing.
 const char* const kTag = "Tag";

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/AppContext.h"
-#include "mainwindow/AppInfo.h"
+#include "services/AppInfo.h"
 #include "services/Settings.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/Colors.h"

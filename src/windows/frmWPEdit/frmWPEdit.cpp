@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "mainwindow/AppInfo.h"
+#include "services/AppInfo.h"
 #include "mainwindow/flights/UpDown.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/DropDownWidth.h"

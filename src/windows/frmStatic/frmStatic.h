@@ -1,0 +1,72 @@
+#pragma once
+// The stationary-aircraft editor: lists the parked aircraft of the current mission
+// (MissionArray[CurMission]), lets the user give one or several of them a new type and
+// country through the aircraft and squadron chooser in its stationary mode, and on Apply
+// writes the changed lines back into the mission's FileLines. It takes no inputs; the
+// caller reads Modified() afterwards and calls SetModify when it is true.
+//
+// The chooser is reached through a seam (SetChooser), so tests and callers can supply
+// their own; by default the real frmChgAC is shown in its stationary mode.
+//
+// Use: frmStatic w(ctx); w.exec(); if (w.Modified()) SetModify(...);
+#include <QDialog>
+#include <QList>
+#include <functional>
+
+#include "mission/MissionRecord.h"
+#include "windows/frmStatic/StationaryPlanes.h"
+
+struct AppContext;
+class QGroupBox;
+class QPushButton;
+class QTreeWidget;
+
+// What the chooser gave: SelPlane is the chosen aircraft's display name, or "Cancel";
+// SelSide the chosen country's stationary code ("" for none).
+struct StationaryChoice {
+    QString SelPlane;
+    QString SelSide;
+};
+// Shows the chooser for one stationary aircraft: its class (the chooser's Plane) and
+// country code (its Squadron); the army is always "Static".
+using StationaryChooser =
+    std::function<StationaryChoice(const QString& plane, const QString& squadron, QWidget* parent)>;
+
+class frmStatic : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmStatic(AppContext& ctx, QWidget* parent = nullptr);
+
+    void SetChooser(StationaryChooser chooser) { chooser_ = std::move(chooser); }
+    // True once Apply rewrote the stationary lines.
+    bool Modified() const { return modified_; }
+    const QList<StationaryPlaneRecord>& Records() const { return records_; }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void Load();
+    void FillRows();
+    void UpdateSelected(const QString& cls, const QString& code);
+    void OnChange();
+    void OnApply();
+    void OnHeaderClicked(int column);
+    MissionRecord* Mission();
+
+    AppContext& ctx_;
+    StationaryChooser chooser_;
+    QList<StationaryPlaneRecord> records_;
+    bool modified_ = false;
+    bool loaded_ = false;
+    bool sorting_ = false;
+    int sortColumn_ = 3;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+
+    QGroupBox* fra_ = nullptr;
+    QTreeWidget* lstStatic_ = nullptr;
+    QPushButton* cmd_[3] = {nullptr, nullptr, nullptr};
+};
