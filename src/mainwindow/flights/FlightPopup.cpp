@@ -13,6 +13,7 @@
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/flights/LoadingGuard.h"
 #include "platform/Prompts.h"
+#include "services/AppInfo.h"
 #include "services/Numbers.h"
 
 using namespace flights;
@@ -76,7 +77,7 @@ void FlightsPane::DuplicateFlight() {
 void FlightsPane::RemoveSelectedFlights() {
     MissionRecord* m = CurMissionRecord();
     if (!m) return;
-    if (ctx_.services.prompts.MsgBox("Are you sure?", MsgButtons::YesNo, MsgIcon::Question, "ZEV") != MsgAnswer::Yes)
+    if (ctx_.services.prompts.MsgBox("Are you sure?", MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return;
     for (int g : SelectedFlights()) m->Flights[g].Marker = "delete";
     RemoveMarkedFlights(*m);

@@ -17,6 +17,7 @@
 #include "platform/Prompts.h"
 #include "services/DialogService.h"
 #include "services/FileHelpers.h"
+#include "services/AppInfo.h"
 #include "services/Numbers.h"
 #include "services/reference/PaintSchemes.h"
 #include "windows/frmView/frmView.h"
@@ -24,8 +25,6 @@
 using namespace flights;
 
 namespace {
-const char* kTitle = "ZEV";
-
 // An existing file below folder, its name found without regard to letter case; "" when
 // there is none (or no folder to look in).
 QString ExistingFile(const QString& folder, const QString& relative) {
@@ -87,7 +86,7 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
         const QString path = PlaneImagePath(frame, row, field);
         if (path.isEmpty()) {
             ctx_.services.prompts.MsgBox("The file is not valid and it's reference will be removed.", MsgButtons::OK,
-                                         MsgIcon::Exclamation, kTitle);
+                                         MsgIcon::Exclamation, kAppTitle);
             field.clear();
             LoadPlanes();
             return;
@@ -96,7 +95,7 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
     }
     if (ForeRef(label) == kRed) {
         const char* what = row == 0 ? "Plane skin " : row == 1 ? "Pilot skin " : "Nose Art ";
-        ctx_.services.prompts.MsgBox(what + field + " doesn't exist.", MsgButtons::OK, MsgIcon::None, kTitle);
+        ctx_.services.prompts.MsgBox(what + field + " doesn't exist.", MsgButtons::OK, MsgIcon::None, kAppTitle);
     }
 }
 
@@ -115,7 +114,7 @@ bool FlightsPane::CopySkinInto(const QString& from, const QString& to) {
     if (error.isEmpty()) return true;
     LogError(error + " (" + to + ")", "lbl2_MouseUp");
     ctx_.services.prompts.MsgBox("The skin could not be copied to " + QFileInfo(to).absolutePath() + ".",
-                                 MsgButtons::OK, MsgIcon::Exclamation, kTitle);
+                                 MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
     return false;
 }
 
@@ -135,7 +134,7 @@ void FlightsPane::ImportSkin(int frame) {
     if (key.isEmpty() || row.FolderPath.isEmpty() || row.FolderKey.compare(key, Qt::CaseInsensitive) != 0) {
         LogError("No skin folder for " + f->AircraftClass, "lbl2_MouseUp");
         ctx_.services.prompts.MsgBox("The game has no skin folder for this aircraft.", MsgButtons::OK,
-                                     MsgIcon::Exclamation, kTitle);
+                                     MsgIcon::Exclamation, kAppTitle);
         return;
     }
 
@@ -146,7 +145,7 @@ void FlightsPane::ImportSkin(int frame) {
         if (!existing.isEmpty() &&
             ctx_.services.prompts.MsgBox("The skin folder already holds " + QFileInfo(existing).fileName() +
                                              ".\nDo you want to replace it?",
-                                         MsgButtons::YesNo, MsgIcon::Question, kTitle) != MsgAnswer::Yes)
+                                         MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
             return;
         const QString target = existing.isEmpty() ? JoinPath(row.FolderPath, source.fileName()) : existing;
         if (!CopySkinInto(chosen, target)) return;
