@@ -50,6 +50,7 @@ void frmZEV::BuildControls() {
     BuildStatusBar();
     connect(flights_, &FlightsPane::playerStatusChanged, staPanel[1], &QLabel::setText);
     BuildMissionPopup();
+    BuildMenus();
     WidenDropDownsOnOpen(this);
     resize(1000, 590);
 }

@@ -14,6 +14,8 @@
 #include <array>
 #include <memory>
 
+#include "mainwindow/menus/UpdateCheck.h"
+
 struct AppContext;
 struct MissionRecord;
 class FlightsPane;
@@ -64,6 +66,15 @@ public:
 
     FlightsPane* Flights() const { return flights_; }
 
+    // Menus.cpp, ToolsMenu.cpp, HelpMenu.cpp: "File" > "Exit", the Tools menu (0 "Skin
+    // Manager" ... 5 "ZEV Preferences") and the Help menu (0 "Contents", 1 "About",
+    // 2 "Check for Updates"). The update check fetches through fetch; over the network
+    // when none was set.
+    void mnuExit_Click();
+    void mnuTools_Click(int index);
+    void mnuH_Click(int index);
+    void SetVersionFetch(VersionFetch fetch);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +88,7 @@ private:
     void BuildStatusBar();
     void BuildMissionPopup();
     void ConnectPanel();
+    void BuildMenus();  // Menus.cpp
 
     // StartUp.cpp
     void ReadStartSettings();
@@ -106,6 +118,12 @@ private:
     bool UpdateCommand();
     void ShowUpdateState(bool enabled);
     QString AskFolder(const QString& title, bool allowNewUI, const QString& start);
+
+    // ToolsMenu.cpp
+    void SkinManager();
+    void RenameAll();
+    void ConvertMissionFolder();
+    void CopyFrom();
 
     // PanelHandlers.cpp
     void cboWeather_Click();
@@ -154,4 +172,11 @@ private:
     std::array<QAction*, 9> mnuMissionPop{};
     std::array<QAction*, 4> mnuCase{};
     FlightsPane* flights_ = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuTool = nullptr;
+    std::array<QAction*, 6> mnuTools{};
+    QMenu* mnuHelp = nullptr;
+    std::array<QAction*, 3> mnuH{};
+    VersionFetch versionFetch_;
 };

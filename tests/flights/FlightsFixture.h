@@ -20,6 +20,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 FlightRecord MakeFlight(const QString& wing, const QString& aircraftClass, const QString& planes = "4",
                         const QString& skill = "1");
 
+// One loaded mission of these flights, its baseline the same, flight 0 current.
+MissionState StateOf(const QList<FlightRecord>& flights);
+
 class FlightsTest : public ::testing::Test {
 protected:
     FlightsTest();

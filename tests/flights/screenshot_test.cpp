@@ -1,6 +1,7 @@
 // Saves a picture of the filled pane when ZEV_SHOT_DIR names a folder (for looking at
 // the layout); otherwise it only checks that the pane draws.
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
 #include <QTest>
 
@@ -29,6 +30,10 @@ TEST_F(FlightsTest, PaneDrawsAFilledMission) {
     const QString dir = qEnvironmentVariable("ZEV_SHOT_DIR");
     if (!dir.isEmpty()) {
         shot.save(QDir(dir).filePath("flights_pane.png"));
+        QMenu* menu = pane->ListWidgets().mnuAircraft;
+        menu->popup(pane->mapToGlobal(QPoint(40, 60)));
+        menu->grab().save(QDir(dir).filePath("flight_popup.png"));
+        menu->hide();
         // Under a real display server, leave the window up for a moment to be captured.
         if (qEnvironmentVariableIsSet("ZEV_SHOT_HOLD")) QTest::qWait(qEnvironmentVariableIntValue("ZEV_SHOT_HOLD"));
     }

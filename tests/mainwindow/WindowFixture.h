@@ -13,6 +13,11 @@
 #include "mainwindow/frmZEV.h"
 #include "services/ScriptedDialogs.h"
 
+class QListWidget;
+
+// The texts of a list's rows, in order.
+QStringList Rows(QListWidget* list);
+
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest();

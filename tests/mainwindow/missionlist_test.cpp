@@ -13,12 +13,6 @@
 namespace {
 using Result = frmZEV::StartResult;
 
-QStringList Rows(QListWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-    return rows;
-}
-
 TEST_F(WindowTest, EmptyFolderShowsNothingAndDisablesEditing) {
     ASSERT_EQ(Launch(), Result::Run);
     EXPECT_EQ(Find<QListWidget>("lstMission")->count(), 0);

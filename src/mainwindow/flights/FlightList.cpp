@@ -209,13 +209,11 @@ void FlightsPane::OnContextMenu(const QPoint& pos) {
     list_.mnuAircraft->popup(list_.lstPlanes->viewport()->mapToGlobal(pos));
 }
 
-// The pop-up's commands are not wired yet: an item shows its state but stays disabled,
-// except the skin sub-menu, which lists the skins.
 void FlightsPane::SetMenuItemAllowed(int item, bool allowed) {
     QAction* a = list_.mnuAC.value(item);
     if (!a) return;
     a->setProperty("allowed", allowed);
-    a->setEnabled(allowed && item == 1);
+    a->setEnabled(allowed);
 }
 
 void FlightsPane::MultiSelectMode() {

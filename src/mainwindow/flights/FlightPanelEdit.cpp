@@ -34,6 +34,7 @@ void FlightsPane::WireFlightPanel() {
 }
 
 bool FlightsPane::eventFilter(QObject* watched, QEvent* event) {
+    if (OnImageLabelEvent(watched, event)) return true;
     if (event->type() == QEvent::FocusOut) {
         if (watched == panel_.txtFuel && !ValidateFuel()) panel_.txtFuel->setFocus();
         if (watched == panel_.txtDStart && !ValidateDStart()) panel_.txtDStart->setFocus();

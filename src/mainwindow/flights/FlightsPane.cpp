@@ -48,6 +48,9 @@ FlightsPane::FlightsPane(AppContext& ctx, QWidget* parent) : QWidget(parent), ct
     connect(list_.lstPlanes, &QTreeWidget::customContextMenuRequested, this, &FlightsPane::OnContextMenu);
     WireFlightPanel();
     WirePlaneFrames();
+    WirePopup();
+    WirePlaneImages();
+    windows_ = RealFlightWindows(ctx_, this);
     for (int i = 0; i < list_.mnuAC.size(); ++i) SetMenuItemAllowed(i, true);
     WidenDropDownsOnOpen(this);
 }

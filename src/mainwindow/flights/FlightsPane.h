@@ -4,14 +4,19 @@
 // mission and ClearAll for a folder without missions. The pane reads and writes the
 // records of AppContext::missions directly; modified() asks the window to run
 // SetModify after an edit was stored, playerStatusChanged() carries the text of the
-// status bar's second panel. Nothing here throws: failures are logged through
-// ErrorLog::LogError under the procedure's name and the procedure returns.
+// status bar's second panel. The pop-up commands and the plane image labels open the
+// secondary windows through FlightWindows (the program's own unless a test replaces
+// them) and copy imported skins into the game's skin folder. Nothing here throws:
+// failures are logged through ErrorLog::LogError under the procedure's name and the
+// procedure returns.
 #include <QList>
 #include <QString>
 #include <QWidget>
 #include <array>
 
 #include "mainwindow/flights/FlightWidgets.h"
+#include "mainwindow/flights/FlightWindows.h"
+#include "mission/DuplicateGroups.h"
 
 struct AppContext;
 struct FlightRecord;
@@ -61,6 +66,25 @@ public:
     void ChkLabels(int index);
     void LoadSkinList(const QString& key, int index);
     QString PlayerStatusText() const { return playerStatus_; }
+
+    // The secondary windows the commands open (the program's own unless replaced).
+    void SetFlightWindows(FlightWindows windows) { windows_ = std::move(windows); }
+
+    // Flight pop-up commands, on the selected rows or the focus row.
+    void ChangeAirCraft(int index);
+    void ToggleMarkings();
+    void DuplicateFlight();
+    void RemoveSelectedFlights();
+    void EditWaypoints();
+    void CopySelectedToClipboard();
+    // The step values last accepted in the duplicate-flight dialog.
+    const DuplicateSteps& DupSteps() const { return dupSteps_; }
+
+    // Plane image labels and the "Change Flight Skin" items. row: 0 plane skin,
+    // 1 pilot skin, 2 nose art.
+    void ViewPlaneImage(int frame, int row);
+    void ImportSkin(int frame);
+    void ApplySkinItem(int index);
 
     const FlightListWidgets& ListWidgets() const { return list_; }
     const FlightPanelWidgets& PanelWidgets() const { return panel_; }
@@ -120,6 +144,13 @@ private:
     void UpdateDelayLabel();
     QString FlightCaption(const FlightRecord& f);
 
+    // Pop-up and image labels.
+    void WirePopup();
+    void WirePlaneImages();
+    bool OnImageLabelEvent(QObject* watched, QEvent* event);
+    QString PlaneImagePath(int frame, int row, const QString& file) const;
+    bool CopySkinInto(const QString& from, const QString& to);
+
     // Plane frame edits.
     void WirePlaneFrames();
     void OnFileListChosen(int frame, int row, bool typed);
@@ -132,6 +163,8 @@ private:
     FlightPanelWidgets panel_;
     std::array<PlaneFrameWidgets, 4> frames_;
     QGroupBox* fraFlight_ = nullptr;
+    FlightWindows windows_;
+    DuplicateSteps dupSteps_;
     QString selectionMode_;
     QString weapTag_;
     QString playerStatus_;

@@ -195,7 +195,6 @@ void FlightsPane::LoadSkinList(const QString& key, int index) {
                 QAction* a = k == 0 ? list_.mnuSkin[0] : list_.skinMenu->addAction(QString());
                 a->setText(file == "default" ? file : BaseName(file));
                 a->setData(file);
-                a->setEnabled(false);
                 a->setObjectName(QString("mnuSkin_%1").arg(k));
                 if (k > 0) list_.mnuSkin << a;
             }

@@ -1,6 +1,7 @@
 #include "platform/gui/DesktopLauncher.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -30,7 +31,14 @@ bool DesktopLauncher::StartTextEditor(const QString& file) {
     return OpenDocument(file);
 }
 
-bool DesktopLauncher::OpenHelp(const QString& helpFile) { return OpenDocument(helpFile); }
+// The program's help names ("ZEV.HLP", "ZEV V2.HLP") stand for our own pages, which the
+// build puts in "help" beside them.
+bool DesktopLauncher::OpenHelp(const QString& helpFile) {
+    const QFileInfo info(helpFile);
+    if (info.suffix().compare("hlp", Qt::CaseInsensitive) != 0) return OpenDocument(helpFile);
+    const QString page = info.dir().filePath("help/index.html");
+    return QFileInfo::exists(page) && OpenDocument(page);
+}
 
 void DesktopLauncher::StopSound() {
     if (sound_) sound_->stop();

@@ -33,16 +33,16 @@ void AddRow(QGridLayout* grid, int row, const QString& label, QLineEdit* box,
 
 void frmWPEdit::BuildControls() {
     for (int i = 0; i < 4; ++i) {
-        const BoxSpec& spec = kBoxes[i];
+        const BoxSpec& box = kBoxes[i];
         txtInput_[i] = new QLineEdit(this);
         txtInput_[i]->setObjectName(QString("txtInput_%1").arg(i));
         txtInput_[i]->setFixedWidth(56);
         txtInput_[i]->setAlignment(Qt::AlignRight);
-        udWP_[i] = new flights::UpDown(spec.minimum, spec.maximum, spec.step, this);
+        udWP_[i] = new flights::UpDown(box.minimum, box.maximum, box.step, this);
         udWP_[i]->setObjectName(QString("udWP_%1").arg(i));
-        udWP_[i]->setToolTip(spec.upDownTip);
+        udWP_[i]->setToolTip(box.upDownTip);
         udWP_[i]->SetBuddy(txtInput_[i]);
-        startValue_[i] = spec.start;
+        startValue_[i] = box.start;
         connect(txtInput_[i], &QLineEdit::textChanged, this, [this, i] { OnBoxChanged(i); });
     }
     txtInput_[3]->setToolTip("The number of flights to be created ");

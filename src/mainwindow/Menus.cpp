@@ -1,0 +1,41 @@
+// The menu bar of the main window: "File" with "Exit", "Tools" with the folder-wide
+// commands and the preferences, "Help" with the help pages, the about box and the update
+// check. The commands themselves are in ToolsMenu.cpp and HelpMenu.cpp.
+#include <QMenu>
+#include <QMenuBar>
+
+#include "mainwindow/frmZEV.h"
+
+void frmZEV::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("menuBar");
+
+    mnuFile = bar->addMenu("File");
+    mnuFile->setObjectName("mnuFile");
+    mnuExit = mnuFile->addAction("Exit");
+    mnuExit->setObjectName("mnuExit");
+    connect(mnuExit, &QAction::triggered, this, &frmZEV::mnuExit_Click);
+
+    mnuTool = bar->addMenu("Tools");
+    mnuTool->setObjectName("mnuTool");
+    const char* tools[] = {"Skin Manager", "Rename All", "Convert Mission Folder",
+                           "Copy From", "-", "ZEV Preferences"};
+    for (int i = 0; i < int(mnuTools.size()); ++i) {
+        mnuTools[i] = i == 4 ? mnuTool->addSeparator() : mnuTool->addAction(tools[i]);
+        mnuTools[i]->setObjectName(QString("mnuTools_%1").arg(i));
+        if (i != 4)
+            connect(mnuTools[i], &QAction::triggered, this, [this, i] { mnuTools_Click(i); });
+    }
+
+    mnuHelp = bar->addMenu("Help");
+    mnuHelp->setObjectName("mnuHelp");
+    const char* help[] = {"Contents", "About", "Check for Updates"};
+    for (int i = 0; i < int(mnuH.size()); ++i) {
+        mnuH[i] = mnuHelp->addAction(help[i]);
+        mnuH[i]->setObjectName(QString("mnuH_%1").arg(i));
+        connect(mnuH[i], &QAction::triggered, this, [this, i] { mnuH_Click(i); });
+    }
+}
+
+// Ends the program without the save question of the "Exit" button.
+void frmZEV::mnuExit_Click() { close(); }

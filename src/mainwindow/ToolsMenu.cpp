@@ -1,0 +1,144 @@
+// The Tools menu: the skin manager, "Rename All", "Convert Mission Folder", "Copy From"
+// and the preferences. The file commands end with a folder load, which drops unsaved
+// edits of the shown mission; a failing step ends its command without a message and
+// without the load. No command replaces a file without asking, and every file it
+// writes stays inside the folder it writes to.
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <cmath>
+
+#include "mainwindow/AppContext.h"
+#include "mainwindow/frmZEV.h"
+#include "mainwindow/menus/MissionPairs.h"
+#include "mainwindow/prefs/SetPrefs.h"
+#include "platform/Prompts.h"
+#include "services/AppInfo.h"
+#include "services/DialogService.h"
+#include "services/FileHelpers.h"
+#include "services/Numbers.h"
+#include "windows/frmSkins/frmSkins.h"
+
+namespace {
+// Up to ten file names of paths, one a line.
+QString NameList(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths.mid(0, 10)) names << QFileInfo(path).fileName();
+    if (paths.size() > 10) names << "...";
+    return names.join("\n");
+}
+
+QString ParentFolder(const QString& folder) {
+    QString trimmed = folder;
+    while (trimmed.size() > 1 && (trimmed.endsWith('/') || trimmed.endsWith('\\'))) trimmed.chop(1);
+    return QFileInfo(trimmed).path();
+}
+}  // namespace
+
+void frmZEV::mnuTools_Click(int index) {
+    switch (index) {
+        case 0: SkinManager(); break;
+        case 1: RenameAll(); break;
+        case 2: ConvertMissionFolder(); break;
+        case 3: CopyFrom(); break;
+        case 5: {
+            PrefsHooks hooks;
+            hooks.window = this;
+            hooks.Start = [this] { Start(); };
+            hooks.EndProgram = [this] { close(); };
+            SetPrefs(ctx_, hooks);
+            break;
+        }
+        default: break;
+    }
+}
+
+void frmZEV::SkinManager() {
+    QString plane;
+    const MissionState& m = ctx_.missions;
+    if (HasCurrentMission()) {
+        const MissionRecord& mission = m.MissionArray.at(m.CurMission);
+        if (m.CurFlight >= 0 && m.CurFlight < mission.Flights.size())
+            plane = mission.Flights.at(m.CurFlight).AircraftClass;
+    }
+    frmSkins window(ctx_);
+    window.SetPlane(plane);
+    window.exec();
+}
+
+void frmZEV::RenameAll() {
+    Prompts& prompts = ctx_.services.prompts;
+    const QString name = prompts.InputBox(
+        "Enter the new mission name.\nThe format will be - NewNameXX.\nWhere XX is an incremented "
+        "number.",
+        kAppTitle, "");
+    // A name with a folder in it would move the missions out of their folder.
+    if (!IsPlainFileName(name)) return;
+    const QString startText = prompts.InputBox("Please enter a starting number.", kAppTitle, "1");
+    if (startText.isEmpty() || !IsNumeric(startText)) return;
+    const double start = std::nearbyint(Val(startText));
+    if (start < -32768 || start > 32767) return;
+    if (ctx_.MissionFiles.isEmpty()) return;
+
+    const QList<FileMove> plan = PlanRenameAll(ctx_.MissionFiles, name, int(start));
+    const QStringList blocked = BlockedTargets(plan);
+    if (!blocked.isEmpty()) {
+        prompts.MsgBox("These names are already taken in the mission folder:\n" +
+                           NameList(blocked) + "\n\nNo mission was renamed.",
+                       MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
+    if (!RunRenames(plan)) return;
+    Start();
+}
+
+void frmZEV::ConvertMissionFolder() {
+    AppServices& s = ctx_.services;
+    const QString campaign =
+        AskFolder("Please select the campaign directory", true,
+                  s.settings.Get("CampaignPath", ctx_.GamePath));
+    if (campaign.isEmpty()) return;
+    s.settings.Save("CampaignPath", campaign);
+    const QString destination =
+        AskFolder("Please select the destination directory", true, ParentFolder(campaign));
+    if (destination.isEmpty()) return;
+    const QString name = s.prompts.InputBox(
+        "You may enter a new mission name for the converted mission(s).", kAppTitle, "");
+    // The copies must land inside the destination folder.
+    if (!name.isEmpty() && !IsPlainFileName(name)) return;
+
+    QStringList missions;
+    GetFileList(missions, campaign, "*.mis", false, "");
+    const QList<CopyJob> jobs = PlanConversion(missions, destination, name);
+    const QStringList existing = ExistingTargets(jobs);
+    if (!existing.isEmpty() &&
+        s.prompts.MsgBox("These files already exist in the destination folder:\n" +
+                             NameList(existing) + "\n\nDo you want to replace them?",
+                         MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
+        return;
+    if (!RunConversion(jobs)) return;
+
+    ctx_.MissionFolder = destination;
+    staPanel[0]->setText(destination);
+    s.settings.Save("LastDirPath", destination);
+    ctx_.missions.CurMission = 0;
+    ctx_.missions.CurFlight = 0;
+    ctx_.missions.MissionArray.clear();
+    Start();
+}
+
+void frmZEV::CopyFrom() {
+    AppServices& s = ctx_.services;
+    QStringList files;
+    if (s.dialogs)
+        s.dialogs->OpenFilesDialog(files, "Select files to copy", "Mission Files(*.mis)|*.mis",
+                                   "CopyToDir");
+    const CopyFromResult result = CopyMissionPairs(files, ctx_.MissionFolder);
+    if (!result.Skipped.isEmpty())
+        s.prompts.MsgBox("These files already exist in the mission folder and were not copied:\n" +
+                             NameList(result.Skipped),
+                         MsgButtons::OK, MsgIcon::Information, kAppTitle);
+    if (!result.Completed) return;
+    ctx_.missions.MissionArray.clear();
+    Start();
+}

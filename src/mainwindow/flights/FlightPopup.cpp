@@ -1,0 +1,103 @@
+// The flight pop-up's commands: change aircraft, markings, duplicate groups, remove,
+// edit waypoints, copy to the clipboard. The record work is in mission/FlightCommands
+// and mission/DuplicateGroups; here the windows are opened and the view follows.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "mainwindow/AppContext.h"
+#include "mainwindow/flights/FlightLookups.h"
+#include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/flights/LoadingGuard.h"
+#include "platform/Prompts.h"
+#include "services/AppInfo.h"
+#include "services/Numbers.h"
+
+using namespace flights;
+
+void FlightsPane::WirePopup() {
+    connect(list_.mnuAC[0], &QAction::triggered, this, [this] { ChangeAirCraft(FocusRowFlight()); });
+    connect(list_.mnuAC[2], &QAction::triggered, this, &FlightsPane::ToggleMarkings);
+    connect(list_.mnuAC[4], &QAction::triggered, this, &FlightsPane::DuplicateFlight);
+    connect(list_.mnuAC[5], &QAction::triggered, this, &FlightsPane::RemoveSelectedFlights);
+    connect(list_.mnuAC[6], &QAction::triggered, this, &FlightsPane::EditWaypoints);
+    connect(list_.mnuAC[8], &QAction::triggered, this, &FlightsPane::CopySelectedToClipboard);
+}
+
+void FlightsPane::ChangeAirCraft(int index) {
+    const FlightRecord* f = Flight(index);
+    if (!f || !windows_.ChooseAircraft) return;
+    const AircraftChoice choice = windows_.ChooseAircraft(f->AircraftClass, f->FlightArmy, f->WingName);
+    if (choice.SelPlane == "Cancel") return;
+    const AircraftChangeResult result =
+        ChangeAircraftOfFlights(ctx_.missions, ctx_.tables, ctx_.services.log, choice, index, SelectedFlights(),
+                                panel_.cboWeap->currentText());
+    if (!result.Applied) return;
+    if (result.PlayerCleared) SetPlayerStatus({});
+    PlaneChg(true, index, result.PlayerCleared);
+    emit modified();
+}
+
+// The item's check mark has already toggled when this runs.
+void FlightsPane::ToggleMarkings() {
+    const bool on = list_.mnuAC[2]->isChecked();
+    const QList<int> selected = SelectedFlights();
+    SetMarkings(ctx_.missions, selected, on ? QString() : QString("0"));
+    int frames = 0;
+    for (int g : selected) {
+        if (const FlightRecord* f = Flight(g)) frames = std::max(frames, std::clamp(int(Val(f->Planes)), 0, 4));
+    }
+    {
+        LoadingGuard loading(ctx_.Loading);
+        for (int p = 0; p < frames; ++p) frames_[p].chkMark->setChecked(on);
+    }
+    // The markings caption follows the box, as after a click on it.
+    if (!IsMultiple()) {
+        const FlightRecord* cur = CurFlightRecord();
+        const int shown = cur ? std::clamp(int(Val(cur->Planes)), 0, 4) : 0;
+        for (int p = 0; p < std::min(frames, shown); ++p) ChkLabels(p);
+    }
+}
+
+void FlightsPane::DuplicateFlight() {
+    const FlightRecord* f = CurFlightRecord();
+    if (!f || !windows_.DuplicateDialog) return;
+    const DuplicateChoice choice = windows_.DuplicateDialog(PlaneName(ctx_, f->AircraftClass));
+    if (choice.Cancel) return;
+    dupSteps_ = {choice.Distance, choice.Altitude, choice.Speed};
+    // A failure is logged; the copies made before it are shown all the same.
+    ::DuplicateFlight(ctx_.missions, ctx_.tables, choice.ACNumber, dupSteps_, ctx_.services.log);
+    PlaneChg(true, -1, false);
+    emit modified();
+}
+
+void FlightsPane::RemoveSelectedFlights() {
+    MissionRecord* m = CurMissionRecord();
+    if (!m) return;
+    if (ctx_.services.prompts.MsgBox("Are you sure?", MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
+        return;
+    for (int g : SelectedFlights()) m->Flights[g].Marker = "delete";
+    RemoveMarkedFlights(*m);
+    // A mission without flights shows none rather than the removed flight.
+    if (m->Flights.isEmpty())
+        PlaneChg();
+    else
+        PlaneChg(true, 1, false);
+    emit modified();
+}
+
+void FlightsPane::EditWaypoints() {
+    if (!CurFlightRecord() || !windows_.EditWaypoints) return;
+    windows_.EditWaypoints();
+    emit modified();
+}
+
+void FlightsPane::CopySelectedToClipboard() {
+    const MissionRecord* m = CurMissionRecord();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(m ? FlightsText(*m, SelectedFlights(), ctx_.services.log) : QString());
+}

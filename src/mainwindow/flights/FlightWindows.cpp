@@ -1,0 +1,40 @@
+#include "mainwindow/flights/FlightWindows.h"
+
+#include "mainwindow/AppContext.h"
+#include "windows/frmChgAC/frmChgAC.h"
+#include "windows/frmView/frmView.h"
+#include "windows/frmWP/frmWP.h"
+#include "windows/frmWPEdit/frmWPEdit.h"
+
+// Each window is made for one showing and released when it has closed, also after a
+// cancel.
+FlightWindows RealFlightWindows(AppContext& ctx, QWidget* parent) {
+    FlightWindows w;
+    w.ChooseAircraft = [&ctx, parent](const QString& plane, const QString& army, const QString& squadron) {
+        frmChgAC chooser(ctx, parent);
+        chooser.SetPlane(plane);
+        chooser.SetArmy(army);
+        chooser.SetSquadron(squadron);
+        chooser.exec();
+        return AircraftChoice{chooser.SelPlane(), chooser.SelSquad(), chooser.SelSide(), chooser.ChangedPlane()};
+    };
+    w.DuplicateDialog = [&ctx, parent](const QString& aircraftType) {
+        frmWPEdit dialog(ctx, parent);
+        dialog.SetAirCraftType(aircraftType);
+        dialog.exec();
+        return DuplicateChoice{dialog.frmCancel(), dialog.ACNumber(), dialog.Altitude(), dialog.Distance(),
+                               dialog.Speed()};
+    };
+    // The waypoint editor has no owner.
+    w.EditWaypoints = [&ctx] {
+        frmWP editor(ctx);
+        editor.exec();
+    };
+    w.ViewImage = [&ctx, parent](const QString& fileName, const QString& caption) {
+        frmView view(ctx, parent);
+        view.SetFileName(fileName);
+        view.setWindowTitle(caption);
+        view.exec();
+    };
+    return w;
+}

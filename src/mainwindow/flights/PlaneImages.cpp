@@ -1,0 +1,186 @@
+// The plane frames' file labels as links (view the image, report a missing file, import a
+// skin into the game's folder) and the "Change Flight Skin" items.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "mainwindow/AppContext.h"
+#include "mainwindow/flights/FlightLookups.h"
+#include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/flights/LoadingGuard.h"
+#include "platform/AtomicFile.h"
+#include "platform/Prompts.h"
+#include "services/DialogService.h"
+#include "services/FileHelpers.h"
+#include "services/AppInfo.h"
+#include "services/Numbers.h"
+#include "services/reference/PaintSchemes.h"
+#include "windows/frmView/frmView.h"
+
+using namespace flights;
+
+namespace {
+// An existing file below folder, its name found without regard to letter case; "" when
+// there is none (or no folder to look in).
+QString ExistingFile(const QString& folder, const QString& relative) {
+    if (folder.isEmpty() || relative.isEmpty()) return {};
+    const QString path = FindPathNoCase(folder, relative);
+    return FileExists(path) ? path : QString();
+}
+}  // namespace
+
+void FlightsPane::WirePlaneImages() {
+    for (PlaneFrameWidgets& w : frames_) {
+        for (QLabel* l : {w.lbl2, w.lbl3, w.lbl4}) l->installEventFilter(this);
+    }
+    connect(list_.skinMenu, &QMenu::triggered, this, [this](QAction* a) {
+        const int index = int(list_.mnuSkin.indexOf(a));
+        if (index >= 0) ApplySkinItem(index);
+    });
+}
+
+bool FlightsPane::OnImageLabelEvent(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (!press && event->type() != QEvent::MouseButtonRelease) return false;
+    for (int i = 0; i < 4; ++i) {
+        const PlaneFrameWidgets& w = frames_[i];
+        const int row = watched == w.lbl2 ? 0 : watched == w.lbl3 ? 1 : watched == w.lbl4 ? 2 : -1;
+        if (row < 0) continue;
+        auto* label = static_cast<QLabel*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!label->isEnabled()) return false;
+        if (press) return true;  // taken, so the release comes back to this label
+        if (row == 0 && mouse->button() == Qt::RightButton)
+            ImportSkin(i);
+        else if (label->rect().contains(mouse->position().toPoint()))
+            ViewPlaneImage(i, row);
+        return true;
+    }
+    return false;
+}
+
+QString FlightsPane::PlaneImagePath(int frame, int row, const QString& file) const {
+    const PlaneFrameWidgets& w = frames_[frame];
+    if (row == 0) {
+        const QString preview = ExistingFile(ctx_.AircraftImagesPath, w.cboAPSkin->currentText() + ".jpg");
+        return preview.isEmpty() ? ExistingFile(w.skinFolder, file) : preview;
+    }
+    if (ctx_.GamePath.isEmpty()) return {};
+    return ExistingFile(ctx_.GamePath, (row == 1 ? "PaintSchemes/Pilots/" : "PaintSchemes/Noseart/") + file);
+}
+
+void FlightsPane::ViewPlaneImage(int frame, int row) {
+    FlightRecord* f = CurFlightRecord();
+    if (!f || frame < 0 || frame > 3 || frame >= f->Slots.size()) return;
+    const PlaneFrameWidgets& w = frames_[frame];
+    QLabel* label = row == 0 ? w.lbl2 : row == 1 ? w.lbl3 : w.lbl4;
+    PlaneSlot& slot = f->Slots[frame];
+    QString& field = row == 0 ? slot.Skin : row == 1 ? slot.Pilot : slot.NoseArt;
+
+    if (ForeRef(label) == kBlue) {
+        const QString path = PlaneImagePath(frame, row, field);
+        if (path.isEmpty()) {
+            ctx_.services.prompts.MsgBox("The file is not valid and it's reference will be removed.", MsgButtons::OK,
+                                         MsgIcon::Exclamation, kAppTitle);
+            field.clear();
+            LoadPlanes();
+            return;
+        }
+        if (windows_.ViewImage) windows_.ViewImage(path, ViewerCaption(path));
+    }
+    if (ForeRef(label) == kRed) {
+        const char* what = row == 0 ? "Plane skin " : row == 1 ? "Pilot skin " : "Nose Art ";
+        ctx_.services.prompts.MsgBox(what + field + " doesn't exist.", MsgButtons::OK, MsgIcon::None, kAppTitle);
+    }
+}
+
+// Replaces or creates to with the bytes of from, all at once; a failure is logged and
+// shown, and leaves to as it was.
+bool FlightsPane::CopySkinInto(const QString& from, const QString& to) {
+    QFile source(from);
+    QString error;
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = source.errorString();
+    } else {
+        const QByteArray bytes = source.readAll();
+        if (source.error() != QFileDevice::NoError) error = source.errorString();
+        else WriteFileAtomically(to, bytes, &error);
+    }
+    if (error.isEmpty()) return true;
+    LogError(error + " (" + to + ")", "lbl2_MouseUp");
+    ctx_.services.prompts.MsgBox("The skin could not be copied to " + QFileInfo(to).absolutePath() + ".",
+                                 MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    return false;
+}
+
+void FlightsPane::ImportSkin(int frame) {
+    const FlightRecord* f = CurFlightRecord();
+    if (!f || frame < 0 || frame > 3 || !ctx_.services.dialogs) return;
+    PlaneFrameWidgets& w = frames_[frame];
+    ctx_.services.settings.Save("SkinDirTemp", w.skinFolder);
+    const QString chosen = ctx_.services.dialogs->OpenFileDialog("Plane Skins", "Skins (*.bmp)|*.bmp", "SkinDirTemp");
+    if (chosen.isEmpty()) return;
+
+    // The aircraft's own skin folder, and no other aircraft's.
+    const int aircraft = AircraftIndex(ctx_, f->AircraftClass);
+    const QString key = aircraft >= 0 ? ctx_.tables.AircraftTable[aircraft].SkinFolder : QString();
+    const int k = GetSkinIndex(ctx_.tables, key);
+    const SkinRecord row = SkinRowAt(ctx_.tables, k);
+    if (key.isEmpty() || row.FolderPath.isEmpty() || row.FolderKey.compare(key, Qt::CaseInsensitive) != 0) {
+        LogError("No skin folder for " + f->AircraftClass, "lbl2_MouseUp");
+        ctx_.services.prompts.MsgBox("The game has no skin folder for this aircraft.", MsgButtons::OK,
+                                     MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
+
+    const QFileInfo source(chosen);
+    const QString existing = ExistingFile(row.FolderPath, source.fileName());
+    const bool same = !existing.isEmpty() && QFileInfo(existing).canonicalFilePath() == source.canonicalFilePath();
+    if (!same) {
+        if (!existing.isEmpty() &&
+            ctx_.services.prompts.MsgBox("The skin folder already holds " + QFileInfo(existing).fileName() +
+                                             ".\nDo you want to replace it?",
+                                         MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
+            return;
+        const QString target = existing.isEmpty() ? JoinPath(row.FolderPath, source.fileName()) : existing;
+        if (!CopySkinInto(chosen, target)) return;
+        ReLoadSinglePlaneSkin(ctx_.tables, k, ctx_.services.log);
+        LoadSkinList(row.FolderKey, frame);
+    }
+    // Choosing the item stores the skin through the list's own handler.
+    const int item = w.cboAPSkin->findText(source.completeBaseName(), Qt::MatchFixedString);
+    if (item >= 0) w.cboAPSkin->setCurrentIndex(item);
+}
+
+void FlightsPane::ApplySkinItem(int index) {
+    MissionRecord* m = CurMissionRecord();
+    const QAction* a = list_.mnuSkin.value(index);
+    if (!m || !a) return;
+    QString tag = a->data().toString();
+    const QString name = QFileInfo(tag.replace('\\', '/')).fileName();
+    const QList<int> selected = SelectedFlights();
+    ApplyFlightSkin(*m, selected, name);
+
+    // The frames show the current flight: they follow when it was one of them.
+    const FlightRecord* cur = CurFlightRecord();
+    if (cur && selected.contains(curFlight())) {
+        const int planes = std::clamp(int(Val(cur->Planes)), 0, 4);
+        for (int p = 0; p < planes; ++p) {
+            PlaneFrameWidgets& w = frames_[p];
+            {
+                LoadingGuard loading(ctx_.Loading);
+                w.chkMark->setChecked(false);
+                if (index < w.cboAPSkin->count()) w.cboAPSkin->setCurrentIndex(index);
+            }
+            if (w.cboAPSkin->currentText() != "default") SetForeRef(w.lbl2, kBlack);
+            if (!IsMultiple()) ChkLabels(p);
+        }
+        if (planes > 0) list_.mnuAC[2]->setChecked(false);
+    }
+    emit modified();
+}

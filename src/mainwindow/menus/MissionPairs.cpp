@@ -1,0 +1,169 @@
+#include "mainwindow/menus/MissionPairs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryFile>
+#include <memory>
+#include <vector>
+
+#include "mission/MissionUtilities.h"
+#include "platform/AtomicFile.h"
+#include "services/FileHelpers.h"
+#include "services/Numbers.h"
+
+namespace {
+const char* const kTemp = "tmp";
+
+QString Numbered(int number) { return FormatNumber(double(number), "0#"); }
+
+QString WithBriefingExtension(const QString& name) {
+    return name.endsWith(".mis", Qt::CaseInsensitive) ? name.chopped(4) + ".properties"
+                                                      : name + ".properties";
+}
+
+QString Canonical(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+bool CopyBytes(const QString& from, const QString& to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) return false;
+    return WriteFileAtomically(to, bytes);
+}
+}  // namespace
+
+QString BriefingOf(const QString& missionPath) {
+    const QFileInfo info(missionPath);
+    const QString name = WithBriefingExtension(info.fileName());
+    const QString expected = info.dir().filePath(name);
+    if (FileExists(expected)) return expected;
+    const QString found = FindPathNoCase(info.path(), name);
+    return found.isEmpty() ? expected : found;
+}
+
+bool IsPlainFileName(const QString& name) {
+    return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." &&
+           name != "..";
+}
+
+QList<FileMove> PlanRenameAll(const QStringList& missionFiles, const QString& name, int start) {
+    QList<FileMove> plan;
+    for (int i = 0; i < missionFiles.size(); ++i) {
+        const QString& mission = missionFiles.at(i);
+        const QString folder = QFileInfo(mission).path();
+        const QString target = QDir(folder).filePath(name + Numbered(start + i) + ".mis");
+        plan.append({mission, target});
+        const QString briefing = BriefingOf(mission);
+        if (FileExists(briefing)) plan.append({briefing, WithBriefingExtension(target)});
+    }
+    return plan;
+}
+
+QStringList BlockedTargets(const QList<FileMove>& plan) {
+    QSet<QString> sources;
+    for (const FileMove& move : plan) sources.insert(Canonical(move.From));
+    QStringList blocked;
+    for (const FileMove& move : plan) {
+        if (FileExists(move.To + kTemp)) blocked << move.To + kTemp;
+        if (QFileInfo::exists(move.To) && !sources.contains(Canonical(move.To))) blocked << move.To;
+    }
+    return blocked;
+}
+
+bool RunRenames(const QList<FileMove>& plan) {
+    for (int i = 0; i < plan.size(); ++i) {
+        if (RenameFile(plan.at(i).From, plan.at(i).To + kTemp).isEmpty()) continue;
+        for (int k = i - 1; k >= 0; --k) RenameFile(plan.at(k).To + kTemp, plan.at(k).From);
+        return false;
+    }
+    bool allDone = true;
+    for (const FileMove& move : plan) {
+        if (RenameFile(move.To + kTemp, move.To).isEmpty()) continue;
+        RenameFile(move.To + kTemp, move.From);
+        allDone = false;
+    }
+    return allDone;
+}
+
+QList<CopyJob> PlanConversion(const QStringList& missions, const QString& destFolder,
+                              const QString& name) {
+    QList<CopyJob> jobs;
+    const QDir dest(destFolder);
+    for (int i = 0; i < missions.size(); ++i) {
+        const QString& mission = missions.at(i);
+        const QString missionName =
+            name.isEmpty() ? QFileInfo(mission).fileName() : name + "-" + Numbered(1 + i) + ".mis";
+        jobs.append({mission, dest.filePath(missionName), true});
+        const QString briefing = BriefingOf(mission);
+        if (!FileExists(briefing)) continue;
+        const QString briefingName =
+            name.isEmpty() ? QFileInfo(briefing).fileName() : WithBriefingExtension(missionName);
+        jobs.append({briefing, dest.filePath(briefingName), false});
+    }
+    return jobs;
+}
+
+QStringList ExistingTargets(const QList<CopyJob>& jobs) {
+    QStringList existing;
+    for (const CopyJob& job : jobs) {
+        if (!QFileInfo::exists(job.To)) continue;
+        if (!job.Mission && Canonical(job.From) == Canonical(job.To)) continue;
+        existing << job.To;
+    }
+    return existing;
+}
+
+bool RunConversion(const QList<CopyJob>& givenJobs) {
+    // A source that an earlier copy replaces (converting in place under a new name) is
+    // read from a copy taken before anything is written.
+    QList<CopyJob> jobs = givenJobs;
+    std::vector<std::unique_ptr<QTemporaryFile>> held;
+    QSet<QString> written;
+    for (CopyJob& job : jobs) {
+        if (written.contains(Canonical(job.From))) {
+            auto copy = std::make_unique<QTemporaryFile>();
+            QFile source(job.From);
+            if (!copy->open() || !source.open(QIODevice::ReadOnly)) return false;
+            if (copy->write(source.readAll()) < 0 || !copy->flush()) return false;
+            job.From = copy->fileName();
+            held.push_back(std::move(copy));
+        }
+        written.insert(Canonical(job.To));
+    }
+    for (const CopyJob& job : jobs) {
+        if (job.Mission) {
+            if (!CopyMissionNoPlayer(job.From, QFileInfo(job.To).path(), job.To)) return false;
+        } else if (Canonical(job.From) != Canonical(job.To)) {
+            if (!CopyBytes(job.From, job.To)) return false;
+        }
+    }
+    return true;
+}
+
+CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFolder) {
+    CopyFromResult result;
+    const QDir dest(destFolder);
+    enum class Copy { Done, Skipped, Failed };
+    const auto copyInto = [&](const QString& file) {
+        const QString name = QFileInfo(file).fileName();
+        if (QFileInfo::exists(dest.filePath(name))) {
+            result.Skipped << name;
+            return Copy::Skipped;
+        }
+        return QFile::copy(file, dest.filePath(name)) ? Copy::Done : Copy::Failed;
+    };
+    for (const QString& file : files) {
+        // A skipped mission keeps its briefing back too: it would pair with the folder's own.
+        const Copy mission = copyInto(file);
+        const QString briefing = BriefingOf(file);
+        const Copy brief =
+            mission == Copy::Done && FileExists(briefing) ? copyInto(briefing) : mission;
+        if (mission == Copy::Failed || brief == Copy::Failed) {
+            result.Completed = false;
+            return result;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,89 @@
+#include "mainwindow/menus/UpdateCheck.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include "platform/CodePage.h"
+#include "platform/Launcher.h"
+#include "platform/Prompts.h"
+#include "services/AppInfo.h"
+#include "services/Settings.h"
+
+QString VersionText() {
+    return QString("%1.%2.%3").arg(kAppMajor).arg(kAppMinor).arg(kAppRevision);
+}
+
+QUrl VersionFileUrl(const Settings& settings) {
+    QString server = settings.Get("UpdateServer", kDefaultUpdateServer).trimmed();
+    while (server.endsWith('/')) server.chop(1);
+    return QUrl(server + "/zev/version.txt");
+}
+
+QString GetLatestVersion(const VersionFetch& fetch, const QUrl& url) {
+    const std::optional<QByteArray> bytes = fetch ? fetch(url) : std::nullopt;
+    return bytes ? DecodeAnsi(*bytes) : QString(kNoConnection);
+}
+
+int CompareVersions(const QString& a, const QString& b) {
+    const QStringList left = a.trimmed().split('.');
+    const QStringList right = b.trimmed().split('.');
+    for (qsizetype i = 0; i < qMax(left.size(), right.size()); ++i) {
+        const QString x = left.value(i, "0");
+        const QString y = right.value(i, "0");
+        bool xNumber = false;
+        bool yNumber = false;
+        const qulonglong xValue = x.toULongLong(&xNumber);
+        const qulonglong yValue = y.toULongLong(&yNumber);
+        if (xNumber && yNumber) {
+            if (xValue != yValue) return xValue < yValue ? -1 : 1;
+        } else if (const int text = QString::compare(x, y); text != 0) {
+            return text;
+        }
+    }
+    return 0;
+}
+
+void CheckForUpdates(Prompts& prompts, Launcher& launcher, const Settings& settings,
+                     const VersionFetch& fetch) {
+    const QString own = VersionText();
+    const QString latest = GetLatestVersion(fetch, VersionFileUrl(settings));
+    if (latest.startsWith("Unable")) {
+        prompts.MsgBox(latest, MsgButtons::OK, MsgIcon::Information, kAppTitle);
+        return;
+    }
+    // A version file that ends with a line break still names the same version.
+    const QString version = latest.trimmed();
+    if (CompareVersions(version, own) > 0) {
+        const QString site = settings.Get("WebSite", kDefaultWebSite);
+        const MsgAnswer answer = prompts.MsgBox(
+            "Version " + version + " is available at " + site + ".\nWould you like to go there now?",
+            MsgButtons::YesNo, MsgIcon::Information, kAppTitle);
+        if (answer == MsgAnswer::Yes) launcher.OpenDocument(site);
+        return;
+    }
+    prompts.MsgBox("Your version: " + own + "\n\nCurrent version: " + version, MsgButtons::OK,
+                   MsgIcon::Information, kAppTitle);
+}
+
+std::optional<QByteArray> FetchOverNetwork(const QUrl& url, int timeoutMs) {
+    if (!url.isValid()) return std::nullopt;
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop wait;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    limit.start(timeoutMs);
+    // The window keeps handling events while the download lasts.
+    if (!reply->isFinished()) wait.exec();
+    std::optional<QByteArray> result;
+    if (reply->error() == QNetworkReply::NoError) result = reply->readAll();
+    delete reply;
+    return result;
+}

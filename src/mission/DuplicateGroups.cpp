@@ -1,0 +1,176 @@
+#include "mission/DuplicateGroups.h"
+
+#include "mission/LinePatterns.h"
+#include "services/ErrorLog.h"
+#include "services/Numbers.h"
+#include "services/reference/AircraftTable.h"
+
+namespace {
+MissionRecord* Current(QList<MissionRecord>& list, int index) {
+    return index >= 0 && index < list.size() ? &list[index] : nullptr;
+}
+
+// Puts flight at index of the baseline, growing it as needed, so the baseline keeps the
+// same index for the same flight.
+void PutBaselineFlight(MissionState& state, int index, const FlightRecord& flight) {
+    MissionRecord* base = Current(state.MissionSnapshot, state.CurMission);
+    if (!base) return;
+    if (base->Flights.size() <= index) base->Flights.resize(index + 1);
+    base->Flights[index] = flight;
+}
+
+// Route lines split at every single blank: two blanks in a row give an empty token.
+QStringList Tokens(const QString& line) { return TrimBlanks(line).toString().split(u' '); }
+
+// A single-precision number as text: at most 7 significant digits, no exponent.
+QString SingleText(float value) {
+    return NumberToText(QString::number(double(value), 'g', 7).toDouble());
+}
+}  // namespace
+
+bool WingNameExists(const MissionRecord& mission, const QString& name) {
+    for (const FlightRecord& f : mission.Flights)
+        if (f.WingName == name) return true;
+    return false;
+}
+
+std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name) {
+    name = TrimBlanks(name).toString();
+    qsizetype width = 0;
+    while (width < name.size() && name[name.size() - 1 - width] >= u'0' && name[name.size() - 1 - width] <= u'9')
+        ++width;
+    const QString prefix = name.left(name.size() - width);
+    QString digits = name.right(width);
+    QString candidate = name;
+    while (WingNameExists(mission, candidate)) {
+        bool ok = false;
+        int value = digits.toInt(&ok);
+        if (!ok || value > 32767) return std::nullopt;
+        value += digits.back() >= u'3' ? 7 : 1;
+        if (value > 32767) return std::nullopt;
+        digits = QString::number(value).rightJustified(width, u'0');
+        candidate = prefix + digits;
+    }
+    return candidate;
+}
+
+void OffsetWaypoints(QList<WaypointRecord>& route, const DuplicateSteps& steps) {
+    for (qsizetype i = 0; i < route.size(); ++i) {
+        WaypointRecord& point = route[i];
+        QStringList tokens = Tokens(point.RawLine);
+        const QString type = point.WpType.toLower();
+        if (type != u"landing" && type != u"takeoff" && tokens.size() >= 3) {
+            const float x = float(Val(tokens[1])) + float(steps.Distance);
+            const double y = Val(tokens[2]) + steps.Distance;
+            tokens[1] = SingleText(x);
+            tokens[2] = NumberToText(y);
+            point.Altitude = NumberToText(Val(point.Altitude) + steps.Altitude);
+        }
+        if (point.WpType.toUpper() == u"GATTACK" && tokens.size() == 6) tokens.removeAt(5);
+        if (type == u"landing" && i > 0) {
+            WaypointRecord& before = route[i - 1];
+            before.Speed = SingleText(float(Val(before.Speed)) + float(steps.LandingSpeed));
+        }
+        point.RawLine = tokens.join(u' ').replace(u',', u'.');
+    }
+}
+
+void CopyGroupWaypoints(QList<FlightRecord>& flights, int source, const DuplicateSteps& steps) {
+    if (source < 0 || source >= flights.size()) return;
+    QList<WaypointRecord> route = flights[source].Waypoints;
+    flights[source].Marker.clear();
+    for (FlightRecord& f : flights) {
+        if (f.Marker != u"grp") continue;
+        f.Marker.clear();
+        OffsetWaypoints(route, steps);
+        f.Waypoints = route;
+    }
+}
+
+void AddSpecial(MissionState& state, const ReferenceTables& tables, const QString& companion,
+                QString& baseWing, int accompanied, const ErrorLog& log) {
+    if (TrimBlanks(companion).isEmpty()) return;
+    const int k = FindAircraftIndex(tables, companion);
+    MissionRecord* mission = Current(state.MissionArray, state.CurMission);
+    if (k < 0 || !mission) return;
+    if (accompanied < 0 || accompanied >= mission->Flights.size()) {
+        log.LogError(QStringLiteral("Subscript out of range"), QStringLiteral("AddSpecial"));
+        return;
+    }
+    const FlightRecord& s = mission->Flights[accompanied];
+    if (s.Waypoints.isEmpty()) return;
+    const std::optional<QString> wing = UniqueWingName(*mission, baseWing);
+    if (!wing) {
+        log.LogError(QStringLiteral("Type mismatch (wing name %1)").arg(baseWing), QStringLiteral("AddSpecial"));
+        return;
+    }
+
+    FlightRecord c;
+    c.WingName = *wing;
+    c.AircraftClass = tables.AircraftTable[k].ClassName;
+    c.Planes = companion.startsWith(u"I_16") ? QStringLiteral("2") : QStringLiteral("1");
+    c.Fuel = s.Fuel;
+    c.Skill = s.Skill;
+    c.FlightArmy = s.FlightArmy;
+    c.StartTime = s.StartTime;
+    c.Weapons = QStringLiteral("default");
+
+    const WaypointRecord& first = s.Waypoints.first();
+    QStringList tokens = Tokens(first.RawLine);
+    WaypointRecord point;
+    point.WpType = tokens.value(0);
+    point.Altitude = tokens.value(3);
+    point.Speed = tokens.value(4);
+    // The bound flight and its point go before a closing radio flag ("&0"), where the
+    // game and our reader expect a route target; a line without a flag simply ends so.
+    const QString target = TrimBlanks(s.WingName).toString() + QStringLiteral(" 0");
+    if (tokens.size() > 1 && tokens.last().startsWith(u'&')) {
+        point.RadioFlag = tokens.last();
+        tokens.insert(tokens.size() - 1, target);
+        point.RawLine = tokens.join(u' ');
+    } else {
+        point.RawLine = first.RawLine + u' ' + target;
+    }
+    c.Waypoints = {point};
+    c.LastWaypoint = QStringLiteral("0");  // the builder writes the route up to this point
+
+    const int m = int(mission->Flights.size());
+    mission->Flights.append(c);
+    PutBaselineFlight(state, m, c);
+}
+
+bool DuplicateFlight(MissionState& state, const ReferenceTables& tables, int copies,
+                     const DuplicateSteps& steps, const ErrorLog& log) {
+    MissionRecord* mission = Current(state.MissionArray, state.CurMission);
+    const int source = state.CurFlight;
+    if (!mission || source < 0 || source >= mission->Flights.size()) {
+        log.LogError(QStringLiteral("Subscript out of range"), QStringLiteral("DuplicateFlight"));
+        return false;
+    }
+    bool complete = true;
+    for (int n = 0; n < copies; ++n) {
+        FlightRecord copy = mission->Flights[source];
+        copy.Marker = QStringLiteral("grp");
+        const int m = int(mission->Flights.size());
+        mission->Flights.append(copy);
+        QString wing = copy.WingName;
+        const std::optional<QString> unique = UniqueWingName(*mission, wing);
+        if (!unique) {
+            mission->Flights.removeLast();
+            log.LogError(QStringLiteral("Type mismatch (wing name %1)").arg(wing), QStringLiteral("DuplicateFlight"));
+            complete = false;
+            break;
+        }
+        mission->Flights[m].WingName = *unique;
+        PutBaselineFlight(state, m, mission->Flights[m]);
+        const int k = FindAircraftIndex(tables, mission->Flights[m].AircraftClass);
+        if (k >= 0 && !tables.AircraftTable[k].Companion.isEmpty()) {
+            QString base = *unique;
+            AddSpecial(state, tables, tables.AircraftTable[k].Companion, base, m, log);
+            mission = Current(state.MissionArray, state.CurMission);
+        }
+    }
+    // Copies made before a failure get their routes too, so no mark is left behind.
+    CopyGroupWaypoints(mission->Flights, source, steps);
+    return complete;
+}

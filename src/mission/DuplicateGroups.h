@@ -1,0 +1,56 @@
+#pragma once
+// Turning one flight of the current mission into a group: copies with their own wing
+// names and step-wise shifted routes, and the companion flight that an aircraft's table
+// row names. Everything works on MissionArray and MissionSnapshot of the current mission
+// (the copies and companions enter both lists); nothing touches a file or a widget.
+// Failures are logged under the documented procedure name and end the operation; what
+// was done before stays.
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "mission/MissionRecord.h"
+
+struct ReferenceTables;
+class ErrorLog;
+
+// The shifts between one copy and the next, as accepted in the duplicate-flight dialog:
+// metres east and north alike, metres of altitude, km/h for the point before landing.
+// They keep their last accepted values for the run (the flights pane owns them).
+struct DuplicateSteps {
+    int Distance = 0;      // DupDistanceStep
+    int Altitude = 0;      // DupAltitudeStep
+    int LandingSpeed = 0;  // DupLandingSpeedStep
+};
+
+// True when a flight of mission bears exactly this wing name (letter case counts).
+bool WingNameExists(const MissionRecord& mission, const QString& name);
+
+// The first wing name, counting up from name (trimmed in place), that no flight of
+// mission bears: the trailing number goes up by one, or to the next squadron's flight 0
+// after a flight 3 or more (r0103 gives r0110), keeping at least its width. A free name
+// comes back unchanged. std::nullopt when it must count but the name ends in no digit,
+// or the number leaves the 16-bit range.
+std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name);
+
+// Shifts every point of route by one step: x and y by the distance step and the altitude
+// by the altitude step (take-off and landing points keep place and altitude); the point
+// before a landing point gets the landing-speed step.
+void OffsetWaypoints(QList<WaypointRecord>& route, const DuplicateSteps& steps);
+
+// Gives every flight marked "grp" the route of flight source, shifted once more for each
+// such flight in list order, and clears the marks (the source's too).
+void CopyGroupWaypoints(QList<FlightRecord>& flights, int source, const DuplicateSteps& steps);
+
+// Appends to the current mission, in both lists, a one-point companion flight of the
+// aircraft companion bound to flight accompanied: named by UniqueWingName(baseWing).
+// Nothing when companion is empty, unknown to the aircraft table, or flight accompanied
+// has no route. Failures are logged under "AddSpecial".
+void AddSpecial(MissionState& state, const ReferenceTables& tables, const QString& companion,
+                QString& baseWing, int accompanied, const ErrorLog& log);
+
+// Appends copies copies of flight CurFlight (each followed by its companion, when its
+// aircraft has one) and shifts their routes step by step. False, logged under
+// "DuplicateFlight", when it stopped early.
+bool DuplicateFlight(MissionState& state, const ReferenceTables& tables, int copies,
+                     const DuplicateSteps& steps, const ErrorLog& log);

@@ -1,0 +1,136 @@
+#include "mission/FlightCommands.h"
+
+#include <algorithm>
+
+#include "mission/DuplicateGroups.h"
+#include "mission/LinePatterns.h"
+#include "mission/SectionText.h"
+#include "services/ErrorLog.h"
+#include "services/Numbers.h"
+#include "services/reference/AircraftTable.h"
+#include "services/reference/GroupLookups.h"
+
+namespace {
+MissionRecord* At(QList<MissionRecord>& list, int index) {
+    return index >= 0 && index < list.size() ? &list[index] : nullptr;
+}
+
+FlightRecord* FlightAt(MissionRecord* mission, int index) {
+    return mission && index >= 0 && index < mission->Flights.size() ? &mission->Flights[index] : nullptr;
+}
+
+// Planes 0 to Planes - 1 of a flight, at most its four slots; no number counts as none.
+int PlaneCount(const FlightRecord& f) {
+    return std::clamp(int(Val(f.Planes)), 0, int(std::min<qsizetype>(f.Slots.size(), 4)));
+}
+}  // namespace
+
+void RemoveMarkedFlights(MissionRecord& mission) {
+    const QList<FlightRecord> old = mission.Flights;
+    mission.Flights.clear();
+    for (const FlightRecord& f : old)
+        if (f.Marker != u"delete") mission.Flights.append(f);
+}
+
+void SetMarkings(MissionState& state, const QList<int>& flights, const QString& numberOn) {
+    MissionRecord* live = At(state.MissionArray, state.CurMission);
+    MissionRecord* base = At(state.MissionSnapshot, state.CurMission);
+    for (int index : flights) {
+        FlightRecord* f = FlightAt(live, index);
+        if (!f) continue;
+        FlightRecord* b = FlightAt(base, index);
+        const int planes = PlaneCount(*f);
+        for (int p = 0; p < planes; ++p) {
+            f->Slots[p].NumberOn = numberOn;
+            if (b && p < b->Slots.size()) b->Slots[p].NumberOn = numberOn;
+        }
+    }
+}
+
+void ApplyFlightSkin(MissionRecord& mission, const QList<int>& flights, const QString& skinFile) {
+    for (int index : flights) {
+        FlightRecord* f = FlightAt(&mission, index);
+        if (!f) continue;
+        const int planes = PlaneCount(*f);
+        for (int p = 0; p < planes; ++p) {
+            f->Slots[p].NumberOn = QStringLiteral("0");
+            f->Slots[p].Skin = skinFile;
+        }
+    }
+}
+
+QString FlightsText(const MissionRecord& mission, const QList<int>& flights, const ErrorLog& log) {
+    QStringList lines;
+    for (int index : flights) {
+        if (index < 0 || index >= mission.Flights.size()) continue;
+        FlightArray(lines, mission.Flights[index]);
+        WaypointArray(lines, mission.Flights[index], log);
+    }
+    QString text;
+    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+AircraftChangeResult ChangeAircraftOfFlights(MissionState& state, const ReferenceTables& tables,
+                                             ErrorLog& log, const AircraftChoice& choice,
+                                             int presetFlight, const QList<int>& flights,
+                                             const QString& shownWeapons) {
+    const QString source = QStringLiteral("ChangeAirCraft");
+    if (choice.SelPlane == u"Cancel") return {};
+    MissionRecord* mission = At(state.MissionArray, state.CurMission);
+    const FlightRecord* preset = FlightAt(mission, presetFlight);
+    if (!preset) {
+        log.LogError(QStringLiteral("Subscript out of range"), source);
+        return {};
+    }
+    const QString chosenName = choice.SelPlane.section(QStringLiteral("     "), 0, 0);
+    const QString side = choice.SelSide.isEmpty() ? GetArmyByGroup(tables, preset->WingName) : choice.SelSide;
+    const int k = FindAircraftIndex(tables, chosenName);
+    if (k < 0) {
+        log.LogError(QStringLiteral("Subscript out of range (aircraft %1)").arg(chosenName), source);
+        return {};
+    }
+    const AircraftRecord chosen = tables.AircraftTable[k];
+    QString start = TrimBlanks(choice.SelSquad).toString() + QStringLiteral("00");
+    std::optional<QString> next = UniqueWingName(*mission, start);
+
+    AircraftChangeResult result;
+    for (int index : flights) {
+        if (!next) {
+            log.LogError(QStringLiteral("Type mismatch (wing name %1)").arg(start), source);
+            return result;
+        }
+        mission = At(state.MissionArray, state.CurMission);
+        FlightRecord* g = FlightAt(mission, index);
+        if (!g) continue;
+        if (!IsFlyable(tables, chosen.ClassName)) {
+            mission->Player.clear();
+            mission->PlayerNum.clear();
+        }
+        const bool wasPlayer = !mission->Player.isEmpty() && mission->Player == g->WingName;
+        if (choice.ChangedPlane) g->AircraftClass = chosen.ClassName;
+        g->WingName = *next;
+        if (choice.ChangedPlane && GetWeaponName(tables, log, g->AircraftClass, shownWeapons).isEmpty())
+            g->Weapons = QStringLiteral("default");
+        g->FlightArmy = side;
+        if (choice.ChangedPlane) {
+            for (PlaneSlot& slot : g->Slots) {
+                slot.NumberOn.clear();
+                slot.NoseArt.clear();
+                slot.Skin.clear();
+            }
+        }
+        QString base = *next;
+        AddSpecial(state, tables, chosen.Companion, base, index, log);
+        mission = At(state.MissionArray, state.CurMission);
+        start = *next;
+        next = UniqueWingName(*mission, start);
+        if (wasPlayer) {
+            mission->Player.clear();
+            mission->PlayerNum.clear();
+            result.PlayerCleared = true;
+        }
+    }
+    result.Applied = true;
+    return result;
+}

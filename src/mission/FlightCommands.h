@@ -1,0 +1,50 @@
+#pragma once
+// The record work of the flight pop-up's commands on the current mission: remove,
+// markings, one skin for whole flights, the clipboard text of flights and the change of
+// aircraft and squadron. Flights are named by their index in Flights; an index that
+// names no flight is skipped. Nothing here touches a widget or a file.
+#include <QList>
+#include <QString>
+
+#include "mission/MissionRecord.h"
+
+struct ReferenceTables;
+class ErrorLog;
+
+// Drops every flight whose Marker is "delete"; the others keep their order. The baseline
+// is not touched, so the change detection sees the removal.
+void RemoveMarkedFlights(MissionRecord& mission);
+
+// NumberOn of planes 0 to Planes - 1 (at most four) of each flight, in the live record
+// and in the baseline alike, so the change alone does not mark the mission modified.
+void SetMarkings(MissionState& state, const QList<int>& flights, const QString& numberOn);
+
+// Every plane 0 to Planes - 1 of each flight: markings off and the skin file name.
+void ApplyFlightSkin(MissionRecord& mission, const QList<int>& flights, const QString& skinFile);
+
+// The flights' sections and then their route sections, in mission-file form, each line
+// followed by CR LF; "" for no flights. Route failures are logged by the builder.
+QString FlightsText(const MissionRecord& mission, const QList<int>& flights, const ErrorLog& log);
+
+// What the aircraft and squadron chooser gave back.
+struct AircraftChoice {
+    QString SelPlane;  // display name, five blanks and the side; "Cancel" when not applied
+    QString SelSquad;
+    QString SelSide;
+    bool ChangedPlane = false;
+};
+
+struct AircraftChangeResult {
+    bool Applied = false;        // false: cancelled, or stopped by a failure (logged)
+    bool PlayerCleared = false;  // the player's own flight was changed
+};
+
+// Gives the selected flights the chosen aircraft (when ChangedPlane), each a new wing
+// name of the chosen squadron and the side; appends the aircraft's companion flight
+// after each. presetFlight is the flight the chooser was opened for (its side is the
+// fallback); shownWeapons is the load-out name the flight panel shows. A failure is
+// logged under "ChangeAirCraft"; the flights changed before it keep their new values.
+AircraftChangeResult ChangeAircraftOfFlights(MissionState& state, const ReferenceTables& tables,
+                                             ErrorLog& log, const AircraftChoice& choice,
+                                             int presetFlight, const QList<int>& flights,
+                                             const QString& shownWeapons);

@@ -1,0 +1,191 @@
+// Duplicate groups and companion flights: wing names, shifted routes, the copies and
+// companions in both lists.
+#include <gtest/gtest.h>
+
+#include "FlightsFixture.h"
+#include "mission/ChangeDetection.h"
+#include "mission/DuplicateGroups.h"
+#include "mission/SectionText.h"
+#include "services/reference/ReferenceTables.h"
+
+namespace {
+WaypointRecord Point(const QString& line) {
+    WaypointRecord p;
+    const QStringList t = line.split(' ');
+    p.WpType = t[0];
+    p.Altitude = t.value(3);
+    p.Speed = t.value(4);
+    p.RadioFlag = t.last().startsWith('&') ? t.last() : QString("&0");
+    p.RawLine = "  " + line;
+    return p;
+}
+
+FlightRecord Flight(const QString& wing, const QString& cls) {
+    FlightRecord f;
+    f.WingName = wing;
+    f.AircraftClass = cls;
+    f.Planes = "2";
+    f.Skill = "2";
+    f.Fuel = "80";
+    f.Weapons = "default";
+    f.StartTime = "5";
+    f.FlightArmy = "1";
+    f.Waypoints = {Point("TAKEOFF 1000.00 2000.00 0 0 &0"), Point("NORMFLY 20000.00 25000.00 1500.00 350.00 &0"),
+                   Point("LANDING 1000.00 2000.00 0 0 &0")};
+    f.LastWaypoint = "2";
+    return f;
+}
+
+ReferenceTables Tables() {
+    ReferenceTables t;
+    AircraftRecord tb3;
+    tb3.DisplayName = "TB-3-4M-17 SPB";
+    tb3.ClassName = "TB_3_4M_17_ZVENO";
+    tb3.Companion = "I_16TYPE24DRONE";
+    AircraftRecord drone;
+    drone.DisplayName = "I-16 Type 24 (Drone)";
+    drone.ClassName = "I_16TYPE24DRONE";
+    AircraftRecord yak;
+    yak.DisplayName = "Yak-1";
+    yak.ClassName = "YAK_1";
+    t.AircraftTable = {tb3, drone, yak};
+    return t;
+}
+
+QStringList Names(const MissionRecord& m) {
+    QStringList names;
+    for (const FlightRecord& f : m.Flights) names << f.WingName;
+    return names;
+}
+}  // namespace
+
+TEST(UniqueWingName, CountsUpToTheFirstFreeName) {
+    MissionRecord m;
+    for (const char* w : {"r0100", "r0101", "r0103", "r0133", "r0999", "x9"}) m.Flights << Flight(w, "YAK_1");
+    const struct {
+        const char* given;
+        const char* unique;
+    } cases[] = {{"r0100", "r0102"}, {"r0103", "r0110"}, {"r0133", "r0140"}, {"  r0200 ", "r0200"},
+                 {"r0999", "r1006"}, {"x9", "x16"}};
+    for (const auto& c : cases) {
+        QString name = c.given;
+        EXPECT_EQ(UniqueWingName(m, name).value_or("failed"), c.unique) << c.given;
+        EXPECT_EQ(name, QString(c.given).trimmed());
+    }
+}
+
+TEST(UniqueWingName, FailsWhenItMustCountWithoutADigitOrBeyondSixteenBits) {
+    MissionRecord m;
+    for (const char* w : {"GROUP", "r32767", "r32763"}) m.Flights << Flight(w, "YAK_1");
+    for (const char* given : {"GROUP", "r32767", "r32763"}) {
+        QString name = given;
+        EXPECT_FALSE(UniqueWingName(m, name).has_value()) << given;
+    }
+    QString free = "GROUP2";
+    EXPECT_EQ(UniqueWingName(m, free).value_or(""), "GROUP2");
+}
+
+TEST(OffsetWaypoints, ShiftsAllButTakeOffAndLandingAndSpeedsUpBeforeLanding) {
+    QList<WaypointRecord> route = {Point("TAKEOFF 1000.00 2000.00 0 0 &0"),
+                                   Point("NORMFLY 154367.08 25000.00 1500.00 350.00 &0"),
+                                   Point("GATTACK 30000.00 30000.00 800.00 300.00 &1"),
+                                   Point("NORMFLY 30000.00 40000.00 30000.00 300.00 &0"),
+                                   Point("LANDING 1000.00 2000.00 0 0 &0")};
+    OffsetWaypoints(route, {10, 20, 5});
+    EXPECT_EQ(route[0].RawLine, "TAKEOFF 1000.00 2000.00 0 0 &0");
+    EXPECT_EQ(route[0].Altitude, "0");
+    EXPECT_EQ(route[1].RawLine, "NORMFLY 154377.1 25010 1500.00 350.00 &0");
+    EXPECT_EQ(route[1].Altitude, "1520");
+    // Six tokens on a ground attack: the sixth goes (the builder writes the flag anew).
+    EXPECT_EQ(route[2].RawLine, "GATTACK 30010 30010 800.00 300.00");
+    // Only the second token is the x text, although the same text stands later in the line.
+    EXPECT_EQ(route[3].RawLine, "NORMFLY 30010 40010 30000.00 300.00 &0");
+    EXPECT_EQ(route[3].Speed, "305");
+    EXPECT_EQ(route[4].Speed, "0");
+
+    QList<WaypointRecord> still = {Point("NORMFLY 154367.08 25000.50 1500.00 350.00 &0")};
+    OffsetWaypoints(still, {0, 0, 0});
+    EXPECT_EQ(still[0].RawLine, "NORMFLY 154367.1 25000.5 1500.00 350.00 &0");
+
+    QList<WaypointRecord> landingFirst = {Point("LANDING 1000.00 2000.00 0 0 &0"),
+                                          Point("NORMFLY 1.00 2.00 100.00 200.00 &0")};
+    OffsetWaypoints(landingFirst, {0, 0, 5});
+    EXPECT_EQ(landingFirst[1].Speed, "200.00");
+}
+
+TEST(DuplicateFlight, CopiesGetFreeNamesAndRoutesMovedStepByStep) {
+    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0200", "YAK_1")});
+    ErrorLog log;
+    ASSERT_TRUE(DuplicateFlight(s, Tables(), 3, {100, 50, 10}, log));
+    const MissionRecord& m = s.MissionArray[0];
+    EXPECT_EQ(Names(m), (QStringList{"r0100", "r0101", "r0200", "r0102", "r0103", "r0110"}));
+    for (int c = 1; c <= 3; ++c) {
+        const FlightRecord& copy = m.Flights[2 + c];
+        EXPECT_TRUE(copy.Marker.isEmpty());
+        EXPECT_EQ(copy.Waypoints[1].RawLine,
+                  QString("NORMFLY %1 %2 1500.00 350.00 &0").arg(20000 + 100 * c).arg(25000 + 100 * c));
+        EXPECT_EQ(copy.Waypoints[1].Altitude, QString::number(1500 + 50 * c));
+        EXPECT_EQ(copy.Waypoints[0].RawLine, "TAKEOFF 1000.00 2000.00 0 0 &0");
+        EXPECT_EQ(copy.Waypoints[1].Speed, QString::number(350 + 10 * c));
+    }
+    // The baseline holds the copies as made: marked, route not yet moved.
+    const MissionRecord& base = s.MissionSnapshot[0];
+    ASSERT_EQ(base.Flights.size(), 6);
+    EXPECT_EQ(base.Flights[3].Marker, "grp");
+    EXPECT_EQ(base.Flights[3].Waypoints, s.MissionArray[0].Flights[0].Waypoints);
+    EXPECT_TRUE(IsMissionModified(s, 0));
+
+    MissionState none = StateOf({Flight("r0100", "YAK_1")});
+    EXPECT_TRUE(DuplicateFlight(none, Tables(), 0, {100, 50, 10}, log));
+    EXPECT_EQ(none.MissionArray[0].Flights.size(), 1);
+}
+
+TEST(DuplicateFlight, EachCopyOfACarrierIsFollowedByItsCompanion) {
+    MissionState s = StateOf({Flight("r0100", "TB_3_4M_17_ZVENO")});
+    ErrorLog log;
+    ASSERT_TRUE(DuplicateFlight(s, Tables(), 2, {10, 10, 10}, log));
+    const MissionRecord& m = s.MissionArray[0];
+    EXPECT_EQ(Names(m), (QStringList{"r0100", "r0101", "r0102", "r0103", "r0110"}));
+    const FlightRecord& drone = m.Flights[2];
+    EXPECT_EQ(drone.AircraftClass, "I_16TYPE24DRONE");
+    EXPECT_EQ(drone.Planes, "2");
+    EXPECT_EQ(drone.Fuel, "80");
+    EXPECT_EQ(drone.Skill, "2");
+    EXPECT_EQ(drone.StartTime, "5");
+    EXPECT_EQ(drone.Weapons, "default");
+    ASSERT_EQ(drone.Waypoints.size(), 1);
+    EXPECT_EQ(drone.Waypoints[0].WpType, "TAKEOFF");
+    // The companion enters the baseline as it is: by itself it is no change.
+    EXPECT_EQ(s.MissionSnapshot[0].Flights[2], drone);
+
+    // Written out, the point names the carrier and its point 0 before the radio flag.
+    QStringList lines;
+    WaypointArray(lines, drone, log);
+    EXPECT_EQ(lines, (QStringList{"[r0102_Way]", "  TAKEOFF 1000.00 2000.00 0 0 r0101 0 &0 "}));
+
+    MissionState yak = StateOf({Flight("r0100", "YAK_1"), Flight("r0200", "LA_5")});
+    ASSERT_TRUE(DuplicateFlight(yak, Tables(), 1, {}, log));
+    EXPECT_EQ(yak.MissionArray[0].Flights.size(), 3);
+    yak.CurFlight = 1;  // an aircraft the table does not know has no companion
+    ASSERT_TRUE(DuplicateFlight(yak, Tables(), 1, {}, log));
+    EXPECT_EQ(Names(yak.MissionArray[0]), (QStringList{"r0100", "r0200", "r0101", "r0201"}));
+}
+
+TEST(AddSpecial, OnlyAKnownCompanionForARoutedFlightIsAdded) {
+    ErrorLog log;
+    FlightRecord noRoute = Flight("r0100", "TB_3_4M_17_ZVENO");
+    noRoute.Waypoints.clear();
+    MissionState s = StateOf({noRoute, Flight("r0200", "TB_3_4M_17_ZVENO")});
+    QString base = "r0100";
+    AddSpecial(s, Tables(), "I_16TYPE24DRONE", base, 0, log);
+    AddSpecial(s, Tables(), "  ", base, 1, log);
+    AddSpecial(s, Tables(), "NO_SUCH_PLANE", base, 1, log);
+    EXPECT_EQ(s.MissionArray[0].Flights.size(), 2);
+    base = " r0200 ";
+    AddSpecial(s, Tables(), "YAK_1", base, 1, log);
+    ASSERT_EQ(s.MissionArray[0].Flights.size(), 3);
+    EXPECT_EQ(base, "r0200");
+    EXPECT_EQ(s.MissionArray[0].Flights[2].WingName, "r0201");
+    EXPECT_EQ(s.MissionArray[0].Flights[2].Planes, "1");
+    EXPECT_FALSE(IsMissionModified(s, 0));
+}

@@ -1,0 +1,214 @@
+// The plane frames' file labels (view, report, import) and the "Change Flight Skin" items,
+// over a small game folder of our own.
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "FlightsFixture.h"
+#include "services/Numbers.h"
+#include "windows/frmView/frmView.h"
+#include "services/reference/PaintSchemes.h"
+
+using namespace flights;
+
+class PlaneImages : public FlightsTest {
+protected:
+    PlaneImages() {
+        UseSmallTables();
+        game = env.MakeFolder("game");
+        skins = env.MakeFolder("game/PaintSchemes/Skins/I-16type24");
+        env.WriteFile("game/PaintSchemes/Skins/I-16type24/VVS_green.bmp", "BM green");
+        env.WriteFile("game/PaintSchemes/Skins/I-16type24/Winter.bmp", "BM winter");
+        env.WriteFile("game/PaintSchemes/Skins/P-47D10/Razorback.bmp", "BM razor");
+        env.WriteFile("game/PaintSchemes/Pilots/pilot_summer.bmp", "BM pilot");
+        env.WriteFile("game/PaintSchemes/Noseart/Lucky_Lady.bmp", "BM lady");
+        ctx.GamePath = game;
+        ctx.AircraftImagesPath = env.MakeFolder("images");
+        LoadPlaneSkins(ctx.tables, game, env.log, env.prompts, env.settings);
+        LoadPilotSkins(ctx.PilotSkinFiles, game);
+        LoadNoseArt(ctx.NoseArtFiles, game);
+        pane->InitLists();
+        pane->SetFlightWindows({.ViewImage = [this](const QString& file, const QString& caption) {
+            viewed << file << caption;
+        }});
+    }
+    const PlaneFrameWidgets& F(int i) const { return pane->Frame(i); }
+    PlaneSlot& Slot(int flight, int i) { return FlightAt(flight).Slots[i]; }
+    void Click(QLabel* label, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(label, button); }
+
+    QString game, skins;
+    QStringList viewed;
+};
+
+TEST_F(PlaneImages, ABlueSkinLabelShowsThePreviewElseTheSkinFile) {
+    env.WriteFile("images/VVS_green.jpg", "JPEG");
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "2")};
+    m.Flights[0].Slots[0].Skin = "vvs_green.bmp";
+    m.Flights[0].Slots[1].Skin = "winter.bmp";
+    Show(m);
+    ASSERT_EQ(ForeRef(F(0).lbl2), kBlue);
+    Click(F(0).lbl2);
+    Click(F(1).lbl2, Qt::MiddleButton);
+    EXPECT_EQ(viewed, (QStringList{ctx.AircraftImagesPath + "/VVS_green.jpg", "ZEV - VVS_green",
+                                   skins + "/Winter.bmp", "ZEV - Winter"}));
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
+}
+
+TEST_F(PlaneImages, AFileGoneFromDiskLosesItsReferenceWithoutCountingAsAnEdit) {
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1")};
+    m.Flights[0].Slots[0].Pilot = "pilot_summer.bmp";
+    Show(m);
+    ASSERT_EQ(ForeRef(F(0).lbl3), kBlue);
+    QFile::remove(game + "/PaintSchemes/Pilots/pilot_summer.bmp");
+    Click(F(0).lbl3);
+    ASSERT_EQ(env.prompts.Records().size(), 1);
+    EXPECT_EQ(env.prompts.Records()[0].text, "The file is not valid and it's reference will be removed.");
+    EXPECT_EQ(env.prompts.Records()[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(Slot(0, 0).Pilot.isEmpty());
+    EXPECT_EQ(ForeRef(F(0).lbl3), kBlack);
+    EXPECT_TRUE(viewed.isEmpty());
+    EXPECT_FALSE(updateOn);
+}
+
+TEST_F(PlaneImages, RedLabelsReportTheMissingFile) {
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1"), MakeFlight("56FG00", "P_47D10", "1")};
+    m.Flights[0].Slots[0].Pilot = "gone.bmp";
+    m.Flights[0].Slots[0].Skin = "lost.bmp";
+    m.Flights[1].Slots[0].NoseArt = "pinup.bmp";
+    Show(m);
+    ClickRow(0);
+    Click(F(0).lbl3);
+    Click(F(0).lbl2);
+    ClickRow(1);
+    ASSERT_EQ(ForeRef(F(0).lbl4), kRed);
+    Click(F(0).lbl4);
+    EXPECT_EQ(env.prompts.Texts(), (QStringList{"Pilot skin gone.bmp doesn't exist.", "Plane skin lost.bmp doesn't exist.",
+                                                "Nose Art pinup.bmp doesn't exist."}));
+    EXPECT_EQ(env.prompts.Records()[0].icon, MsgIcon::None);
+    EXPECT_TRUE(viewed.isEmpty());
+}
+
+TEST_F(PlaneImages, ImportCopiesIntoTheAircraftsFolderAndChoosesTheSkin) {
+    env.settings.Save("SkinDirTemp", env.Root());
+    const QString file = env.WriteFile("downloads/New_Camo.BMP", "BM camo");
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "2")};
+    Show(m);
+    env.dialogs.QueuePath(file);
+    Click(F(1).lbl2, Qt::RightButton);
+    ASSERT_EQ(env.dialogs.Calls().size(), 1);
+    EXPECT_EQ(env.dialogs.Calls()[0].Title, "Plane Skins");
+    EXPECT_EQ(env.dialogs.Calls()[0].Filter, "Skins (*.bmp)|*.bmp");
+    EXPECT_EQ(QDir::cleanPath(env.dialogs.Calls()[0].ShownFolder), skins);
+    EXPECT_EQ(ReadBytes(skins + "/New_Camo.BMP"), "BM camo");
+    EXPECT_EQ(F(1).cboAPSkin->currentText(), "New_Camo");
+    EXPECT_EQ(Slot(0, 1).Skin, "New_Camo.bmp");
+    EXPECT_EQ(ForeRef(F(1).lbl2), kBlue);
+    EXPECT_TRUE(updateOn);
+    // The table row was read again; frame 0 gets it at its next fill.
+    EXPECT_TRUE(ctx.tables.SkinTable[GetSkinIndex(ctx.tables, "I16TYPE24")].Files.contains(skins + "/New_Camo.BMP"));
+
+    // A file of that name is replaced only when the user agrees.
+    const QString winter = env.WriteFile("downloads/winter.bmp", "BM new winter");
+    env.dialogs.QueuePath(winter);
+    env.prompts.QueueAnswer(MsgAnswer::No);
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_EQ(ReadBytes(skins + "/Winter.bmp"), "BM winter");
+    EXPECT_EQ(Slot(0, 0).Skin, "");
+    ASSERT_EQ(env.prompts.Records().size(), 1);
+    EXPECT_EQ(env.prompts.Records()[0].buttons, MsgButtons::YesNo);
+    env.dialogs.QueuePath(winter);
+    env.prompts.QueueAnswer(MsgAnswer::Yes);
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_EQ(ReadBytes(skins + "/Winter.bmp"), "BM new winter");
+    EXPECT_FALSE(QFile::exists(skins + "/winter.bmp"));
+    EXPECT_EQ(Slot(0, 0).Skin, "Winter.bmp");
+}
+
+TEST_F(PlaneImages, ImportFromTheSkinFolderItselfCopiesNothingAndCancelDoesNothing) {
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1")};
+    Show(m);
+    env.dialogs.QueueCancel();
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_EQ(Slot(0, 0).Skin, "");
+    env.dialogs.QueuePath(skins + "/Winter.bmp");
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
+    EXPECT_EQ(ReadBytes(skins + "/Winter.bmp"), "BM winter");
+    EXPECT_EQ(Slot(0, 0).Skin, "Winter.bmp");
+}
+
+TEST_F(PlaneImages, ImportForAnAircraftWithoutSkinFolderCopiesNowhere) {
+    const QString file = env.WriteFile("downloads/Camo.bmp", "BM camo");
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "LAGG_3SERIES29", "1")};
+    Show(m);
+    env.dialogs.QueuePath(file);
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_EQ(env.prompts.Records().size(), 1);
+    EXPECT_EQ(env.prompts.Records()[0].icon, MsgIcon::Exclamation);
+    QStringList copies;
+    for (const QString& dir : QDir(game + "/PaintSchemes/Skins").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copies << QDir(game + "/PaintSchemes/Skins/" + dir).entryList({"Camo.bmp"}, QDir::Files);
+    EXPECT_TRUE(copies.isEmpty());
+    EXPECT_EQ(Slot(0, 0).Skin, "");
+}
+
+TEST_F(PlaneImages, ChangeFlightSkinGivesEverySelectedPlaneTheSkinWithMarkingsOff) {
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "2"), MakeFlight("r0101", "I_16TYPE24", "3"),
+                 MakeFlight("r0102", "I_16TYPE24", "1")};
+    Show(m);
+    ClickRow(0);
+    ClickRow(1, true);
+    QMenu* menu = pane->ListWidgets().skinMenu;
+    ASSERT_EQ(menu->actions().size(), 3);
+    ASSERT_EQ(menu->actions()[2]->text(), "Winter");
+    menu->actions()[2]->trigger();
+    for (int f : {0, 1}) {
+        for (int p = 0; p < Val(FlightAt(f).Planes); ++p) {
+            EXPECT_EQ(Slot(f, p).Skin, "Winter.bmp") << f << p;
+            EXPECT_EQ(Slot(f, p).NumberOn, "0") << f << p;
+        }
+    }
+    EXPECT_EQ(Slot(2, 0).Skin, "");
+    EXPECT_TRUE(updateOn);
+
+    ClickRow(ctx.missions.CurFlight);
+    const int shown = ctx.missions.CurFlight;
+    EXPECT_EQ(F(0).cboAPSkin->currentText(), "Winter");
+    EXPECT_FALSE(F(0).chkMark->isChecked());
+    EXPECT_FALSE(pane->ListWidgets().mnuAC[2]->isChecked());
+
+    // The first item, once the menu is built, stores "default", shown as the default skin.
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(Slot(shown, 0).Skin, "default");
+    EXPECT_EQ(F(0).cboAPSkin->currentText(), "default");
+    EXPECT_EQ(ForeRef(F(0).lbl2), kBlack);
+}
+
+TEST_F(PlaneImages, TheProgramsViewerShowsThePicture) {
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1")};
+    m.Flights[0].Slots[0].Skin = "winter.bmp";
+    Show(m);
+    pane->SetFlightWindows(RealFlightWindows(ctx, pane.get()));
+    QString title, file;
+    QTimer::singleShot(0, [&] {
+        if (auto* view = qobject_cast<frmView*>(QApplication::activeModalWidget())) {
+            title = view->windowTitle();
+            file = view->FileName();
+            view->reject();
+        }
+    });
+    Click(F(0).lbl2);
+    EXPECT_EQ(title, "ZEV - Winter");
+    EXPECT_EQ(file, skins + "/Winter.bmp");
+}

@@ -1,0 +1,259 @@
+// The Tools menu on a running main window: "Rename All", "Convert Mission Folder",
+// "Copy From", the skin manager and the preferences.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "WindowFixture.h"
+#include "platform/CodePage.h"
+#include "windows/frmSkins/frmSkins.h"
+
+namespace {
+using Result = frmZEV::StartResult;
+
+QStringList Files(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QString Text(const QString& path) { return DecodeAnsi(ReadBytes(path)); }
+
+// Runs action once the next modal window is open.
+void OnModal(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, [action] {
+        if (QWidget* modal = QApplication::activeModalWidget()) action(modal);
+    });
+}
+
+class ToolsTest : public WindowTest {
+protected:
+    void RenameAllWith(const QString& name, const QString& start) {
+        env.prompts.QueueInput(name);
+        env.prompts.QueueInput(start);
+        Window().mnuTools_Click(1);
+    }
+};
+
+TEST_F(ToolsTest, MenusCarryTheirCaptionsAndNames) {
+    ASSERT_EQ(Launch(), Result::Run);
+    const QStringList captions = {"Skin Manager", "Rename All", "Convert Mission Folder",
+                                  "Copy From", "", "ZEV Preferences"};
+    for (int i = 0; i < captions.size(); ++i)
+        EXPECT_EQ(Find<QAction>(QString("mnuTools_%1").arg(i))->text(), captions[i]);
+    EXPECT_TRUE(Find<QAction>("mnuTools_4")->isSeparator());
+    EXPECT_EQ(Find<QAction>("mnuExit")->text(), "Exit");
+    EXPECT_EQ(Find<QAction>("mnuH_2")->text(), "Check for Updates");
+}
+
+TEST_F(ToolsTest, RenameAllNumbersTheMissionsInListOrderWithTheirBriefings) {
+    for (const char* name : {"alpha.mis", "beta.mis", "gamma.mis"})
+        WriteMission(name, SampleMission());
+    env.WriteFile("missions/alpha.properties", "Name alpha\r\n");
+    env.WriteFile("missions/gamma.properties", "Name gamma\r\n");
+    ASSERT_EQ(Launch(), Result::Run);
+
+    RenameAllWith("Camp", "9");
+
+    EXPECT_EQ(Files(missionFolder),
+              QStringList({"Camp09.mis", "Camp09.properties", "Camp10.mis", "Camp11.mis",
+                           "Camp11.properties"}));
+    EXPECT_EQ(Text(missionFolder + "/Camp11.properties"), "Name gamma\r\n");
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"Camp09", "Camp10", "Camp11"}));
+    const PromptRecord& first = env.prompts.Records().at(0);
+    EXPECT_EQ(first.text,
+              "Enter the new mission name.\nThe format will be - NewNameXX.\nWhere XX is an "
+              "incremented number.");
+    EXPECT_EQ(env.prompts.Records().at(1).defaultText, "1");
+}
+
+TEST_F(ToolsTest, RenameAllTakesANameThatALaterMissionStillHolds) {
+    WriteMission("a.mis", SampleMission("1.0"));
+    WriteMission("b.mis", SampleMission("2.0"));
+    WriteMission("Camp01.mis", SampleMission("3.0"));
+    ASSERT_EQ(Launch(), Result::Run);
+
+    RenameAllWith("Camp", "1");
+
+    EXPECT_EQ(Files(missionFolder), QStringList({"Camp01.mis", "Camp02.mis", "Camp03.mis"}));
+    EXPECT_TRUE(Text(missionFolder + "/Camp01.mis").contains("TIME 1.0"));
+    EXPECT_TRUE(Text(missionFolder + "/Camp03.mis").contains("TIME 3.0"));
+}
+
+TEST_F(ToolsTest, RenameAllAnswersThatChangeNothing) {
+    struct Case {
+        const char* name;
+        const char* start;
+    };
+    const Case cases[] = {{"", "1"}, {"Camp", ""}, {"Camp", "x1"}, {"../out", "1"},
+                          {"sub/Camp", "1"}, {"Camp", "40000"}};
+    WriteMission("alpha.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    for (const Case& c : cases) {
+        RenameAllWith(c.name, c.start);
+        EXPECT_EQ(Files(missionFolder), QStringList({"alpha.mis"})) << c.name << " " << c.start;
+    }
+    EXPECT_FALSE(QFileInfo::exists(env.Path("out01.mis"))) << "nothing left the mission folder";
+}
+
+TEST_F(ToolsTest, RenameAllStopsBeforeAnyRenameWhenANameIsTakenOutsideTheList) {
+    WriteMission("a.mis", SampleMission());
+    WriteMission("b.mis", SampleMission());
+    env.WriteFile("missions/b.properties", "Name b\r\n");
+    env.WriteFile("missions/Camp02.properties", "Name stray\r\n");
+    ASSERT_EQ(Launch(), Result::Run);
+
+    RenameAllWith("Camp", "1");
+
+    EXPECT_EQ(Files(missionFolder),
+              QStringList({"a.mis", "b.mis", "b.properties", "Camp02.properties"}));
+    EXPECT_EQ(Text(missionFolder + "/Camp02.properties"), "Name stray\r\n");
+    EXPECT_TRUE(env.prompts.Texts().last().contains("Camp02.properties"));
+}
+
+TEST_F(ToolsTest, ConvertWithANameWritesNumberedCopiesWithoutPlayerLinesAndShowsThem) {
+    const QString campaign = env.MakeFolder("campaign");
+    const QString dest = env.MakeFolder("converted");
+    env.WriteFile("campaign/one.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
+    env.WriteFile("campaign/two.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
+    env.WriteFile("campaign/one.properties", "Name one\r\n");
+    ASSERT_EQ(Launch(), Result::Run);
+
+    dialogs.QueuePath(campaign);
+    dialogs.QueuePath(dest);
+    env.prompts.QueueInput("Op");
+    Window().mnuTools_Click(2);
+
+    EXPECT_EQ(Files(dest), QStringList({"Op-01.mis", "Op-01.properties", "Op-02.mis"}));
+    for (const char* name : {"Op-01.mis", "Op-02.mis"}) {
+        const QString text = Text(dest + "/" + name);
+        EXPECT_FALSE(text.contains("player")) << name;
+        EXPECT_FALSE(text.contains("playerNum")) << name;
+        EXPECT_TRUE(text.contains("  army 1")) << name;
+    }
+    EXPECT_EQ(Files(campaign), QStringList({"one.mis", "one.properties", "two.mis"}));
+    EXPECT_EQ(QDir(ctx.MissionFolder), QDir(dest));
+    EXPECT_EQ(QDir(env.settings.Get("LastDirPath")), QDir(dest));
+    EXPECT_EQ(QDir(env.settings.Get("CampaignPath")), QDir(campaign));
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"Op-01", "Op-02"}));
+    EXPECT_EQ(Find<QLabel>("staBar_1")->text(), ctx.MissionFolder);
+    // The destination dialog starts beside the campaign folder.
+    EXPECT_EQ(QDir(dialogs.Calls().at(1).StartFolder), QDir(env.Root()));
+    EXPECT_EQ(dialogs.Calls().at(0).Title, "Please select the campaign directory");
+}
+
+TEST_F(ToolsTest, ConvertInPlaceAsksBeforeRewritingTheMissions) {
+    const QString campaign = env.MakeFolder("campaign");
+    const QString mission = env.WriteFile(
+        "campaign/one.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
+    env.WriteFile("campaign/one.properties", "Name one\r\n");
+    ASSERT_EQ(Launch(), Result::Run);
+    const QString shownFolder = ctx.MissionFolder;
+
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        dialogs.QueuePath(campaign);
+        dialogs.QueuePath(campaign);
+        env.prompts.QueueInput("");
+        env.prompts.QueueAnswer(answer);
+        Window().mnuTools_Click(2);
+        const bool replaced = answer == MsgAnswer::Yes;
+        EXPECT_EQ(Text(mission).contains("player"), !replaced);
+        EXPECT_EQ(QDir(ctx.MissionFolder) == QDir(campaign), replaced);
+        // Only the mission is replaced; its briefing would be copied onto itself.
+        EXPECT_TRUE(env.prompts.Texts().last().contains("one.mis"));
+        EXPECT_FALSE(env.prompts.Texts().last().contains("one.properties"));
+    }
+    EXPECT_EQ(Text(campaign + "/one.properties"), "Name one\r\n");
+    EXPECT_NE(QDir(shownFolder), QDir(campaign));
+}
+
+TEST_F(ToolsTest, ConvertCancelledOrWithAFolderInTheNameChangesNothing) {
+    const QString campaign = env.MakeFolder("campaign");
+    const QString dest = env.MakeFolder("converted");
+    env.WriteFile("campaign/one.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
+    ASSERT_EQ(Launch(), Result::Run);
+    const QString shown = ctx.MissionFolder;
+
+    dialogs.QueueCancel();
+    Window().mnuTools_Click(2);
+    dialogs.QueuePath(campaign);
+    dialogs.QueueCancel();
+    Window().mnuTools_Click(2);
+    dialogs.QueuePath(campaign);
+    dialogs.QueuePath(dest);
+    env.prompts.QueueInput("../escape");
+    Window().mnuTools_Click(2);
+
+    EXPECT_TRUE(Files(dest).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(env.Path("escape-01.mis")));
+    EXPECT_EQ(ctx.MissionFolder, shown);
+}
+
+TEST_F(ToolsTest, CopyFromCopiesPairsAndNeverReplacesAFileOfTheFolder) {
+    WriteMission("alpha.mis", SampleMission("5.0"));
+    env.WriteFile("elsewhere/alpha.mis", EncodeAnsi(SampleMission("9.0").join("\r\n")));
+    env.WriteFile("elsewhere/alpha.properties", "Name other alpha\r\n");
+    const QString beta =
+        env.WriteFile("elsewhere/Beta.mis", EncodeAnsi(SampleMission().join("\r\n")));
+    env.WriteFile("elsewhere/Beta.PROPERTIES", "Name beta\r\n");
+    ASSERT_EQ(Launch(), Result::Run);
+
+    dialogs.QueuePaths({env.Path("elsewhere/alpha.mis"), beta});
+    Window().mnuTools_Click(3);
+
+    EXPECT_EQ(Files(missionFolder), QStringList({"alpha.mis", "Beta.mis", "Beta.PROPERTIES"}));
+    EXPECT_TRUE(Text(missionFolder + "/alpha.mis").contains("TIME 5.0"));
+    EXPECT_TRUE(env.prompts.Texts().last().contains("alpha.mis"));
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha", "Beta"}));
+    const DialogCall& call = dialogs.Calls().last();
+    EXPECT_EQ(call.Title, "Select files to copy");
+    EXPECT_EQ(call.Filter, "Mission Files(*.mis)|*.mis");
+    EXPECT_EQ(call.SettingName, "CopyToDir");
+}
+
+TEST_F(ToolsTest, CopyFromCancelledStillReloadsTheFolder) {
+    WriteMission("alpha.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    WriteMission("beta.mis", SampleMission());
+
+    dialogs.QueueCancel();
+    Window().mnuTools_Click(3);
+
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha", "beta"}));
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
+}
+
+TEST_F(ToolsTest, SkinManagerOpensOnTheCurrentFlightsAircraft) {
+    WriteMission("alpha.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    QString plane = "unset";
+    OnModal([&plane](QWidget* modal) {
+        if (auto* skins = qobject_cast<QDialog*>(modal)) {
+            plane = static_cast<frmSkins*>(skins)->Plane();
+            skins->reject();
+        }
+    });
+    Window().mnuTools_Click(0);
+    EXPECT_EQ(plane, "I_16TYPE24");
+}
+
+TEST_F(ToolsTest, PreferencesAppliedReachTheWindowAndReloadTheFolder) {
+    WriteMission("alpha.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    WriteMission("beta.mis", SampleMission());
+    OnModal([](QWidget* modal) {
+        modal->findChild<QRadioButton*>("optSave_2")->click();
+        modal->findChild<QPushButton*>("cmd_1")->click();
+    });
+
+    Window().mnuTools_Click(5);
+
+    EXPECT_EQ(ctx.SaveWarn, 2);
+    EXPECT_EQ(env.settings.Get("ZEVSaveWarn"), "2");
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha", "beta"}));
+}
+}  // namespace
