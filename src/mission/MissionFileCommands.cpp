@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/AtomicFile.h"
 #include "services/FileHelpers.h"
 
 namespace {
@@ -75,16 +75,8 @@ bool CopyFileReplacing(const QString& source, const QString& target) {
     if (SameFile(source, target)) return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        if (in.error() != QFileDevice::NoError || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            break;
-        }
-    }
-    return out.commit();
+    const QByteArray bytes = in.readAll();
+    return in.error() == QFileDevice::NoError && WriteFileAtomically(target, bytes);
 }
 
 PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetMission,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "mission/MissionFileCommands.h"
 #include "mission/MissionUtilities.h"
 #include "platform/AtomicFile.h"
 #include "services/FileHelpers.h"
@@ -17,11 +18,6 @@ namespace {
 const char* const kTemp = "tmp";
 
 QString Numbered(int number) { return FormatNumber(double(number), "0#"); }
-
-QString WithBriefingExtension(const QString& name) {
-    return name.endsWith(".mis", Qt::CaseInsensitive) ? name.chopped(4) + ".properties"
-                                                      : name + ".properties";
-}
 
 QString Canonical(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
@@ -35,17 +31,8 @@ bool CopyBytes(const QString& from, const QString& to) {
 }  // namespace
 
 QString BriefingOf(const QString& missionPath) {
-    const QFileInfo info(missionPath);
-    const QString name = WithBriefingExtension(info.fileName());
-    const QString expected = info.dir().filePath(name);
-    if (FileExists(expected)) return expected;
-    const QString found = FindPathNoCase(info.path(), name);
-    return found.isEmpty() ? expected : found;
-}
-
-bool IsPlainFileName(const QString& name) {
-    return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." &&
-           name != "..";
+    const QString found = FindBriefingFile(missionPath);
+    return found.isEmpty() ? BriefingPathFor(missionPath) : found;
 }
 
 QList<FileMove> PlanRenameAll(const QStringList& missionFiles, const QString& name, int start) {
@@ -56,7 +43,7 @@ QList<FileMove> PlanRenameAll(const QStringList& missionFiles, const QString& na
         const QString target = QDir(folder).filePath(name + Numbered(start + i) + ".mis");
         plan.append({mission, target});
         const QString briefing = BriefingOf(mission);
-        if (FileExists(briefing)) plan.append({briefing, WithBriefingExtension(target)});
+        if (FileExists(briefing)) plan.append({briefing, BriefingPathFor(target)});
     }
     return plan;
 }
@@ -99,7 +86,7 @@ QList<CopyJob> PlanConversion(const QStringList& missions, const QString& destFo
         const QString briefing = BriefingOf(mission);
         if (!FileExists(briefing)) continue;
         const QString briefingName =
-            name.isEmpty() ? QFileInfo(briefing).fileName() : WithBriefingExtension(missionName);
+            name.isEmpty() ? QFileInfo(briefing).fileName() : BriefingPathFor(missionName);
         jobs.append({briefing, dest.filePath(briefingName), false});
     }
     return jobs;

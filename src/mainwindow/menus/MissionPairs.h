@@ -9,13 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "mission/MissionFileCommands.h"
+
 // The briefing beside a mission: the path with its ".mis" extension (any case) replaced by
 // ".properties", found without regard to letter case; the expected path when none exists.
 QString BriefingOf(const QString& missionPath);
 
-// True when name can only name something inside a folder: not empty, no separator, not
-// "." or "..".
-bool IsPlainFileName(const QString& name);
+// IsPlainFileName (a typed name that stays inside its folder) and the briefing's name come
+// from mission/MissionFileCommands.h, shared with the mission pop-up.
 
 struct FileMove {
     QString From;
