@@ -20,7 +20,7 @@ bool InsideFolder(const QString& path, const QString& folder) {
 void frmZEV::PlayMissionSound(const QString& path, bool stop) {
     Launcher& launcher = ctx_.services.launcher;
     if (stop) {
-        // The launcher cannot stop a sound yet.
+        launcher.StopSound();
         return;
     }
     if (!InsideFolder(path, ctx_.GamePath) || !QFileInfo(path).isFile()) return;

@@ -171,6 +171,9 @@ TEST_F(PanelTest, BriefingSoundPlaysOnlyInsideTheGameFolder) {
         env.launcher.calls.clear();
         ClickSound(Qt::LeftButton);
         EXPECT_EQ(env.launcher.calls.join(""), c.expected) << c.line.toStdString();
+        env.launcher.calls.clear();
+        ClickSound(Qt::RightButton);  // stops what plays
+        EXPECT_EQ(env.launcher.calls, QStringList{"stop"}) << c.line.toStdString();
     }
     EXPECT_TRUE(Find<QLabel>("imgSnd")->toolTip().contains("\"outside.wav\""));
 }
