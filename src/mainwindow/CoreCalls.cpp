@@ -50,10 +50,9 @@ void frmZEV::ReadCurrentMission() {
         s.log, &s.prompts, kAppTitle,
         [this](const QString& key) { return GetMapName(ctx_.tables, key); },
         [this](const QString& line) { return GetGameFilePath(ctx_.GamePath, line); }};
-    if (LoadMission(ctx_.missions, ctx_.missions.CurMission, reader) == ReadOutcome::FileMissing) {
-        s.settings.Save("GamePath", "");
+    // The stored game path stays: a mission that vanished says nothing about the game folder.
+    if (LoadMission(ctx_.missions, ctx_.missions.CurMission, reader) == ReadOutcome::FileMissing)
         close();
-    }
 }
 
 int frmZEV::StaticPlaneCount() const {

@@ -84,6 +84,18 @@ TEST_F(WindowTest, ClickAndKeyShowTheChosenMission) {
     EXPECT_EQ(ctx.missions.CurMission, 1);
 }
 
+TEST_F(WindowTest, VanishedMissionKeepsTheStoredGamePath) {
+    WriteMission("alpha.mis", SampleMission());
+    const QString beta = WriteMission("beta.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    const QString stored = env.settings.Get("GamePath");
+    ASSERT_FALSE(stored.isEmpty());
+    QFile::remove(beta);
+    ClickRow(1);
+    EXPECT_TRUE(env.prompts.Texts().contains("Check error log for errors. ZEV will now close."));
+    EXPECT_EQ(env.settings.Get("GamePath"), stored);
+}
+
 TEST_F(WindowTest, DirectoryLoadsTheChosenFolder) {
     WriteMission("alpha.mis", SampleMission());
     env.WriteFile("other/one.mis", EncodeAnsi(SampleMission().join("\r\n")));
