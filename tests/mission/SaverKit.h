@@ -58,5 +58,5 @@ inline QStringList AllMissionFixtures() {
             if (!name.contains(".golden.")) paths << dir.filePath(name);
         }
     }
-    return paths;
+    return paths + CorpusMissions();
 }

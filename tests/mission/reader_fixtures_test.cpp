@@ -14,7 +14,7 @@ QStringList FixtureMissions()
     QStringList paths;
     for (const QString& name : dir.entryList({"*.mis"}, QDir::Files, QDir::Name))
         paths << dir.filePath(name);
-    return paths;
+    return paths + CorpusMissions();
 }
 
 // The names listed under [Wing].

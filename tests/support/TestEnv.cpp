@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,6 +44,15 @@ QString TestEnv::MakeFolder(const QString& relative) const {
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList CorpusMissions() {
+    const QString root = QDir(QStringLiteral(ZEV_SOURCE_DIR)).filePath("../shared/corpus");
+    QStringList paths;
+    QDirIterator it(root, {"*.mis"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) paths << it.next();
+    paths.sort();
+    return paths;
 }
 
 QString FixturePath(const QString& relative) {

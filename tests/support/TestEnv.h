@@ -41,3 +41,6 @@ public:
 QByteArray ReadBytes(const QString& path);
 // Path of a file under tests/fixtures.
 QString FixturePath(const QString& relative);
+// Every ".mis" file of the shared corpus of real missions beside the checkout
+// (../shared/corpus), sorted; empty while there is none.
+QStringList CorpusMissions();
