@@ -18,18 +18,8 @@
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/flights/UpDown.h"
 #include "mainwindow/frmZEV.h"
+#include "services/gui/ControlNames.h"
 #include "services/gui/DropDownWidth.h"
-
-namespace {
-template <typename T>
-T* Named(T* widget, const QString& name, const QString& tip = {}) {
-    widget->setObjectName(name);
-    if (!tip.isEmpty()) widget->setToolTip(tip);
-    return widget;
-}
-
-QString Indexed(const char* array, int index) { return QString("%1_%2").arg(array).arg(index); }
-}  // namespace
 
 void frmZEV::BuildControls() {
     auto* central = new QWidget(this);
@@ -193,8 +183,7 @@ void frmZEV::BuildMissionPopup() {
             mnuMissionPop[i] = mnuMisPop->addAction(captions[i]);
         }
         mnuMissionPop[i]->setObjectName(Indexed("mnuMissionPop", i));
-        connect(mnuMissionPop[i], &QAction::triggered, this,
-                [this, i] { mnuMissionPop_Click(i); });
+        connect(mnuMissionPop[i], &QAction::triggered, this, [this, i] { mnuMissionPop_Click(i); });
     }
     mnuMissionPop[2]->setVisible(false);  // shown for a mission with home bases
 }

@@ -8,13 +8,12 @@
 #include <QStyle>
 
 #include "mainwindow/flights/FlightWidgets.h"
+#include "services/gui/ControlNames.h"
 
 namespace {
-QString Name(const char* base, int index) { return QString("%1_%2").arg(base).arg(index); }
-
 QComboBox* MakeList(const char* base, int index, const char* tip, bool editable, QWidget* parent) {
     auto* c = new QComboBox(parent);
-    c->setObjectName(Name(base, index));
+    c->setObjectName(Indexed(base, index));
     if (*tip) c->setToolTip(tip);
     c->setEditable(editable);
     if (editable) c->setInsertPolicy(QComboBox::NoInsert);
@@ -25,7 +24,7 @@ QComboBox* MakeList(const char* base, int index, const char* tip, bool editable,
 
 QLabel* MakeLabel(const char* base, int index, const char* text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
-    l->setObjectName(Name(base, index));
+    l->setObjectName(Indexed(base, index));
     l->setMinimumWidth(62);
     return l;
 }
@@ -34,7 +33,7 @@ QLabel* MakeLabel(const char* base, int index, const char* text, QWidget* parent
 PlaneFrameWidgets BuildPlaneFrame(int index, QWidget* parent) {
     PlaneFrameWidgets w;
     w.fraPlane = new QGroupBox(QString("Plane %1").arg(index + 1), parent);
-    w.fraPlane->setObjectName(Name("fraPlane", index));
+    w.fraPlane->setObjectName(Indexed("fraPlane", index));
     QWidget* f = w.fraPlane;
 
     w.lbl1 = MakeLabel("lbl1", index, "Skill Level", f);
@@ -47,13 +46,13 @@ PlaneFrameWidgets BuildPlaneFrame(int index, QWidget* parent) {
     w.cboPSkin = MakeList("cboPSkin", index, "Set the pilot's skin", false, f);
 
     w.chkMark = new QCheckBox("Markings On", f);
-    w.chkMark->setObjectName(Name("chkMark", index));
+    w.chkMark->setObjectName(Indexed("chkMark", index));
     w.chkMark->setToolTip("Set the country's defualt markings");
     w.chkPlayer = new QCheckBox("Player", f);
-    w.chkPlayer->setObjectName(Name("chkPlayer", index));
+    w.chkPlayer->setObjectName(Indexed("chkPlayer", index));
     w.chkPlayer->setToolTip("Selects the aircraft the player will fly");
     w.img = new QLabel(f);
-    w.img->setObjectName(Name("img", index));
+    w.img->setObjectName(Indexed("img", index));
     w.img->setToolTip("Click on the blue text to view image");
     w.img->setPixmap(f->style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(16, 16));
     w.img->setFixedSize(16, 16);

@@ -9,11 +9,10 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "services/gui/ControlNames.h"
 #include "windows/frmBrief/frmBrief.h"
 
 namespace {
-QString Indexed(const char* array, int index) { return QString("%1_%2").arg(array).arg(index); }
-
 QPlainTextEdit* MakeTextBox(const char* name, const char* tip) {
     auto* box = new QPlainTextEdit;
     box->setObjectName(name);

@@ -11,16 +11,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "services/gui/ControlNames.h"
 #include "windows/frmDogFight/ArrowUpDown.h"
 #include "windows/frmDogFight/frmDogFight.h"
 
 namespace {
-
-template <typename T>
-T* Named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QTreeWidget* AircraftList(const QString& name, QWidget* parent) {
     auto* list = Named(new QTreeWidget(parent), name);
@@ -78,7 +73,8 @@ void frmDogFight::BuildControls() {
     slide_->setSingleStep(1);
     slide_->setPageStep(5);
     grid->addWidget(slide_, 2, 1);
-    auto* scale = Named(new QLabel("1" + QString(45, ' ') + "50" + QString(41, ' ') + "100", fra_), "Label3");
+    auto* scale =
+        Named(new QLabel("1" + QString(45, ' ') + "50" + QString(41, ' ') + "100", fra_), "Label3");
     QFont fixed("Monospace");
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setPointSize(6);
@@ -87,7 +83,8 @@ void frmDogFight::BuildControls() {
     grid->setColumnStretch(1, 1);
 
     const char* listCaptions[2] = {"Available Aircraft at Home Base", "Reserve Aircraft Pool"};
-    const char* moveTips[2] = {"Move selected aircraft to the Reserve Pool", "Move selected aircraft to the Home Base"};
+    const char* moveTips[2] = {"Move selected aircraft to the Reserve Pool",
+                               "Move selected aircraft to the Home Base"};
     const QStyle::StandardPixmap arrows[2] = {QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft};
     QGroupBox* frames[2];
     for (int i = 0; i < 2; ++i) {

@@ -10,17 +10,10 @@
 #include <QRadioButton>
 #include <QStatusBar>
 
+#include "services/gui/ControlNames.h"
 #include "windows/frmPrefs/frmPrefs.h"
 
 namespace {
-template <typename T>
-T* Named(T* widget, const QString& name, const QString& tip = {}) {
-    widget->setObjectName(name);
-    if (!tip.isEmpty()) widget->setToolTip(tip);
-    return widget;
-}
-
-QString Indexed(const char* array, int index) { return QString("%1_%2").arg(array).arg(index); }
 
 QGroupBox* Frame(const QString& caption, const QString& name, QWidget* parent) {
     return Named(new QGroupBox(caption, parent), name);
@@ -89,14 +82,16 @@ void frmPrefs::BuildControls() {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cmd[1] = Named(new QPushButton("Apply", this), Indexed("cmd", 1), "Apply the changes and exit");
-    cmd[0] = Named(new QPushButton("Cancel", this), Indexed("cmd", 0), "Disregard changes and exit");
+    cmd[0] =
+        Named(new QPushButton("Cancel", this), Indexed("cmd", 0), "Disregard changes and exit");
     for (QPushButton* button : cmd) button->setAutoDefault(false);
     buttons->addWidget(cmd[1]);
     buttons->addWidget(cmd[0]);
     column->addLayout(buttons);
     column->addStretch(1);
 
-    auto* stBar = Named(new QStatusBar(this), "stBar", "Displays the currently installed game path");
+    auto* stBar =
+        Named(new QStatusBar(this), "stBar", "Displays the currently installed game path");
     stBarPanel = Named(new QLabel(stBar), "stBar_1");
     stBar->addWidget(stBarPanel, 1);
     column->addWidget(stBar);
