@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "TestEnv.h"
-#include "mainwindow/prefs/DesktopTools.h"
+#include "platform/DesktopTools.h"
 
 class RecordingTools : public DesktopTools {
 public:

@@ -1,10 +1,5 @@
 #include "mainwindow/menus/UpdateCheck.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 
 #include "platform/CodePage.h"
 #include "platform/Launcher.h"
@@ -66,24 +61,4 @@ void CheckForUpdates(Prompts& prompts, Launcher& launcher, const Settings& setti
     }
     prompts.MsgBox("Your version: " + own + "\n\nCurrent version: " + version, MsgButtons::OK,
                    MsgIcon::Information, kAppTitle);
-}
-
-std::optional<QByteArray> FetchOverNetwork(const QUrl& url, int timeoutMs) {
-    if (!url.isValid()) return std::nullopt;
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = manager.get(request);
-    QEventLoop wait;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    limit.start(timeoutMs);
-    // The window keeps handling events while the download lasts.
-    if (!reply->isFinished()) wait.exec();
-    std::optional<QByteArray> result;
-    if (reply->error() == QNetworkReply::NoError) result = reply->readAll();
-    delete reply;
-    return result;
 }

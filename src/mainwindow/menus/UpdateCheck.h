@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/gui/NetworkFetch.h"
+
 class Launcher;
 class Prompts;
 class Settings;
@@ -20,7 +22,6 @@ using VersionFetch = std::function<std::optional<QByteArray>(const QUrl& url)>;
 inline constexpr const char* kDefaultUpdateServer = "https://zev-edit.example.org";
 inline constexpr const char* kDefaultWebSite = "https://zev-edit.example.org";
 inline constexpr const char* kNoConnection = "Unable to make connection.";
-inline constexpr int kUpdateTimeLimitMs = 15000;
 
 // This program's version: major.minor.revision ("2.0.9").
 QString VersionText();
@@ -39,7 +40,3 @@ int CompareVersions(const QString& a, const QString& b);
 // offer to open the web site, or both versions).
 void CheckForUpdates(Prompts& prompts, Launcher& launcher, const Settings& settings,
                      const VersionFetch& fetch);
-
-// The real fetch over the network. It waits while letting window events run and gives
-// up after timeoutMs; an HTTP error status counts as no answer.
-std::optional<QByteArray> FetchOverNetwork(const QUrl& url, int timeoutMs = kUpdateTimeLimitMs);

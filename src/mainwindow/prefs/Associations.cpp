@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "mainwindow/prefs/DesktopEntry.h"
-#include "mainwindow/prefs/DesktopTools.h"
+#include "platform/DesktopTools.h"
 #include "services/ErrorLog.h"
 #include "services/FileHelpers.h"
 #include "services/Settings.h"

@@ -7,7 +7,7 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/prefs/Associations.h"
 #include "mainwindow/prefs/DesktopEntry.h"
-#include "mainwindow/prefs/DesktopTools.h"
+#include "platform/DesktopTools.h"
 #include "services/gui/ApplyColors.h"
 #include "services/reference/PaintSchemes.h"
 #include "windows/frmPrefs/frmPrefs.h"

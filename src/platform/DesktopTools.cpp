@@ -1,4 +1,4 @@
-#include "mainwindow/prefs/DesktopTools.h"
+#include "platform/DesktopTools.h"
 
 #include <QDir>
 #include <QProcess>
