@@ -4,6 +4,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "mission/MissionReader.h"
 
 namespace {
 QString MakeRoot(QTemporaryDir& dir) {
@@ -53,6 +56,19 @@ QStringList CorpusMissions() {
     while (it.hasNext()) paths << it.next();
     paths.sort();
     return paths;
+}
+
+void ShowFixtureMission(MissionState& missions, ErrorLog& log, const QString& fixture) {
+    const QFileInfo file(FixturePath(fixture));
+    MissionRecord m;
+    m.Folder = file.absolutePath() + "/";
+    m.MissionFile = file.fileName();
+    m.BaseName = file.completeBaseName();
+    missions.MissionArray = {MissionRecord{}, m};
+    EXPECT_EQ(LoadMission(missions, 1, MissionReaderServices{log}), ReadOutcome::Read)
+        << fixture.toStdString();
+    missions.MissionSnapshot = missions.MissionArray;
+    missions.CurMission = 1;
 }
 
 QString FixturePath(const QString& relative) {

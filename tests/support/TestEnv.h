@@ -41,6 +41,11 @@ public:
 QByteArray ReadBytes(const QString& path);
 // Path of a file under tests/fixtures.
 QString FixturePath(const QString& relative);
+// Reads the fixture mission (relative to tests/fixtures) as the second mission of the
+// folder, after an empty one, makes it current and takes the baseline, as a shown
+// mission stands. Fails the test when it does not read completely.
+void ShowFixtureMission(MissionState& missions, ErrorLog& log, const QString& fixture);
+
 // Every ".mis" file of the shared corpus of real missions beside the checkout
 // (../shared/corpus), sorted; empty while there is none.
 QStringList CorpusMissions();

@@ -25,15 +25,7 @@ class DogFightTest : public ::testing::Test {
 protected:
     DogFightTest() : ctx(env.Services()) {
         env.WriteFile("app/ZEV_DF.txt", ReadBytes(FixturePath("windows_bases/ZEV_DF.txt")));
-        // The fixture mission read by the mission reader, as the second mission of the folder.
-        MissionRecord m;
-        m.Folder = FixturePath("windows_bases") + "/";
-        m.MissionFile = "DF_Bases.mis";
-        m.BaseName = "DF_Bases";
-        ctx.missions.MissionArray = {MissionRecord{}, m};
-        EXPECT_EQ(LoadMission(ctx.missions, 1, {env.log, nullptr, "ZEV", {}, {}}), ReadOutcome::Read);
-        ctx.missions.MissionSnapshot = ctx.missions.MissionArray;
-        ctx.missions.CurMission = 1;
+        ShowFixtureMission(ctx.missions, env.log, "windows_bases/DF_Bases.mis");
     }
 
     void Open() {
