@@ -82,7 +82,7 @@ frmZEV::PopupEnd frmZEV::EditMissionBrief() {
 // them to the document, which lights "Update" when they differ from the baseline.
 frmZEV::PopupEnd frmZEV::EditSpawnPoints() {
     frmDogFight window(ctx_, this);
-    window.SetIdx(ctx_.document.CurMission());
+    window.SetBases(CurrentMission().BornPlaces);
     window.exec();
     if (window.frmCancel() == 0) ctx_.document.ReplaceBornPlaces(window.WorkingCopy());
     return PopupEnd::Done;
@@ -91,6 +91,7 @@ frmZEV::PopupEnd frmZEV::EditSpawnPoints() {
 void frmZEV::cmdModSA_Click() {
     if (!HasCurrentMission()) return;
     frmStatic window(ctx_, this);
+    window.SetMission(CurrentMission().BaseName, CurrentMission().FileLines);
     window.exec();
     if (window.Modified()) ctx_.document.ReplaceFileLines(window.FileLines());
 }

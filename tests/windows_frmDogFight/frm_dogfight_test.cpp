@@ -30,7 +30,7 @@ protected:
 
     void Open() {
         win = std::make_unique<frmDogFight>(ctx);
-        win->SetIdx(1);
+        win->SetBases(LiveBases());
         // As the caller does: Apply's result is applied through the document.
         QObject::connect(win.get(), &QDialog::finished, win.get(), [this] {
             if (win->frmCancel() == 0) ctx.document.ReplaceBornPlaces(win->WorkingCopy());

@@ -42,6 +42,7 @@ protected:
 
     void Open() {
         win = std::make_unique<frmStatic>(ctx);
+        win->SetMission(ctx.document.Current()->BaseName, Lines());
         win->SetChooser([this](const QString& plane, const QString& squadron, QWidget*) {
             calls.append({plane, squadron});
             return answer;
@@ -205,6 +206,7 @@ TEST_F(StaticTest, WithoutCountriesEveryRowIsDefaultOnItsAircraftsSide) {
 TEST_F(StaticTest, ChangeOpensTheRealChooserInItsStationaryMode) {
     ctx.tables.SquadronTable = {{"red", "ru", "USSR", {{"r01", ""}}}, {"blue", "de", "Germany", {{"g01", ""}}}};
     win = std::make_unique<frmStatic>(ctx);  // the default chooser
+    win->SetMission(ctx.document.Current()->BaseName, Lines());
     win->show();
     Select({"Yak-1b"});
     bool stationary = false;

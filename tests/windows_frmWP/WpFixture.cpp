@@ -68,7 +68,10 @@ void WpTest::UseFixture(const QString& name, int current) {
 }
 
 frmWP& WpTest::Open() {
-    window = std::make_unique<frmWP>(ctx);
+    // As the caller does: the current flight and its baseline route go in.
+    const MissionDocument& doc = ctx.document;
+    const FlightRecord* base = doc.BaselineFlight(doc.CurFlight());
+    window = std::make_unique<frmWP>(ctx, doc.CurrentFlight(), base ? &base->Waypoints : nullptr);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return *window;

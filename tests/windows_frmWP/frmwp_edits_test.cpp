@@ -155,6 +155,7 @@ TEST_F(WpEditTest, BulkEnablesApplyOnlyForAChangeFromTheBaseline) {
     MissionState state = ctx.document.State();
     state.MissionSnapshot[0].Flights[0].Waypoints.resize(2);
     ctx.document.Reset(state);
+    Open();
     SelectRows(4, 2, 4);
     env.prompts.QueueInput("300");
     Click(3, 4, Qt::RightButton);

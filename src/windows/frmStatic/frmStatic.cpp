@@ -103,12 +103,11 @@ void frmStatic::Load() {
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
     setWindowTitle(kAppTitle);
-    const MissionRecord* mission = ctx_.document.Current();
-    lines_ = mission ? mission->FileLines : QStringList();
-    fra_->setTitle("Stationary Aircraft for " + (mission ? mission->BaseName : QString()));
+
+    fra_->setTitle("Stationary Aircraft for " + baseName_);
     cmd_[1]->setEnabled(false);
     cmd_[2]->setEnabled(false);
-    records_ = mission ? ReadStationaryPlanes(lines_) : QList<StationaryPlaneRecord>();
+    records_ = ReadStationaryPlanes(lines_);
     FillRows();
 }
 
@@ -171,9 +170,7 @@ void frmStatic::UpdateSelected(const QString& cls, const QString& code) {
 }
 
 void frmStatic::OnApply() {
-    if (ctx_.document.HasCurrent()) {
-        ApplyStationary(lines_, records_);
-        modified_ = true;
-    }
+    ApplyStationary(lines_, records_);
+    modified_ = true;
     accept();
 }

@@ -1,15 +1,15 @@
 #pragma once
-// The stationary-aircraft editor: lists the parked aircraft of the current mission
-// (MissionArray[CurMission]), lets the user give one or several of them a new type and
+// The stationary-aircraft editor: lists the parked aircraft of the mission whose name
+// and lines it is given, lets the user give one or several of them a new type and
 // country through the aircraft and squadron chooser in its stationary mode, and on Apply
-// rewrites the changed lines in its copy of the mission's FileLines. It reads the
-// document's current mission and stores nothing: when Modified() is true afterwards the
-// caller applies FileLines() through the document.
+// rewrites the changed lines in its copy. It stores nothing: when Modified() is true
+// afterwards the caller applies FileLines() through the document.
 //
 // The chooser is reached through a seam (SetChooser), so tests and callers can supply
 // their own; by default the real frmChgAC is shown in its stationary mode.
 //
-// Use: frmStatic w(ctx); w.exec(); if (w.Modified()) ctx.document.ReplaceFileLines(w.FileLines());
+// Use: frmStatic w(ctx); w.SetMission(m.BaseName, m.FileLines); w.exec();
+//      if (w.Modified()) ctx.document.ReplaceFileLines(w.FileLines());
 #include <QDialog>
 #include <QList>
 #include <functional>
@@ -39,6 +39,11 @@ public:
     explicit frmStatic(AppContext& ctx, QWidget* parent = nullptr);
 
     void SetChooser(StationaryChooser chooser) { chooser_ = std::move(chooser); }
+    // The mission to edit: its name for the frame and its lines; set before showing.
+    void SetMission(const QString& baseName, const QStringList& lines) {
+        baseName_ = baseName;
+        lines_ = lines;
+    }
     // True once Apply rewrote the stationary lines.
     bool Modified() const { return modified_; }
     const QList<StationaryPlaneRecord>& Records() const { return records_; }
@@ -63,6 +68,7 @@ private:
     StationaryChooser chooser_;
     QList<StationaryPlaneRecord> records_;
     QStringList lines_;
+    QString baseName_;
     bool modified_ = false;
     bool loaded_ = false;
     bool sorting_ = false;

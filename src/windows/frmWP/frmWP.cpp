@@ -27,10 +27,11 @@ constexpr int kWindowWidth = 720;
 
 QString frmWP::AppTitle() { return QString::fromLatin1(kAppTitle); }
 
-frmWP::frmWP(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+frmWP::frmWP(AppContext& ctx, const FlightRecord* flight, const QList<WaypointRecord>* baseline, QWidget* parent)
+    : QDialog(parent), ctx_(ctx) {
     setObjectName("frmWP");
-    const MissionDocument& doc = ctx_.document;
-    if (const FlightRecord* flight = doc.CurrentFlight()) flight_ = *flight;
+    if (flight) flight_ = *flight;
+    if (baseline) baseline_ = *baseline;
     BuildControls();
     Load();
 }
@@ -112,11 +113,6 @@ void frmWP::Load() {
         fra->setTitle(FrameCaption(GetPlaneName(ctx_.tables, flight->AircraftClass), flight->WingName));
     FillGrid();
     resize(kWindowWidth, kWindowHeight);
-}
-
-const QList<WaypointRecord>* frmWP::BaselineRoute() const {
-    const FlightRecord* base = ctx_.document.BaselineFlight(ctx_.document.CurFlight());
-    return base ? &base->Waypoints : nullptr;
 }
 
 QList<WaypointRecord> frmWP::Route() const { return flight_ ? flight_->Waypoints : QList<WaypointRecord>(); }

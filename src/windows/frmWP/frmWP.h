@@ -1,11 +1,11 @@
 #pragma once
-// The waypoint editor: the route of the current flight (flight CurFlight of the
-// document's current mission) as a grid, in metric or imperial units. The window edits a
-// copy of that flight taken when it is made; every edit lands in the copy at once and the
-// baseline route is only read. The caller runs exec() and then applies Route() through
-// the document: the window has no Cancel, so every edit counts. Closing by any means
-// stores the position and the unit choice ("WPMetric"). With no such flight the grid
-// shows its header alone, no edit writes anything and HasFlight() is false.
+// The waypoint editor: the route of one flight as a grid, in metric or imperial units.
+// The window gets a copy of the flight and of its baseline route when it is made; every
+// edit lands in the copy at once and the baseline is only compared with. The caller runs
+// exec() and then applies Route() through the document: the window has no Cancel, so
+// every edit counts. Closing by any means stores the position and the unit choice
+// ("WPMetric"). Without a flight (null) the grid shows its header alone, no edit writes
+// anything and HasFlight() is false; without a baseline every value counts as a change.
 #include <QDialog>
 #include <QList>
 #include <array>
@@ -25,7 +25,8 @@ class WaypointGrid;
 class frmWP : public QDialog {
     Q_OBJECT
 public:
-    explicit frmWP(AppContext& ctx, QWidget* parent = nullptr);
+    frmWP(AppContext& ctx, const FlightRecord* flight, const QList<WaypointRecord>* baseline,
+          QWidget* parent = nullptr);
     ~frmWP() override;
 
     bool MetricUnits() const { return MetricUnits_; }
@@ -57,7 +58,7 @@ private:
     void BuildControls();
     void Load();
     FlightRecord* CurrentFlight() { return flight_ ? &*flight_ : nullptr; }
-    const QList<WaypointRecord>* BaselineRoute() const;
+    const QList<WaypointRecord>* BaselineRoute() const { return baseline_ ? &*baseline_ : nullptr; }
     // The current flight's waypoint shown in grid row `row`; null for the header or no row.
     WaypointRecord* PointAtRow(int row);
 
@@ -65,6 +66,7 @@ private:
     bool MetricUnits_ = true;
     QString OldCellText_;
     std::optional<FlightRecord> flight_;
+    std::optional<QList<WaypointRecord>> baseline_;
 
     QMenuBar* menuBar_ = nullptr;
     QMenu* mnuMain = nullptr;
