@@ -83,6 +83,7 @@ void frmZEV::ShowMission() {
 
     cmdCount->setEnabled(!mission.Flights.isEmpty());
     if (!mission.Flights.isEmpty()) flights_->PlaneChg();
+    ShowReadOnlyState();
     ctx_.Loading = false;
 }
 
