@@ -77,6 +77,8 @@ QString frmZEV::AskFolder(const QString& title, bool allowNewUI, const QString& 
 }
 
 void frmZEV::ShowUpdateState(bool enabled) {
+    // A mission shown read-only is never rebuilt, so "Update" stays off for it.
+    if (HasCurrentMission() && CurrentMission().ReadFailed) enabled = false;
     QPushButton* update = cmd[3];
     update->setEnabled(enabled);
     QPalette palette = update->palette();

@@ -1,10 +1,20 @@
 // Where the main window calls the mission documents and the reference tables: the folder
 // scan, the reader, change detection, the save and the mission utilities.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimeEdit>
 
 #include "mainwindow/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/frmZEV.h"
+#include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/flights/UpDown.h"
+#include "platform/Prompts.h"
 #include "mission/MissionFolder.h"
 #include "mission/MissionReader.h"
 #include "mission/MissionSave.h"
@@ -42,16 +52,50 @@ void frmZEV::MakeMissionRecords() {
 }
 
 // Reads the current mission. A mission file that vanished has been reported by the
-// reader; the stored game path is emptied and the program ends.
+// reader; the stored game path is emptied and the program ends. A mission that could not
+// be read completely is told once, as it is read; it is then shown read-only.
 void frmZEV::ReadCurrentMission() {
     AppServices& s = ctx_.services;
     MissionReaderServices reader{
         s.log, &s.prompts, kAppTitle,
         [this](const QString& key) { return GetMapName(ctx_.tables, key); },
-        [this](const QString& line) { return GetGameFilePath(ctx_.GamePath, line); }};
+        [this](const QString& line) { return GetGameFilePath(ctx_.GamePath, line); },
+        s.paths.BackupFolder()};
     // The stored game path stays: a mission that vanished says nothing about the game folder.
-    if (ctx_.document.ReadCurrent(reader) == ReadOutcome::FileMissing)
+    const ReadOutcome outcome = ctx_.document.ReadCurrent(reader);
+    if (outcome == ReadOutcome::FileMissing) {
         close();
+    } else if (outcome == ReadOutcome::Incomplete) {
+        s.prompts.MsgBox("This mission could not be read completely. It is shown read-only and cannot be "
+                         "saved.\n\n" + ReadOnlyText(CurrentMission()),
+                         MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    }
+}
+
+QString frmZEV::ReadOnlyText(const MissionRecord& mission) {
+    return mission.ProblemLine > 0
+               ? QString("Read-only: line %1: %2").arg(mission.ProblemLine).arg(mission.ProblemText)
+               : QString("Read-only: the file could not be read completely");
+}
+
+// Shown read-only: the status bar tells why, and nothing that edits the mission is on, so
+// "Update" never meets a mission it must not rebuild. Without a [MAIN] section the header
+// values have no line to go to, so their controls are off too.
+void frmZEV::ShowReadOnlyState() {
+    const bool readOnly = HasCurrentMission() && CurrentMission().ReadFailed;
+    const bool noMain = HasCurrentMission() && CurrentMission().Loaded && CurrentMission().MainSpan.IsEmpty();
+    staPanel[0]->setText(readOnly ? ReadOnlyText(CurrentMission())
+                         : noMain ? QString("No [MAIN] section: time, weather and switches cannot be saved")
+                                  : ctx_.MissionFolder);
+    for (QWidget* w : std::initializer_list<QWidget*>{cboWeather, txtWeather, udClouds, dtMission, chkST, chkWL})
+        w->setEnabled(!readOnly && !noMain);
+    for (QWidget* w : std::initializer_list<QWidget*>{flights_->PanelWidgets().container,
+                                                      flights_->Frame(0).fraPlane->parentWidget()})
+        w->setEnabled(!readOnly);
+    if (readOnly) cmdModSA->setEnabled(false);
+    flights_->ListWidgets().mnuAircraft->setEnabled(!readOnly);
+    mnuMissionPop[2]->setEnabled(!readOnly);
+    mnuMissionPop[3]->setEnabled(!readOnly && !noMain);
 }
 
 int frmZEV::StaticPlaneCount() const {

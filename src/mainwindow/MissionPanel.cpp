@@ -81,6 +81,7 @@ void frmZEV::ShowMission() {
 
     cmdCount->setEnabled(!mission.Flights.isEmpty());
     if (!mission.Flights.isEmpty()) flights_->PlaneChg();
+    ShowReadOnlyState();
 }
 
 void frmZEV::InitForm() {

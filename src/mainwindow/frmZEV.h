@@ -110,6 +110,8 @@ private:
     bool ListMissionFiles();
     void MakeMissionRecords();
     void ReadCurrentMission();
+    static QString ReadOnlyText(const MissionRecord& mission);
+    void ShowReadOnlyState();
     int StaticPlaneCount() const;
     QString AircraftSummary() const;
     bool SaveChanges();

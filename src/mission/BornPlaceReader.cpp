@@ -24,7 +24,7 @@ bool WholeNumber(QStringView token, int& number, int lowest, int highest)
 
 bool ReadBase(QStringView trimmed, BornPlaceRecord& base)
 {
-    const QList<QStringView> tokens = trimmed.split(u' ');
+    const QList<QStringView> tokens = SplitTokens(trimmed);
     constexpr int kMin = std::numeric_limits<int>::min();
     constexpr int kMax = std::numeric_limits<int>::max();
     if (tokens.size() < 4 || !WholeNumber(tokens[0], base.Army, -32768, 32767)
@@ -41,6 +41,16 @@ bool ReadBase(QStringView trimmed, BornPlaceRecord& base)
 
 }  // namespace
 
+bool IsAircraftEntry(QStringView trimmed)
+{
+    return !trimmed.isEmpty() && !trimmed.contains(u'[');
+}
+
+bool ReadBaseLine(QStringView trimmed, BornPlaceRecord& base)
+{
+    return ReadBase(trimmed, base);
+}
+
 QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines, const SectionInfo& bases,
                               const QList<SectionInfo>& lists, ReadContext& context)
 {
@@ -51,7 +61,7 @@ QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines, 
             continue;
         BornPlaceRecord base;
         if (!ReadBase(trimmed, base)) {
-            context.Fail(QString("line %1 is no home base: %2").arg(i + 1).arg(trimmed), "LoadBornPlace");
+            context.FailAt(i, trimmed.toString(), "is no home base", "LoadBornPlace");
             return spans;
         }
         mission.BornPlaces.append(base);
@@ -61,20 +71,20 @@ QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines, 
         bool isNumber = false;
         const int k = list.LowerName.sliced(int(qstrlen("bornplace"))).toInt(&isNumber);
         if (!isNumber || k >= mission.BornPlaces.size()) {
-            context.Fail(QString("line %1 lists aircraft for a home base that does not exist: [%2]")
-                             .arg(list.Header + 1)
-                             .arg(list.Name),
-                         "LoadBornPlace");
+            context.FailAt(list.Header, lines[list.Header], "lists aircraft for a home base that does not exist",
+                           "LoadBornPlace");
             continue;
         }
         QStringList aircraft;
         for (int i = list.Header + 1; i < list.End; ++i) {
             const QStringView trimmed = TrimBlanks(lines[i]);
-            if (!trimmed.isEmpty() && !trimmed.contains(u'['))
+            if (IsAircraftEntry(trimmed))
                 aircraft.append(trimmed.toString());
         }
         mission.BornPlaces[k].AircraftList = aircraft;
-        spans.append(list.Span());
+        LineSpan span = list.Span();
+        span.Owner = k;
+        spans.append(span);
     }
     return spans;
 }

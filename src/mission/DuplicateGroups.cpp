@@ -1,6 +1,7 @@
 #include "mission/DuplicateGroups.h"
 
 #include "mission/LinePatterns.h"
+#include "mission/MissionSections.h"
 #include "services/ErrorLog.h"
 #include "services/Numbers.h"
 #include "services/reference/AircraftTable.h"
@@ -20,7 +21,7 @@ void PutBaselineFlight(MissionState& state, int index, const FlightRecord& fligh
 }
 
 // Route lines split at every single blank: two blanks in a row give an empty token.
-QStringList Tokens(const QString& line) { return TrimBlanks(line).toString().split(u' '); }
+QList<QStringView> Tokens(const QString& line) { return SplitTokens(TrimBlanks(line)); }
 
 // A single-precision number as text: at most 7 significant digits, no exponent.
 QString SingleText(float value) {
@@ -57,21 +58,29 @@ std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& nam
 void OffsetWaypoints(QList<WaypointRecord>& route, const DuplicateSteps& steps) {
     for (qsizetype i = 0; i < route.size(); ++i) {
         WaypointRecord& point = route[i];
-        QStringList tokens = Tokens(point.RawLine);
-        const QString type = point.WpType.toLower();
-        if (type != u"landing" && type != u"takeoff" && tokens.size() >= 3) {
-            const float x = float(Val(tokens[1])) + float(steps.Distance);
-            const double y = Val(tokens[2]) + steps.Distance;
-            tokens[1] = SingleText(x);
-            tokens[2] = NumberToText(y);
+        const QList<QStringView> tokens = Tokens(point.RawLine);
+        // Numbered kinds (TAKEOFF_005, LANDING_102) are take-offs and landings too.
+        const QString type = PointTypeStem(point.WpType).toString().toLower();
+        const qsizetype count = tokens.size();
+        QString line = point.RawLine;
+        if (type != u"landing" && type != u"takeoff" && count >= 3) {
+            const float x = float(Val(tokens[1].toString())) + float(steps.Distance);
+            const double y = Val(tokens[2].toString()) + steps.Distance;
+            line = WithToken(WithToken(line, 1, SingleText(x)), 2, NumberToText(y));
             point.Altitude = NumberToText(Val(point.Altitude) + steps.Altitude);
         }
-        if (point.WpType.toUpper() == u"GATTACK" && tokens.size() == 6) tokens.removeAt(5);
+        // The sixth token of a six-token ground attack goes, unless it is the radio flag,
+        // which the builder would only write back.
+        if (type == u"gattack" && count == 6 && !tokens[5].startsWith(u'&')) {
+            const QList<TokenSpan> spans = TokenSpans(line);
+            const qsizetype from = spans[4].Start + spans[4].Length;
+            line.remove(from, spans[5].Start + spans[5].Length - from);
+        }
         if (type == u"landing" && i > 0) {
             WaypointRecord& before = route[i - 1];
             before.Speed = SingleText(float(Val(before.Speed)) + float(steps.LandingSpeed));
         }
-        point.RawLine = tokens.join(u' ').replace(u',', u'.');
+        point.RawLine = line;
     }
 }
 
@@ -116,18 +125,19 @@ void AddSpecial(MissionState& state, const ReferenceTables& tables, const QStrin
     c.Weapons = QStringLiteral("default");
 
     const WaypointRecord& first = s.Waypoints.first();
-    QStringList tokens = Tokens(first.RawLine);
+    const QList<QStringView> tokens = Tokens(first.RawLine);
     WaypointRecord point;
-    point.WpType = tokens.value(0);
-    point.Altitude = tokens.value(3);
-    point.Speed = tokens.value(4);
-    // The bound flight and its point go before a closing radio flag ("&0"), where the
-    // game and our reader expect a route target; a line without a flag simply ends so.
+    point.WpType = tokens.value(0).toString();
+    point.Altitude = tokens.value(3).toString();
+    point.Speed = tokens.value(4).toString();
+    // The bound flight and its point go before the radio flag ("&0"), where the game and
+    // our reader expect a route target; a line without a flag simply ends so.
     const QString target = TrimBlanks(s.WingName).toString() + QStringLiteral(" 0");
-    if (tokens.size() > 1 && tokens.last().startsWith(u'&')) {
-        point.RadioFlag = tokens.last();
-        tokens.insert(tokens.size() - 1, target);
-        point.RawLine = tokens.join(u' ');
+    PointFields fields;
+    if (ReadPointLine(TrimBlanks(first.RawLine), fields) && fields.FlagToken >= 0) {
+        point.RadioFlag = fields.RadioFlag;
+        const qsizetype at = TokenSpans(first.RawLine)[fields.FlagToken].Start;
+        point.RawLine = first.RawLine.left(at) + target + u' ' + first.RawLine.sliced(at);
     } else {
         point.RawLine = first.RawLine + u' ' + target;
     }
@@ -151,6 +161,7 @@ bool DuplicateFlight(MissionState& state, const ReferenceTables& tables, int cop
     for (int n = 0; n < copies; ++n) {
         FlightRecord copy = mission->Flights[source];
         copy.Marker = QStringLiteral("grp");
+        copy.ReadIndex = -1;  // a new flight, written after the one before it
         const int m = int(mission->Flights.size());
         mission->Flights.append(copy);
         QString wing = copy.WingName;

@@ -1,10 +1,12 @@
 // Flight and route sections of a mission file: LoadPlane and LoadWayPoint.
 // A key is the first word of its line, letter case ignored; per-plane keys carry the
 // plane's digit ("skin0" .. "skin3"). A per-plane value is the text after its key.
+#include <algorithm>
 #include <cmath>
 
 #include "mission/LinePatterns.h"
 #include "mission/MissionSections.h"
+#include "services/NumberRange.h"
 #include "services/Numbers.h"
 
 namespace {
@@ -48,6 +50,15 @@ bool ReadPlaneKey(FlightRecord& flight, QStringView key, QStringView trimmed, QS
     return true;  // a key the program does not edit
 }
 
+// A count or minutes value (fuel, delayed start): kept when it is a plain number of a
+// sane size, else not understood (""), so no conversion meets a huge value.
+QString SmallNumber(const QString& value)
+{
+    if (value.isEmpty() || PlainValueIn(value, FieldRange{-32768, 32767}))
+        return value;
+    return {};
+}
+
 QString WithoutAirPrefix(QStringView value)
 {
     if (value.startsWith(u"air.", Qt::CaseInsensitive))
@@ -57,7 +68,7 @@ QString WithoutAirPrefix(QStringView value)
 
 }  // namespace
 
-FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, ReadContext& context)
+FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, ReadContext* context)
 {
     FlightRecord flight;
     flight.WingName = section.Name;
@@ -80,16 +91,17 @@ FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, Rea
         } else if (key == u"onlyai") {
             flight.OnlyAI = GetValue(trimmed);
         } else if (key == u"fuel") {
-            flight.Fuel = GetValue(trimmed);
+            flight.Fuel = SmallNumber(GetValue(trimmed));
         } else if (key == u"weapons") {
             flight.Weapons = GetValue(trimmed);
         } else if (key == u"skill") {
             if (MatchesPattern(lower, u"skill #"))
                 flight.Skill = GetValue(trimmed);
         } else if (key == u"starttime") {
-            flight.StartTime = GetValue(trimmed);
+            flight.StartTime = SmallNumber(GetValue(trimmed));
         } else if (!ReadPlaneKey(flight, key, trimmed, rest)) {
-            context.Fail(QString("line %1 names a plane beyond the fourth: %2").arg(i + 1).arg(trimmed), "LoadPlane");
+            if (context)
+                context->FailAt(i, trimmed.toString(), "names a plane beyond the fourth", "LoadPlane");
             return flight;
         }
         // A flight skill beyond ace means the planes carry their own skills.
@@ -101,38 +113,102 @@ FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, Rea
 
 namespace {
 
+constexpr FieldRange kCoordinateRange{-1e8, 1e8};
+constexpr FieldRange kRouteValueRange{-1e6, 1e6};
+
 // A route number as the record keeps it: its integer part as a plain whole number.
 bool WholeNumberText(QStringView token, QString& text)
 {
-    const QString value = token.toString();
-    if (!IsNumeric(value))
+    const std::optional<double> value = PlainValueIn(token, kRouteValueRange);
+    if (!value)
         return false;
-    text = QString::number(qint64(std::trunc(Val(value))));
+    text = QString::number(qint64(std::trunc(*value)));
     return true;
 }
 
+bool IsRadioFlag(QStringView token)
+{
+    return token.size() >= 2 && token[0] == u'&'
+           && std::all_of(token.begin() + 1, token.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 }  // namespace
+
+QStringView PointTypeStem(QStringView type)
+{
+    // The numbered kinds of later versions: the type, "_" and digits.
+    const qsizetype bar = type.indexOf(u'_');
+    if (bar > 0 && bar + 1 < type.size()
+        && std::all_of(type.begin() + bar + 1, type.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return type.first(bar);
+    return type;
+}
+
+bool IsPointLine(QStringView trimmed)
+{
+    const QStringView type = PointTypeStem(FirstWord(trimmed));
+    for (const char16_t* known : {u"NORMFLY", u"TAKEOFF", u"LANDING", u"GATTACK"})
+        if (type.compare(QStringView(known), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool ReadPointLine(QStringView trimmed, PointFields& fields)
+{
+    const QList<QStringView> tokens = SplitTokens(trimmed);
+    if (tokens.size() < 5 || !WholeNumberText(tokens[3], fields.Altitude) || !WholeNumberText(tokens[4], fields.Speed))
+        return false;
+    const std::optional<double> x = PlainValueIn(tokens[1], kCoordinateRange);
+    const std::optional<double> y = PlainValueIn(tokens[2], kCoordinateRange);
+    if (!x || !y)
+        return false;
+    fields.X = std::trunc(*x);
+    fields.Y = std::trunc(*y);
+    fields.WpType = tokens[0].toString();
+    // The flag is the "&<digit>" token wherever it stands; formations ("F3") and targets
+    // may follow it. A line without one counts as radio silence off.
+    // FlagToken counts runs of characters between blanks, as WithToken does.
+    fields.FlagToken = -1;
+    fields.RadioFlag = QStringLiteral("&0");
+    const QList<TokenSpan> spans = TokenSpans(trimmed);
+    for (qsizetype t = 5; t < spans.size(); ++t) {
+        const QStringView token = trimmed.sliced(spans[t].Start, spans[t].Length);
+        if (IsRadioFlag(token)) {
+            fields.FlagToken = int(t);
+            fields.RadioFlag = token.toString();
+            break;
+        }
+    }
+    return true;
+}
 
 void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionInfo& section,
                   ReadContext& context)
 {
     flight.Waypoints.clear();
+    flight.RouteLines = {lines[section.Header]};
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);
-        if (trimmed.isEmpty())
-            continue;  // not a point; the route is written anew without it
-        const QList<QStringView> tokens = trimmed.split(u' ');
-        WaypointRecord point;
-        if (tokens.size() < 5 || !IsNumeric(tokens[1].toString()) || !IsNumeric(tokens[2].toString())
-            || !WholeNumberText(tokens[3], point.Altitude) || !WholeNumberText(tokens[4], point.Speed)) {
-            context.Fail(QString("line %1 is no route point: %2").arg(i + 1).arg(trimmed), "LoadWayPoint");
+        if (!IsPointLine(trimmed)) {
+            // Sub-lines and blank lines go with the point above them.
+            if (flight.Waypoints.isEmpty())
+                flight.RouteLines.append(lines[i]);
+            else
+                flight.Waypoints.last().SubLines.append(lines[i]);
+            continue;
+        }
+        PointFields fields;
+        if (!ReadPointLine(trimmed, fields)) {
+            context.FailAt(i, trimmed.toString(), "is no route point", "LoadWayPoint");
             break;
         }
-        const QStringView tail = trimmed.last(2);
-        point.RadioFlag = tail.contains(u'&') ? tail.toString() : QStringLiteral("&0");
-        point.WpType = tokens[0].toString();
-        point.X = std::trunc(Val(tokens[1].toString()));
-        point.Y = std::trunc(Val(tokens[2].toString()));
+        WaypointRecord point;
+        point.WpType = fields.WpType;
+        point.Altitude = fields.Altitude;
+        point.Speed = fields.Speed;
+        point.RadioFlag = fields.RadioFlag;
+        point.X = fields.X;
+        point.Y = fields.Y;
         point.RawLine = lines[i];
         if (!flight.Waypoints.isEmpty()) {
             WaypointRecord& previous = flight.Waypoints.last();

@@ -1,121 +1,176 @@
 #include "mission/HeaderText.h"
 
-#include <algorithm>
+#include <QMap>
 
 #include "mission/LinePatterns.h"
+#include "mission/MissionSections.h"
 #include "mission/SectionText.h"
+#include "services/NumberRange.h"
+#include "services/Numbers.h"
 
 namespace {
-class HeaderWriter {
-public:
-    HeaderWriter(QStringList& out, const MissionRecord& mission) : out_(out), m_(mission) {}
 
-    // The line as it is to be written; "" drops it. Only [MAIN] lines are edited, and a
-    // line is known by its first word, as the reader knows it.
-    QString EditMainLine(const QString& stored) {
-        QString line = stored;
-        const QString lower = TrimBlanks(stored).toString().toLower();
-        const QStringView key = FirstWord(lower);
-        const bool cloudLine = key == u"cloudtype" || key == u"cloudheight";
-        if (key == u"cloudtype") line = WithValue(line, m_.CloudType);
-        if (key == u"cloudheight" && !m_.CloudHeight.isEmpty())
-            line = WithValue(line, FormatOneDecimal(m_.CloudHeight));
-        // A switch that is on gets its line before the first cloud line, unless its own
-        // line came earlier.
-        if (cloudLine) {
-            if (!timeConstantWritten_ && m_.TimeConstant == 1) {
-                out_ << QStringLiteral("  TIMECONSTANT 1");
-                timeConstantWritten_ = true;
-            }
-            if (!weaponsConstantWritten_ && m_.WeaponsConstant == 1) {
-                out_ << QStringLiteral("  WEAPONSCONSTANT 1");
-                weaponsConstantWritten_ = true;
-            }
-        }
-        if (key == u"time" && MatchesPattern(lower, u"time #*"))
-            line = WithValue(line, m_.MissionTime);
-        if (key == u"timeconstant" && MatchesPattern(lower, u"timeconstant *"))
-            Switch(line, m_.TimeConstant, timeConstantWritten_);
-        if (key == u"weaponsconstant" && MatchesPattern(lower, u"weaponsconstant *"))
-            Switch(line, m_.WeaponsConstant, weaponsConstantWritten_);
-        if (key == u"player" && MatchesPattern(lower, u"player *"))
-            line = PlayerLine(u"player ", m_.Player, playerWritten_);
-        if (key == u"playernum") line = PlayerLine(u"playerNum ", m_.PlayerNum, playerNumWritten_);
-        // The record's sound line stands right after "[MAIN]"; another one further down
-        // would be the one read back, and the edit lost.
-        if (key == u"briefsound" && MatchesPattern(lower, u"briefsound *") &&
-            !m_.BriefSoundLine.isEmpty())
-            line.clear();
-        return line;
-    }
+enum class HeaderKey { Other, CloudType, CloudHeight, Time, TimeConstant, WeaponsConstant, Player, PlayerNum, Sound };
 
-    // The player lines that no header line gave, at the end of [MAIN], where the game
-    // and the reader look for them.
-    void AppendMissingPlayerLines() {
-        if (!m_.Player.isEmpty() && !playerWritten_) out_ << "  player " + m_.Player;
-        if (!m_.PlayerNum.isEmpty() && !playerNumWritten_) out_ << "  playerNum " + m_.PlayerNum;
-        playerWritten_ = playerNumWritten_ = true;
-    }
-
-private:
-    // The line's key followed by one blank and value; a value the record does not hold
-    // (the line had none that could be read) leaves the line as it is.
-    static QString WithValue(const QString& line, const QString& value) {
-        if (value.isEmpty()) return line;
-        return FirstWord(TrimBlanks(line)).toString() + ' ' + value;
-    }
-
-    static void Switch(QString& line, int value, bool& written) {
-        if (value == 1) {
-            written = true;
-        } else {
-            line.clear();
-        }
-    }
-
-    static QString PlayerLine(QStringView key, const QString& value, bool& written) {
-        if (value.isEmpty()) return {};
-        written = true;
-        return QStringLiteral("  ") + key.toString() + value;
-    }
-
-    QStringList& out_;
-    const MissionRecord& m_;
-    bool timeConstantWritten_ = false;
-    bool weaponsConstantWritten_ = false;
-    bool playerWritten_ = false;
-    bool playerNumWritten_ = false;
-};
-
-bool IsMainHeader(const QString& line) {
-    return TrimBlanks(line).compare(QLatin1String("[MAIN]"), Qt::CaseInsensitive) == 0;
+// The key of a [MAIN] line as the reader knows it.
+HeaderKey KeyOf(const QString& line)
+{
+    const QString lower = TrimBlanks(line).toString().toLower();
+    const QStringView key = FirstWord(lower);
+    if (key == u"cloudtype") return HeaderKey::CloudType;
+    if (key == u"cloudheight") return HeaderKey::CloudHeight;
+    if (key == u"time" && MatchesPattern(lower, u"time #*")) return HeaderKey::Time;
+    if (key == u"timeconstant" && MatchesPattern(lower, u"timeconstant *")) return HeaderKey::TimeConstant;
+    if (key == u"weaponsconstant" && MatchesPattern(lower, u"weaponsconstant *")) return HeaderKey::WeaponsConstant;
+    if (key == u"player" && MatchesPattern(lower, u"player *")) return HeaderKey::Player;
+    if (key == u"playernum") return HeaderKey::PlayerNum;
+    if (key == u"briefsound" && MatchesPattern(lower, u"briefsound *")) return HeaderKey::Sound;
+    return HeaderKey::Other;
 }
+
+// A typed number for the header: plain text of a finite value inside range, else "".
+QString Checked(const QString& value, FieldRange range, const char* what, QString& reason)
+{
+    if (IsNumeric(value) && FiniteIn(Val(value), range))
+        return value;
+    reason = QStringLiteral("The %1 %2 is not a number from %3 to %4.")
+                 .arg(QLatin1String(what), value, NumberToText(range.Low), NumberToText(range.High));
+    return {};
+}
+
 }  // namespace
 
-void AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEnd) {
-    HeaderWriter writer(lines, mission);
+bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEnd, QString& reason)
+{
     const QStringList& stored = mission.FileLines;
-    const int playerAt =
-        mission.MainSpan.IsEmpty() ? headerEnd : std::min(mission.MainSpan.End, headerEnd);
-    bool inMain = false;
-    int soundLineAt = -1;  // the stored line that the record's sound line replaces
-    for (int i = 0; i < headerEnd; ++i) {
-        if (i == playerAt) writer.AppendMissingPlayerLines();
-        QString line = i == soundLineAt ? mission.BriefSoundLine : stored[i];
-        const bool sectionHeader = TrimBlanks(line).startsWith('[');
-        if (sectionHeader) inMain = IsMainHeader(line);
-        if (inMain && !sectionHeader && i != soundLineAt) line = writer.EditMainLine(line);
-        if (line.isEmpty()) continue;
-        lines << Reindent(line);
-        // The briefing sound belongs right after "[MAIN]": it replaces a sound line that
-        // stands there, or comes in as the section's first line.
-        if (sectionHeader && inMain && !mission.BriefSoundLine.isEmpty()) {
-            if (i + 1 < headerEnd && stored[i + 1].contains(QLatin1String("briefSound"))) {
-                soundLineAt = i + 1;
-            } else {
-                lines << Reindent(mission.BriefSoundLine);
-            }
+    const HeaderValues& read = mission.ReadHeader;
+    const HeaderValues now = HeaderOf(mission);
+    if (read == now) {
+        lines << stored.mid(0, headerEnd);
+        return true;
+    }
+
+    QList<SectionInfo> mains;
+    for (const SectionInfo& section : ScanSections(stored.mid(0, headerEnd)))
+        if (!section.Malformed && section.LowerName == u"main")
+            mains << section;
+    if (mains.isEmpty()) {
+        reason = QStringLiteral("The mission has no [MAIN] section: its time, weather, player and sound cannot be saved.");
+        return false;
+    }
+
+    QString cloudHeight, time = now.MissionTime;
+    if (now.CloudHeight != read.CloudHeight && !now.CloudHeight.isEmpty()) {
+        cloudHeight = Checked(now.CloudHeight, FieldRange{0, 100000}, "cloud height", reason);
+        if (cloudHeight.isEmpty())
+            return false;
+        cloudHeight = FormatOneDecimal(cloudHeight);
+    }
+    if (now.MissionTime != read.MissionTime && !now.MissionTime.isEmpty()
+        && Checked(now.MissionTime, FieldRange{0, 24}, "mission time", reason).isEmpty())
+        return false;
+
+    QList<bool> inMain(headerEnd, false);
+    bool has[9] = {};
+    int firstCloud = -1;
+    for (const SectionInfo& main : mains) {
+        for (int i = main.Header + 1; i < main.End; ++i) {
+            inMain[i] = true;
+            const HeaderKey key = KeyOf(stored[i]);
+            has[int(key)] = true;
+            if (firstCloud < 0 && (key == HeaderKey::CloudType || key == HeaderKey::CloudHeight))
+                firstCloud = i;
         }
     }
-    if (playerAt >= headerEnd) writer.AppendMissingPlayerLines();
+    // New lines of [MAIN] go before its trailing blank lines.
+    int mainEnd = mains.first().End;
+    while (mainEnd > mains.first().Header + 1 && TrimBlanks(stored[mainEnd - 1]).isEmpty())
+        --mainEnd;
+
+    QMap<int, QStringList> before;
+    const bool timeConstantOn = now.TimeConstant != read.TimeConstant && now.TimeConstant == 1;
+    const bool weaponsConstantOn = now.WeaponsConstant != read.WeaponsConstant && now.WeaponsConstant == 1;
+    // A switch turned on gets its line before the first cloud line, unless it has one.
+    if (timeConstantOn && !has[int(HeaderKey::TimeConstant)])
+        before[firstCloud >= 0 ? firstCloud : mainEnd] << QStringLiteral("  TIMECONSTANT 1");
+    if (weaponsConstantOn && !has[int(HeaderKey::WeaponsConstant)])
+        before[firstCloud >= 0 ? firstCloud : mainEnd] << QStringLiteral("  WEAPONSCONSTANT 1");
+    // An edited value whose line the file lacks gets one at the end of [MAIN].
+    if (now.MissionTime != read.MissionTime && !time.isEmpty() && !has[int(HeaderKey::Time)])
+        before[mainEnd] << "  TIME " + time;
+    if (now.CloudType != read.CloudType && !now.CloudType.isEmpty() && !has[int(HeaderKey::CloudType)])
+        before[mainEnd] << "  CloudType " + now.CloudType;
+    if (!cloudHeight.isEmpty() && !has[int(HeaderKey::CloudHeight)])
+        before[mainEnd] << "  CloudHeight " + cloudHeight;
+    if (now.Player != read.Player && !now.Player.isEmpty() && !has[int(HeaderKey::Player)])
+        before[mainEnd] << "  player " + now.Player;
+    if (now.PlayerNum != read.PlayerNum && !now.PlayerNum.isEmpty() && !has[int(HeaderKey::PlayerNum)])
+        before[mainEnd] << "  playerNum " + now.PlayerNum;
+
+    // The record's sound line stands right after "[MAIN]": it replaces a sound line there,
+    // else comes in as the first line; another one further down would be the one read
+    // back, so it goes.
+    const bool newSound = now.BriefSoundLine != read.BriefSoundLine && !now.BriefSoundLine.isEmpty();
+    const int soundAt = mains.first().Header + 1;
+    const bool replaceSound = newSound && soundAt < headerEnd && inMain[soundAt] && KeyOf(stored[soundAt]) == HeaderKey::Sound;
+
+    for (int i = 0; i < headerEnd; ++i) {
+        lines << before.value(i);
+        QString line = stored[i];
+        bool drop = false;
+        if (inMain[i]) {
+            switch (KeyOf(line)) {
+            case HeaderKey::CloudType:
+                if (now.CloudType != read.CloudType && !now.CloudType.isEmpty())
+                    line = WithToken(line, 1, now.CloudType);
+                break;
+            case HeaderKey::CloudHeight:
+                if (!cloudHeight.isEmpty())
+                    line = WithToken(line, 1, cloudHeight);
+                break;
+            case HeaderKey::Time:
+                if (now.MissionTime != read.MissionTime && !time.isEmpty())
+                    line = WithToken(line, 1, time);
+                break;
+            case HeaderKey::TimeConstant:
+                if (now.TimeConstant != read.TimeConstant) {
+                    drop = now.TimeConstant != 1;
+                    line = WithToken(line, 1, QStringLiteral("1"));
+                }
+                break;
+            case HeaderKey::WeaponsConstant:
+                if (now.WeaponsConstant != read.WeaponsConstant) {
+                    drop = now.WeaponsConstant != 1;
+                    line = WithToken(line, 1, QStringLiteral("1"));
+                }
+                break;
+            case HeaderKey::Player:
+                if (now.Player != read.Player) {
+                    drop = now.Player.isEmpty();
+                    line = WithToken(line, 1, now.Player);
+                }
+                break;
+            case HeaderKey::PlayerNum:
+                if (now.PlayerNum != read.PlayerNum) {
+                    drop = now.PlayerNum.isEmpty();
+                    line = WithToken(line, 1, now.PlayerNum);
+                }
+                break;
+            case HeaderKey::Sound:
+                if (newSound) {
+                    drop = !(replaceSound && i == soundAt);
+                    line = now.BriefSoundLine;
+                }
+                break;
+            case HeaderKey::Other:
+                break;
+            }
+        }
+        if (!drop)
+            lines << line;
+        if (newSound && !replaceSound && i == mains.first().Header)
+            lines << now.BriefSoundLine;
+    }
+    lines << before.value(headerEnd);
+    return true;
 }

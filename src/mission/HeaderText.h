@@ -1,11 +1,12 @@
 #pragma once
-// The header part of the text builder: the lines before the flight group, copied with
-// the values the program edits written into the [MAIN] section, where the reader takes
-// them from. Empty header lines are left out.
+// The header part of the text builder: the lines before the flight group, copied as read
+// with the values the program edits written into the [MAIN] section, where the reader
+// takes them from. Only the lines of values that differ from the values as read change.
 #include <QStringList>
 
 #include "mission/MissionRecord.h"
 
-// Appends the header lines [0, headerEnd) of mission, re-indented and with the edited
-// values, to lines.
-void AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEnd);
+// Appends the header lines [0, headerEnd) of mission, with the edited values, to lines.
+// False, with the reason, when an edited value cannot be written: no [MAIN] section to
+// hold it, or a number that is not finite or outside its field.
+bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEnd, QString& reason);

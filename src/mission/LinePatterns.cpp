@@ -5,12 +5,23 @@ namespace {
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+qsizetype IndexOfSeparator(QStringView text, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < text.size(); ++i)
+        if (IsBlank(text[i]))
+            return i;
+    return -1;
+}
+
 bool MatchesOne(QChar patternChar, QChar textChar)
 {
     if (patternChar == u'?')
         return true;
     if (patternChar == u'#')
         return IsDigit(textChar);
+    // A blank in a pattern stands for a blank or a tab in the line.
+    if (patternChar == u' ')
+        return IsBlank(textChar);
     return patternChar == textChar;
 }
 
@@ -43,9 +54,9 @@ bool MatchesPattern(QStringView text, QStringView pattern)
 QStringView TrimBlanks(QStringView text)
 {
     qsizetype first = 0, end = text.size();
-    while (first < end && text[first] == u' ')
+    while (first < end && IsBlank(text[first]))
         ++first;
-    while (end > first && text[end - 1] == u' ')
+    while (end > first && IsBlank(text[end - 1]))
         --end;
     return text.sliced(first, end - first);
 }
@@ -53,8 +64,8 @@ QStringView TrimBlanks(QStringView text)
 QString GetValue(QStringView line)
 {
     const QStringView trimmed = TrimBlanks(line);
-    const qsizetype blank = trimmed.indexOf(u' ');
-    if (blank <= 0 || trimmed.indexOf(u' ', blank + 1) >= 0)
+    const qsizetype blank = IndexOfSeparator(trimmed);
+    if (blank <= 0 || IndexOfSeparator(trimmed, blank + 1) >= 0)
         return {};
     return trimmed.sliced(blank + 1).toString();
 }
@@ -69,6 +80,50 @@ int GetNumber(QStringView text)
 
 QStringView FirstWord(QStringView trimmedLine)
 {
-    const qsizetype blank = trimmedLine.indexOf(u' ');
+    const qsizetype blank = IndexOfSeparator(trimmedLine);
     return blank < 0 ? trimmedLine : trimmedLine.first(blank);
+}
+
+QList<QStringView> SplitTokens(QStringView trimmedLine)
+{
+    QList<QStringView> tokens;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < trimmedLine.size(); ++i) {
+        if (IsBlank(trimmedLine[i])) {
+            tokens.append(trimmedLine.sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    tokens.append(trimmedLine.sliced(start));
+    return tokens;
+}
+
+QList<TokenSpan> TokenSpans(QStringView line)
+{
+    QList<TokenSpan> spans;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < line.size() && !IsBlank(line[i]))
+            ++i;
+        if (i > start)
+            spans.append(TokenSpan{start, i - start});
+    }
+    return spans;
+}
+
+QString WithToken(const QString& line, qsizetype index, const QString& token)
+{
+    const QList<TokenSpan> spans = TokenSpans(line);
+    if (index < spans.size()) {
+        QString result = line;
+        result.replace(spans[index].Start, spans[index].Length, token);
+        return result;
+    }
+    // A missing token: the line is completed after its last token, one blank apart.
+    const qsizetype end = spans.isEmpty() ? line.size() : spans.last().Start + spans.last().Length;
+    const QString blank = TrimBlanks(line).isEmpty() ? QString() : QStringLiteral(" ");
+    return line.left(end) + blank + token + line.sliced(end);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The new text of a mission file, built from its record for the save. The builder walks
-// the lines as read (FileLines) using the spans the reader recorded:
-//  - the header [0, HeaderEnd) is copied, with the values the program edits (cloud type
-//    and height, time, the two constant switches, the player lines, the briefing sound)
-//    written into their lines of the [MAIN] section;
-//  - the flight group (every span in FlightSpans) is written anew from Flights, once,
-//    where its first span stood;
-//  - the home-base group (BornPlaceSpans) is written anew from BornPlaces where it stood;
-//  - every other line is copied, re-indented.
+// the lines as read (FileLines) using the spans the reader recorded, and writes every
+// line back as read except the lines of what the record now holds otherwise:
+//  - the header [0, HeaderEnd): the [MAIN] lines of edited values (cloud type and
+//    height, time, the two constant switches, the player lines, the briefing sound);
+//  - each flight and route section where it stood, with its edited lines; a removed
+//    flight leaves out its sections and its "[Wing]" entry; a flight made in memory
+//    follows the flight before it in the list, its section directly followed by its route;
+//  - the home-base sections where they stood, with their edited lines.
 // The record is not changed. A mission that was not read, or not read completely, is
 // never built: the result is false and the reason is logged under "BuildMissionFile".
 #include <QStringList>
@@ -16,5 +16,7 @@
 
 class ErrorLog;
 
-// Appends the new text, one element per line without line ends, to lines.
-bool BuildMissionFile(QStringList& lines, const MissionRecord& mission, const ErrorLog& log);
+// Appends the new text, one element per line without line ends, to lines. On false the
+// reason, fit for the user, is in reason when given.
+bool BuildMissionFile(QStringList& lines, const MissionRecord& mission, const ErrorLog& log,
+                      QString* reason = nullptr);

@@ -4,7 +4,12 @@
 #include "platform/AtomicFile.h"
 
 #include <QByteArrayList>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include "mission/MissionSave.h"
 
 QStringList SplitMissionLines(const QString& text)
 {
@@ -12,10 +17,10 @@ QStringList SplitMissionLines(const QString& text)
     const qsizetype size = text.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        if (text[i] != u'\r')
+        if (text[i] != u'\r' && text[i] != u'\n')
             continue;
         lines.append(text.sliced(start, i - start));
-        if (i + 1 < size && text[i + 1] == u'\n')
+        if (text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
@@ -29,14 +34,14 @@ namespace {
 bool IsBlankPart(const QByteArray& part)
 {
     for (char c : part)
-        if (c != ' ')
+        if (c != ' ' && c != '\t')
             return false;
     return true;
 }
 
 }  // namespace
 
-bool FixLineBreaks(const QString& path)
+bool FixLineBreaks(const QString& path, const QString& backupFolder)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -63,6 +68,12 @@ bool FixLineBreaks(const QString& path)
             continue;
         fixed += part;
         fixed += "\r\n";
+    }
+    // The repair changes the user's file, so like a save it keeps the old bytes first.
+    if (!backupFolder.isEmpty()) {
+        const QString backup = BackupFilePath(backupFolder, QFileInfo(path).fileName(), QDateTime::currentDateTime());
+        if (!QDir().mkpath(backupFolder) || !WriteFileAtomically(backup, bytes))
+            return false;
     }
     return WriteFileAtomically(path, fixed);
 }

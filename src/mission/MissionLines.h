@@ -1,7 +1,6 @@
 #pragma once
-// The line structure of a mission file on disk. A line ends at CR LF or at a lone CR; a
-// lone LF does not end a line (the game's own files never hold one). A last line without
-// a line break is still a line.
+// The line structure of a mission file on disk. A line ends at CR LF, a lone CR or a lone
+// LF (hand-edited files mix them). A last line without a line break is still a line.
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +10,8 @@ QStringList SplitMissionLines(const QString& text);
 // Rewrites a file whose only line breaks are LFs with CR LF line ends, dropping blank
 // lines, when it splits into more than two LF-separated parts; any other file is left as
 // it is. The new text goes to a temporary file that replaces the old one only when it was
-// written completely. Returns false only when such a rewrite was needed and failed (the
-// file is then unchanged); a file that cannot be read returns true and is left to the reader.
-bool FixLineBreaks(const QString& path);
+// written completely. With a backup folder, the old bytes are first written there under
+// the file's backup name, as a save does; no backup, no rewrite. Returns false only when
+// such a rewrite was needed and failed (the file is then unchanged); a file that cannot be
+// read returns true and is left to the reader.
+bool FixLineBreaks(const QString& path, const QString& backupFolder = {});

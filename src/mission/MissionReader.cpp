@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
+#include "services/NumberRange.h"
 #include "services/Numbers.h"
 #include "services/Units.h"
 #include "services/reference/GroupLookups.h"
@@ -28,6 +29,19 @@ bool IsBornPlaceList(const QString& lowerName)
                        [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// A header number: kept as written when it is a plain number inside its range, else not
+// understood (""): the line stays as read and no conversion meets the odd value.
+QString InRange(const QString& value, FieldRange range)
+{
+    return PlainValueIn(value, range) ? value : QString();
+}
+
+int SwitchValue(const QString& value)
+{
+    const std::optional<double> number = PlainValueIn(value, FieldRange{-32768, 32767});
+    return number ? int(*number) : 0;
+}
+
 // The header values, from the item lines of one [MAIN] section. A key is the line's first
 // word; when a key stands more than once, the last line wins.
 void ReadMainSection(MissionRecord& mission, const QStringList& lines, const SectionInfo& section,
@@ -42,22 +56,22 @@ void ReadMainSection(MissionRecord& mission, const QStringList& lines, const Sec
             mission.MapName = services.mapName ? services.mapName(mission.MapPath) : QString();
         } else if (key == u"time") {
             if (MatchesPattern(lower, u"time #*"))
-                mission.MissionTime = GetValue(trimmed);
+                mission.MissionTime = InRange(GetValue(trimmed), FieldRange{0, 24});
         } else if (key == u"cloudtype") {
-            mission.CloudType = GetValue(trimmed);
+            mission.CloudType = InRange(GetValue(trimmed), FieldRange{0, 32767});
         } else if (key == u"cloudheight") {
-            mission.CloudHeight = IntPart(GetValue(trimmed));
+            mission.CloudHeight = InRange(IntPart(GetValue(trimmed)), FieldRange{0, 100000});
         } else if (key == u"player") {
             if (MatchesPattern(lower, u"player *"))
                 mission.Player = GetValue(trimmed);
         } else if (key == u"playernum") {
-            mission.PlayerNum = GetValue(trimmed);
+            mission.PlayerNum = InRange(GetValue(trimmed), FieldRange{0, 3});
         } else if (key == u"timeconstant") {
             if (MatchesPattern(lower, u"timeconstant *"))
-                mission.TimeConstant = int(Val(GetValue(trimmed)));
+                mission.TimeConstant = SwitchValue(GetValue(trimmed));
         } else if (key == u"weaponsconstant") {
             if (MatchesPattern(lower, u"weaponsconstant *"))
-                mission.WeaponsConstant = int(Val(GetValue(trimmed)));
+                mission.WeaponsConstant = SwitchValue(GetValue(trimmed));
         } else if (key == u"briefsound") {
             if (MatchesPattern(lower, u"briefsound *")) {
                 mission.BriefSoundLine = lines[i];
@@ -89,6 +103,15 @@ void SortSpans(QList<LineSpan>& spans)
     std::sort(spans.begin(), spans.end(), [](const LineSpan& a, const LineSpan& b) { return a.First < b.First; });
 }
 
+// A malformed section header that looks like one the reader takes (a flight, a route, the
+// flight list, [MAIN], the home bases): not understood, so the mission is not rebuilt.
+bool MattersToReader(const QStringList& lines, const SectionInfo& section)
+{
+    const QString name = TrimBlanks(section.LowerName).toString();
+    return name == u"main" || name == u"wing" || name.endsWith(u"_way") || name.startsWith(u"bornplace")
+           || HasPlanesLine(lines, section);
+}
+
 }  // namespace
 
 bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const MissionReaderServices& services)
@@ -103,7 +126,10 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
     for (int s = 0; s < sections.size(); ++s) {
         const SectionInfo& section = sections[s];
         const QString& name = section.LowerName;
-        if (name == u"wing") {
+        if (section.Malformed) {
+            if (MattersToReader(lines, section))
+                context.FailAt(section.Header, lines[section.Header], "has a malformed section name", "LoadMissionParams");
+        } else if (name == u"wing") {
             mission.FlightSpans.append(section.Span());
         } else if (name == u"main") {
             mains.append(section);
@@ -115,8 +141,14 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
         } else if (IsBornPlaceList(name)) {
             bornPlaceLists.append(section);
         } else if (HasPlanesLine(lines, section)) {
-            mission.Flights.append(LoadPlane(lines, section, context));
-            mission.FlightSpans.append(section.Span());
+            FlightRecord flight = LoadPlane(lines, section, &context);
+            flight.ReadIndex = int(mission.Flights.size());
+            flight.SectionLines = lines.mid(section.Header, section.End - section.Header);
+            LineSpan span = section.Span();
+            span.Owner = flight.ReadIndex;
+            mission.ReadFlightNames.append(flight.WingName);
+            mission.Flights.append(flight);
+            mission.FlightSpans.append(span);
         }
     }
 
@@ -135,7 +167,10 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
         }
         hasRoute[f] = true;
         LoadWayPoint(mission.Flights[f], lines, route, context);
-        mission.FlightSpans.append(route.Span());
+        LineSpan span = route.Span();
+        span.Owner = f;
+        span.Route = true;
+        mission.FlightSpans.append(span);
     }
 
     mission.HasBornPlace = bornPlaceBases >= 0 || !bornPlaceLists.isEmpty();
@@ -156,7 +191,10 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
             mission.MainSpan = main.Span();
         ReadMainSection(mission, lines, main, services);
     }
+    mission.ReadHeader = HeaderOf(mission);
     mission.ReadFailed = context.failed;
+    mission.ProblemLine = context.problemLine;
+    mission.ProblemText = context.problemText;
     return !context.failed;
 }
 
@@ -165,7 +203,7 @@ MissionReaderServices ReaderServicesFor(ErrorLog& log, Prompts* prompts, const R
 {
     return MissionReaderServices{
         log, prompts, kAppTitle, [&tables](const QString& key) { return GetMapName(tables, key); },
-        [&gamePath](const QString& line) { return GetGameFilePath(gamePath, line); }};
+        [&gamePath](const QString& line) { return GetGameFilePath(gamePath, line); }, {}};
 }
 
 ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServices& services)
@@ -178,10 +216,9 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
     const QString path = mission.Folder + mission.MissionFile;
     bool complete = true;
 
-    if (!FixLineBreaks(path)) {
+    // An LF-only file that could not be converted is still read: lone LFs end lines too.
+    if (!FixLineBreaks(path, services.backupFolder))
         services.log.LogError("The line ends of " + path + " could not be converted ", "LoadMission");
-        complete = false;
-    }
 
     QFile file(path);
     QByteArray bytes;

@@ -5,7 +5,8 @@
 //
 // Failures: every error is logged (LogError) under the documented procedure name and
 // reading goes on with the next section; a mission that was not read completely gets
-// ReadFailed, and save refuses it. Nothing here throws.
+// ReadFailed with the first line not understood (ProblemLine, ProblemText), and save
+// refuses it. Nothing here throws.
 #include "services/AppInfo.h"
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,8 @@ struct MissionReaderServices {
     std::function<QString(const QString&)> mapName;
     // The full path of the game file named by a "key relative/path" line.
     std::function<QString(const QString&)> gameFilePath;
+    // Where the LF-only repair keeps the old file before it rewrites it ("" = no backup).
+    QString backupFolder;
 };
 
 // The services over the application's tables and game folder, both held by reference

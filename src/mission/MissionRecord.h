@@ -11,6 +11,11 @@
 struct LineSpan {
     int First = 0;
     int End = 0;
+    // What the span holds. A flight span: the ReadIndex of its flight, or -1 for the
+    // "[Wing]" list; Route tells a route section from a flight section. A home-base span:
+    // the base of an aircraft list, or -1 for "[BornPlace]".
+    int Owner = -1;
+    bool Route = false;
 
     bool IsEmpty() const { return End <= First; }
     friend bool operator==(const LineSpan&, const LineSpan&) = default;
@@ -36,7 +41,11 @@ struct WaypointRecord {
     double X = 0;       // east, metres
     double Y = 0;       // north, metres
     double LegLength = 0;  // to the next point, tens of metres; 0 for the last
-    QString RawLine;    // the line as read; written anew from its tokens
+    QString RawLine;    // the line as written: as read, or as a command rewrote it
+    // The lines after the point up to the next point, as read: sub-lines that belong to
+    // it ("TRIGGERS ..." of later versions), blank lines, anything the program does not
+    // know. They are no route points and travel with their point.
+    QStringList SubLines;
 
     friend bool operator==(const WaypointRecord&, const WaypointRecord&) = default;
 };
@@ -72,7 +81,30 @@ struct FlightRecord {
     QString FlightArmy;     // memory only
     QString Marker;         // "", "delete" or "grp"; memory only
 
+    // Where the flight came from: its index among the flights of the file (-1 for a
+    // flight made in memory), its section as read ("[name]" line first) and the lines of
+    // its route section before the first point ("[name_Way]" line first). The builder
+    // writes these lines back, changing only what the record now says otherwise; a copy
+    // of a flight takes them along, with ReadIndex -1.
+    int ReadIndex = -1;
+    QStringList SectionLines;
+    QStringList RouteLines;
+
     friend bool operator==(const FlightRecord&, const FlightRecord&) = default;
+};
+
+// The header values the program edits, as one group (for the values as read).
+struct HeaderValues {
+    QString MissionTime;
+    QString CloudHeight;
+    QString CloudType;
+    QString Player;
+    QString PlayerNum;
+    QString BriefSoundLine;
+    int TimeConstant = 0;
+    int WeaponsConstant = 0;
+
+    friend bool operator==(const HeaderValues&, const HeaderValues&) = default;
 };
 
 // One mission file of the current folder.
@@ -101,6 +133,16 @@ struct MissionRecord {
     // Set by the reader when the file could not be read completely (an I/O error, a line
     // it failed on, an LF-only file it could not convert). Such a mission is never saved.
     bool ReadFailed = false;
+    // The first line the reader did not understand (1-based; 0 = none, or the failure was
+    // not one line) and why.
+    int ProblemLine = 0;
+    QString ProblemText;
+
+    // The header values as read: the builder changes only the lines of values that differ.
+    HeaderValues ReadHeader;
+    // The wing names of the flight sections as read, by ReadIndex: tells a "[Wing]" entry
+    // of a removed flight from one that never had a section.
+    QStringList ReadFlightNames;
 
     // Where the reader took its values from, as indexes into FileLines. They stay valid
     // while lines are only replaced in place (never inserted or removed). A section's span
@@ -123,6 +165,13 @@ struct MissionRecord {
 
     friend bool operator==(const MissionRecord&, const MissionRecord&) = default;
 };
+
+// The header values that the record now holds.
+inline HeaderValues HeaderOf(const MissionRecord& m)
+{
+    return HeaderValues{m.MissionTime, m.CloudHeight, m.CloudType, m.Player, m.PlayerNum, m.BriefSoundLine,
+                        m.TimeConstant, m.WeaponsConstant};
+}
 
 // The live records, their baseline and the current indexes. Owned by the application
 // object; the main window alone moves CurMission and CurFlight.

@@ -21,6 +21,8 @@ QList<SectionInfo> ScanSections(const QStringList& lines)
         const qsizetype close = line.indexOf(u']');
         section.Name = close > 0 ? line.sliced(1, close - 1) : TrimBlanks(QStringView(line).sliced(1)).toString();
         section.LowerName = section.Name.toLower();
+        section.Malformed = close <= 1 || section.Name.contains(u'[') || IsBlank(section.Name.front())
+                            || IsBlank(section.Name.back());
         sections.append(section);
     }
     return sections;
@@ -31,6 +33,21 @@ void ReadContext::Fail(const QString& text, const QString& source)
     failed = true;
     // The log puts the source right after the text; the blank keeps the two apart.
     services.log.LogError(fileName + ": " + text + " ", source);
+}
+
+void ReadContext::FailAt(int index, const QString& line, const QString& why, const QString& source)
+{
+    if (!failed) {
+        problemLine = index + 1;
+        problemText = line;
+    }
+    Fail(QString("line %1 %2: %3").arg(index + 1).arg(why, line), source);
+}
+
+QString SectionName(const QString& headerLine)
+{
+    const qsizetype close = headerLine.indexOf(u']');
+    return close > 0 ? headerLine.sliced(1, close - 1) : QString();
 }
 
 bool HasPlanesLine(const QStringList& lines, const SectionInfo& section)

@@ -16,11 +16,15 @@ struct SectionInfo {
     int End = 0;
     QString Name;       // the text between "[" and "]", as written
     QString LowerName;  // Name lower-cased
+    // No "]", an empty name, a "[" inside it or blanks around it: such a header names no
+    // flight, route or other section the program reads.
+    bool Malformed = false;
 
     LineSpan Span() const { return LineSpan{Header, End}; }
 };
 
-// Every line that begins with "[" starts a section; lines before the first belong to none.
+// Every line that begins with "[" in column 0 starts a section (an indented "[" line is an
+// ordinary line); lines before the first belong to none. Text after the "]" is ignored.
 QList<SectionInfo> ScanSections(const QStringList& lines);
 
 // Error reporting of one read: the first failure marks the mission as not read completely.
@@ -28,15 +32,43 @@ struct ReadContext {
     const MissionReaderServices& services;
     QString fileName;
     bool failed = false;
+    int problemLine = 0;  // 1-based line of the first failure; 0 = none or not a line
+    QString problemText;
 
     void Fail(const QString& text, const QString& source);
+    // A failure on one line (index into the stored lines): logged with its number and text.
+    void FailAt(int index, const QString& line, const QString& why, const QString& source);
 };
 
 // True when an item line of the section is a "Planes <digit>" line: the mark of a flight.
 bool HasPlanesLine(const QStringList& lines, const SectionInfo& section);
 
-// Reads a flight section into a new record (WingName = the section's name).
-FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, ReadContext& context);
+// Reads a flight section into a new record (WingName = the section's name). Without a
+// context (the builder re-reading lines it wrote) a failure just ends the section.
+FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, ReadContext* context);
+
+// A route point as its line says: type, altitude, speed, radio flag and where its flag
+// token stands (-1 when the line has none). False when the line is no route point.
+struct PointFields {
+    QString WpType;
+    QString Altitude;
+    QString Speed;
+    QString RadioFlag;
+    int FlagToken = -1;
+    double X = 0;
+    double Y = 0;
+};
+bool ReadPointLine(QStringView trimmed, PointFields& fields);
+
+// True when the line's first word is a route point type: NORMFLY, TAKEOFF, LANDING,
+// GATTACK, also with the numbered kind of later versions (TAKEOFF_005, NORMFLY_404).
+bool IsPointLine(QStringView trimmed);
+// The kind of a point type without its number: "TAKEOFF" for "TAKEOFF_005".
+QStringView PointTypeStem(QStringView type);
+
+// The flight section of a "[name]" or route "[name_Way]" header: the name between the
+// brackets.
+QString SectionName(const QString& headerLine);
 
 // Reads a route section into the flight's Waypoints, leg lengths and LastWaypoint.
 void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionInfo& section,
@@ -47,3 +79,9 @@ void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionI
 QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines,
                               const SectionInfo& bases, const QList<SectionInfo>& lists,
                               ReadContext& context);
+
+// A line of a home base's aircraft list that names an aircraft.
+bool IsAircraftEntry(QStringView trimmed);
+// One line of "[BornPlace]": army, radius, X, Y and any later fields. False when the line
+// is no home base.
+bool ReadBaseLine(QStringView trimmed, BornPlaceRecord& base);

@@ -92,20 +92,20 @@ TEST(OffsetWaypoints, ShiftsAllButTakeOffAndLandingAndSpeedsUpBeforeLanding) {
                                    Point("NORMFLY 30000.00 40000.00 30000.00 300.00 &0"),
                                    Point("LANDING 1000.00 2000.00 0 0 &0")};
     OffsetWaypoints(route, {10, 20, 5});
-    EXPECT_EQ(route[0].RawLine, "TAKEOFF 1000.00 2000.00 0 0 &0");
+    EXPECT_EQ(route[0].RawLine, "  TAKEOFF 1000.00 2000.00 0 0 &0");
     EXPECT_EQ(route[0].Altitude, "0");
-    EXPECT_EQ(route[1].RawLine, "NORMFLY 154377.1 25010 1500.00 350.00 &0");
+    EXPECT_EQ(route[1].RawLine, "  NORMFLY 154377.1 25010 1500.00 350.00 &0");
     EXPECT_EQ(route[1].Altitude, "1520");
-    // Six tokens on a ground attack: the sixth goes (the builder writes the flag anew).
-    EXPECT_EQ(route[2].RawLine, "GATTACK 30010 30010 800.00 300.00");
+    // Six tokens on a ground attack: the sixth stays when it is the radio flag.
+    EXPECT_EQ(route[2].RawLine, "  GATTACK 30010 30010 800.00 300.00 &1");
     // Only the second token is the x text, although the same text stands later in the line.
-    EXPECT_EQ(route[3].RawLine, "NORMFLY 30010 40010 30000.00 300.00 &0");
+    EXPECT_EQ(route[3].RawLine, "  NORMFLY 30010 40010 30000.00 300.00 &0");
     EXPECT_EQ(route[3].Speed, "305");
     EXPECT_EQ(route[4].Speed, "0");
 
     QList<WaypointRecord> still = {Point("NORMFLY 154367.08 25000.50 1500.00 350.00 &0")};
     OffsetWaypoints(still, {0, 0, 0});
-    EXPECT_EQ(still[0].RawLine, "NORMFLY 154367.1 25000.5 1500.00 350.00 &0");
+    EXPECT_EQ(still[0].RawLine, "  NORMFLY 154367.1 25000.5 1500.00 350.00 &0");
 
     QList<WaypointRecord> landingFirst = {Point("LANDING 1000.00 2000.00 0 0 &0"),
                                           Point("NORMFLY 1.00 2.00 100.00 200.00 &0")};
@@ -123,9 +123,9 @@ TEST(DuplicateFlight, CopiesGetFreeNamesAndRoutesMovedStepByStep) {
         const FlightRecord& copy = m.Flights[2 + c];
         EXPECT_TRUE(copy.Marker.isEmpty());
         EXPECT_EQ(copy.Waypoints[1].RawLine,
-                  QString("NORMFLY %1 %2 1500.00 350.00 &0").arg(20000 + 100 * c).arg(25000 + 100 * c));
+                  QString("  NORMFLY %1 %2 1500.00 350.00 &0").arg(20000 + 100 * c).arg(25000 + 100 * c));
         EXPECT_EQ(copy.Waypoints[1].Altitude, QString::number(1500 + 50 * c));
-        EXPECT_EQ(copy.Waypoints[0].RawLine, "TAKEOFF 1000.00 2000.00 0 0 &0");
+        EXPECT_EQ(copy.Waypoints[0].RawLine, "  TAKEOFF 1000.00 2000.00 0 0 &0");
         EXPECT_EQ(copy.Waypoints[1].Speed, QString::number(350 + 10 * c));
     }
     // The baseline holds the copies as made: marked, route not yet moved.

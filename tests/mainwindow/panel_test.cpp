@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimeEdit>
 
 #include "WindowFixture.h"
@@ -229,5 +230,26 @@ TEST_F(PanelTest, AircraftCountShowsTheSummary) {
     EXPECT_EQ(shown.title, "alpha");
     EXPECT_EQ(shown.icon, MsgIcon::Information);
     EXPECT_TRUE(shown.text.contains("Red Army")) << shown.text.toStdString();
+}
+
+// A mission the reader did not understand completely is told once, shown read-only with
+// the line in the status bar, and no edit can light "Update".
+TEST_F(PanelTest, IncompleteMissionIsShownReadOnly) {
+    QStringList lines = SampleMission();
+    const qsizetype way = lines.indexOf(QRegularExpression(".*_Way\\]"));
+    ASSERT_GT(way, 0);
+    lines.insert(way + 1, "  NORMFLY 81337.16 164880.47 1025.0 280.0065ShAP00 1 &0");
+    ShowOnly(lines);
+    ASSERT_TRUE(Shown().ReadFailed);
+    ASSERT_EQ(env.prompts.Records().size(), 1);
+    const QString told = env.prompts.Records().first().text;
+    EXPECT_TRUE(told.contains(QString("line %1").arg(way + 2))) << told.toStdString();
+    EXPECT_TRUE(told.contains("280.0065ShAP00")) << told.toStdString();
+    EXPECT_EQ(Find<QLabel>("staBar_1")->text(),
+              QString("Read-only: line %1: NORMFLY 81337.16 164880.47 1025.0 280.0065ShAP00 1 &0").arg(way + 2));
+    for (const char* name : {"cboWeather", "txtWeather", "dtMission", "chkST", "chkWL", "flightPanel", "fraFlight"})
+        EXPECT_FALSE(Find<QWidget>(name)->isEnabled()) << name;
+    ctx.document.SetHeader(MissionDocument::HeaderField::CloudType, "5");
+    EXPECT_FALSE(UpdateLit());
 }
 }  // namespace

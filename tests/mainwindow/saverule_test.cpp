@@ -132,13 +132,15 @@ TEST_F(SaveTest, UpdateShowsTheCommandLineMissionAgain) {
 }
 
 TEST_F(SaveTest, FailedSaveKeepsTheEditsOnScreen) {
-    // A mission the reader could not read completely is never written back.
-    QStringList lines = SampleMission();
-    lines.replace(lines.indexOf("  LANDING 1000.00 2000.00 0 0 &0"), "  LANDING 1000.00");
-    alpha = WriteMission("alpha.mis", lines);
+    // A mission whose text cannot be built (a route number the file cannot hold) is
+    // never written back.
+    alpha = WriteMission("alpha.mis", SampleMission());
     alphaBytes = ReadBytes(alpha);
     ASSERT_EQ(Launch(), Result::Run);
     Window().show();
+    QList<WaypointRecord> route = ctx.document.Missions().at(0).Flights.at(0).Waypoints;
+    route[0].Altitude = "1e999";
+    ctx.document.ReplaceRoute(0, route);
     Find<QCheckBox>("chkST")->click();
     ASSERT_TRUE(UpdateLit());
     Find<QPushButton>("cmd_3")->click();

@@ -24,7 +24,6 @@ struct HeaderCase {
     QString main;  // the [MAIN] section, ahead of kTail
     std::function<void(MissionRecord&)> edit;
     QString expected;              // the built header
-    bool switchesReadBack = true;  // false where the switch has no line to go to
 };
 }  // namespace
 
@@ -48,12 +47,24 @@ TEST(BuilderHeader, EditedValuesLandInTheirLines) {
          "[MAIN]\n  TIME 12.0\n  TIMECONSTANT 1\n  CloudType 1\n",
          [](MissionRecord& m) { m.TimeConstant = 0; },
          "[MAIN]\n  TIME 12.0\n  CloudType 1\n[SEASON]\n  Year 1941"},
-        {"a switch line after the cloud lines stays, a new one comes before them",
-         "[MAIN]\n  CloudType 1\n  TIMECONSTANT 1\n", [](MissionRecord&) {},
-         "[MAIN]\n  TIMECONSTANT 1\n  CloudType 1\n  TIMECONSTANT 1\n[SEASON]\n  Year 1941"},
-        {"no cloud lines, no inserted switch", "[MAIN]\n  TIME 12.0\n",
-         [](MissionRecord& m) { m.TimeConstant = 1; }, "[MAIN]\n  TIME 12.0\n[SEASON]\n  Year 1941",
-         false},
+        {"an unedited switch line after the cloud lines stays where it stands",
+         "[MAIN]\n  CloudType 1\n  TIMECONSTANT 1\n", [](MissionRecord& m) { m.CloudType = "2"; },
+         "[MAIN]\n  CloudType 2\n  TIMECONSTANT 1\n[SEASON]\n  Year 1941"},
+        {"no cloud lines: a switch turned on ends [MAIN]", "[MAIN]\n  TIME 12.0\n\n",
+         [](MissionRecord& m) { m.TimeConstant = 1; },
+         "[MAIN]\n  TIME 12.0\n  TIMECONSTANT 1\n\n[SEASON]\n  Year 1941"},
+        {"an edited value whose line is missing ends [MAIN]", "[MAIN]\n  army 1\n",
+         [](MissionRecord& m) { m.CloudType = "3"; },
+         "[MAIN]\n  army 1\n  CloudType 3\n[SEASON]\n  Year 1941"},
+        {"a [MAIN] header with trailing text is [MAIN]", "[MAIN]\t; note\n  TIME 12.0\n  player r0100\n",
+         [](MissionRecord& m) { m.MissionTime = "6.5", m.PlayerNum = "1"; },
+         "[MAIN]\t; note\n  TIME 6.5\n  player r0100\n  playerNum 1\n[SEASON]\n  Year 1941"},
+        {"an indented [ line is a line of [MAIN]", "[MAIN]\n [x]\n  TIME 12.0\n",
+         [](MissionRecord& m) { m.MissionTime = "6.5"; },
+         "[MAIN]\n [x]\n  TIME 6.5\n[SEASON]\n  Year 1941"},
+        {"tabs as blanks keep their place", "[MAIN]\n\tTIME\t12.0\n\tCloudType 1\n",
+         [](MissionRecord& m) { m.MissionTime = "6.5"; },
+         "[MAIN]\n\tTIME\t6.5\n\tCloudType 1\n[SEASON]\n  Year 1941"},
         {"player emptied drops its line", "[MAIN]\n  player r0100\n  army 1\n  playerNum 0\n",
          [](MissionRecord& m) { m.Player = ""; },
          "[MAIN]\n  army 1\n  playerNum 0\n[SEASON]\n  Year 1941"},
@@ -62,8 +73,9 @@ TEST(BuilderHeader, EditedValuesLandInTheirLines) {
          "[MAIN]\n  army 1\n  player g0100\n  playerNum 0\n[SEASON]\n  Year 1941"},
         {"a key without value keeps its line", "[MAIN]\n  CloudType\n  TIME\n",
          [](MissionRecord&) {}, "[MAIN]\n  CloudType\n  TIME\n[SEASON]\n  Year 1941"},
-        {"empty header lines are left out, blanks re-indented", "[MAIN]\n\n      army 1  \n",
-         [](MissionRecord&) {}, "[MAIN]\n  army 1\n[SEASON]\n  Year 1941"},
+        {"unedited lines stay as they stand, blank ones included", "[MAIN]\n\n      army 1  \n",
+         [](MissionRecord& m) { m.CloudType = "2"; },
+         "[MAIN]\n\n      army 1  \n  CloudType 2\n[SEASON]\n  Year 1941"},
         {"a player line outside [MAIN] is copied as it stands",
          "[MAIN]\n  army 1\n[Other]\n  player x\n", [](MissionRecord& m) { m.Player = ""; },
          "[MAIN]\n  army 1\n[Other]\n  player x\n[SEASON]\n  Year 1941"},
@@ -93,7 +105,7 @@ TEST(BuilderHeader, EditedValuesLandInTheirLines) {
         EXPECT_EQ(again.MissionTime, mission.MissionTime);
         EXPECT_EQ(again.Player, mission.Player);
         EXPECT_EQ(again.PlayerNum, mission.PlayerNum);
-        if (c.switchesReadBack) EXPECT_EQ(again.TimeConstant, mission.TimeConstant);
+        EXPECT_EQ(again.TimeConstant, mission.TimeConstant);
         if (!mission.BriefSoundLine.isEmpty())
             EXPECT_EQ(again.BriefSoundLine, mission.BriefSoundLine);
         EXPECT_EQ(kit.Build(again), kit.Build(mission));

@@ -1,5 +1,6 @@
 // Flight, route and home-base sections written anew from the records, and where the
 // builder puts them in the file.
+#include <QRegularExpression>
 #include "SaverKit.h"
 #include "mission/SectionText.h"
 
@@ -133,7 +134,7 @@ TEST(BuilderSections, FlightWithoutRouteGetsNoRouteSection) {
     EXPECT_TRUE(DecodeAnsi(ReadBytes(env.paths.ErrorLogPath())).contains("WaypointArray\r\n"));
 }
 
-TEST(BuilderSections, HomeBaseGroupReplacedWhole) {
+TEST(BuilderSections, HomeBaseGroupKeepsItsLinesAndChangesTheEditedOnes) {
     SaverKit kit;
     MissionRecord mission = kit.ReadFile(FixturePath("save/DF_Groups.mis"));
     ASSERT_EQ(mission.BornPlaces.size(), 2);
@@ -144,7 +145,7 @@ TEST(BuilderSections, HomeBaseGroupReplacedWhole) {
     const qsizetype at = built.indexOf("[BornPlace]");
     ASSERT_GE(at, 0);
     EXPECT_EQ(built.mid(at),
-              QStringList({"[BornPlace]", "  1 1000 5000 6000", "  2 1200 90000 95000",
+              QStringList({"[BornPlace]", "  1 1000 5000 6000", "", "    2 1200 90000 95000",
                            "[BornPlace0]", "  Yak-3", "[StaticCamera]", "  5000 6000 50"}));
     EXPECT_EQ(built.indexOf("[Wing]"), -1) << "a mission without flights gets no flight group";
 }
@@ -169,14 +170,15 @@ TEST(BuilderSections, EveryFlightOnceWhateverTheRouteLetterCase) {
               QStringList({"[Wing]", "  r0100", "  r0101", "  g0100"}));
     for (const QString& wing : {"r0100", "r0101", "g0100"}) {
         EXPECT_EQ(built.count("[" + wing + "]"), 1) << wing.toStdString();
-        EXPECT_EQ(built.count("[" + wing + "_Way]"), 1) << wing.toStdString();
+        EXPECT_EQ(built.filter(QRegularExpression("^\\[" + wing + "_way\\]$", QRegularExpression::CaseInsensitiveOption)).size(), 1)
+            << wing.toStdString();
     }
-    EXPECT_EQ(built.count("[g0100_way]"), 0);
+    EXPECT_EQ(built.count("[g0100_way]"), 1) << "the route header as read";
     EXPECT_EQ(built.count("[MAIN]"), 1);
     EXPECT_EQ(built.count("[Chiefs]"), 1);
-    EXPECT_FALSE(built.contains("  UnknownKey 7")) << "flight keys the reader does not know";
+    EXPECT_TRUE(built.contains("  UnknownKey 7")) << "flight keys the reader does not know stay";
     // The header is not written twice and the rest follows the last route.
-    EXPECT_EQ(built.indexOf("[Chiefs]"), built.indexOf("[g0100_Way]") + 4);
+    EXPECT_EQ(built.indexOf("[Chiefs]"), built.indexOf("[g0100_way]") + 4);
 }
 
 TEST(BuilderSections, ClipboardTextOfTwoFlights) {

@@ -1,5 +1,6 @@
 // Every fixture mission reads completely and holds what the file says.
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "ReaderKit.h"
@@ -35,9 +36,14 @@ QStringList WingList(const QStringList& lines)
 
 TEST(ReaderFixtures, EveryMissionReadsCompletely)
 {
-    const QStringList paths = FixtureMissions();
-    ASSERT_GE(paths.size(), 3);
+    const QStringList originals = FixtureMissions();
+    ASSERT_GE(originals.size(), 3);
     ReaderKit kit;
+    // The reader may repair line ends in place: it only ever sees copies.
+    QStringList paths;
+    for (int i = 0; i < originals.size(); ++i)
+        paths << kit.env.WriteFile(QString("copies/%1/%2").arg(i).arg(QFileInfo(originals[i]).fileName()),
+                                   ReadBytes(originals[i]));
     LoadMissionArray(kit.state, paths, kit.env.log);
     for (int i = 0; i < paths.size(); ++i) {
         EXPECT_EQ(LoadMission(kit.state, i, kit.services), ReadOutcome::Read) << paths[i].toStdString();
@@ -54,7 +60,7 @@ TEST(ReaderFixtures, EveryMissionReadsCompletely)
         EXPECT_EQ(flightNames, WingList(fileLines)) << paths[i].toStdString();
         EXPECT_FALSE(mission.MapPath.isEmpty());
     }
-    EXPECT_EQ(ReadBytes(kit.env.paths.ErrorLogPath()), "");
+    EXPECT_EQ(kit.Log(), "");
 }
 
 TEST(ReaderFixtures, CoopMissionValues)

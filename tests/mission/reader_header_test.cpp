@@ -1,5 +1,6 @@
 // The header values: read from [MAIN], a key is the line's first word, the last one wins.
 #include <gtest/gtest.h>
+#include <string>
 
 #include "ReaderKit.h"
 #include "services/reference/ReferenceTables.h"
@@ -8,7 +9,7 @@ namespace {
 
 struct HeaderCase {
     const char* name;
-    const char* text;
+    std::string text;
     QString MissionRecord::*field;
     const char* expected;
 };
@@ -37,6 +38,15 @@ const HeaderCase kHeaderCases[] = {
     {"briefing sound path", "[MAIN]\n  briefSound samples/Brief/a.wav\n[Wing]", &MissionRecord::BriefSoundPath,
      "/game/samples/Brief/a.wav"},
     {"a key alone gives nothing", "[MAIN]\n  CloudType\n[Wing]", &MissionRecord::CloudType, ""},
+    // Numbers too large for their field are not understood: no value, the line stays.
+    {"cloud height 1e308", "[MAIN]\n  CloudHeight 1e308\n[Wing]", &MissionRecord::CloudHeight, ""},
+    {"cloud height of 310 digits", "[MAIN]\n  CloudHeight 1" + std::string(309, '0') + ".0\n[Wing]",
+     &MissionRecord::CloudHeight, ""},
+    {"cloud type 1e20", "[MAIN]\n  CloudType 1e20\n[Wing]", &MissionRecord::CloudType, ""},
+    {"player plane 1e20", "[MAIN]\n  player r0100\n  playerNum 1e20\n[Wing]", &MissionRecord::PlayerNum, ""},
+    {"time beyond a day", "[MAIN]\n  TIME 99.0\n[Wing]", &MissionRecord::MissionTime, ""},
+    {"a tab between key and value", "[MAIN]\n\tTIME\t12.5\n[Wing]", &MissionRecord::MissionTime, "12.5"},
+    {"[MAIN] with a note after it", "[MAIN] ; note\n  TIME 12.5\n[Wing]", &MissionRecord::MissionTime, "12.5"},
 };
 
 }  // namespace
@@ -45,7 +55,7 @@ TEST(ReaderHeader, ValuesFromMain)
 {
     for (const HeaderCase& c : kHeaderCases) {
         ReaderKit kit;
-        const MissionRecord mission = kit.Read(c.text);
+        const MissionRecord mission = kit.Read(QString::fromStdString(c.text));
         EXPECT_EQ(mission.*c.field, QString(c.expected)) << c.name;
         EXPECT_FALSE(mission.ReadFailed) << c.name;
     }
@@ -62,6 +72,7 @@ TEST(ReaderHeader, Switches)
         {"[MAIN]\n  TIMECONSTANT 0\n  WeaponsConstant 1\n[Wing]", 0, 1},
         {"[MAIN]\n  TIMECONSTANT\n[Wing]", 0, 0},
         {"[MAIN]\n[Wing]", 0, 0},
+        {"[MAIN]\n  TIMECONSTANT 1e308\n  WEAPONSCONSTANT -1e308\n[Wing]", 0, 0},
     };
     for (const auto& c : cases) {
         ReaderKit kit;

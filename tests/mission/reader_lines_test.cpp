@@ -9,7 +9,7 @@
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
 
-TEST(SplitMissionLines, CrLfAndLoneCrEndALineLoneLfDoesNot)
+TEST(SplitMissionLines, CrLfLoneCrAndLoneLfEachEndALine)
 {
     const struct {
         const char* text;
@@ -20,7 +20,9 @@ TEST(SplitMissionLines, CrLfAndLoneCrEndALineLoneLfDoesNot)
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\r\nb", {"a", "b"}},
         {"a\rb\r", {"a", "b"}},
-        {"a\nb\r\nc", {"a\nb", "c"}},
+        {"a\nb\r\nc", {"a", "b", "c"}},
+        {"a\r\nb\nc\rd\n", {"a", "b", "c", "d"}},
+        {"a\n\nb", {"a", "", "b"}},
         {"a\r\n\r\n  \r\nb", {"a", "", "  ", "b"}},
         {"\r\n", {""}},
         {"a\r\r\nb", {"a", "", "b"}},
@@ -45,7 +47,7 @@ TEST(FixLineBreaks, RewritesLfOnlyFilesAndLeavesOthers)
         QByteArray after;
     } cases[] = {
         {"100 LF lines with blank ones", hundred, hundredFixed},
-        {"tabs are not blanks", "a\n\t\nb\n", "a\r\n\t\r\nb\r\n"},
+        {"a tab-only line is blank too", "a\n\t\nb\n", "a\r\nb\r\n"},
         {"one CR at the very end", "[MAIN]\n  TIME 12\n[Wing]\r", "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n"},
         {"single line", "[MAIN]", "[MAIN]"},
         {"two parts", "[MAIN]\n  TIME 12", "[MAIN]\n  TIME 12"},
@@ -91,14 +93,35 @@ TEST(FixLineBreaks, AFailedWriteLeavesTheFileAsItWas)
     EXPECT_EQ(ReadBytes(path), lfOnly);
     EXPECT_EQ(QDir(kit.env.Path("missions")).entryList(QDir::Files), QStringList{"lf.mis"});
 
-    // The reader goes on, but the mission is marked so that it is never saved.
+    // The reader goes on: lone LFs end lines as well, so nothing is lost.
     LoadMissionArray(kit.state, {path}, kit.env.log);
     {
         SmallFileLimit limit;
-        EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Incomplete);
+        EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
     }
-    EXPECT_TRUE(kit.state.MissionArray[0].ReadFailed);
+    EXPECT_EQ(kit.state.MissionArray[0].FileLines, QStringList({"[MAIN]", "  TIME 12", "[Wing]", "  g0100"}));
     EXPECT_TRUE(kit.state.MissionArray[0].Loaded);
+}
+
+TEST(FixLineBreaks, TheRepairOnReadKeepsABackupFirst)
+{
+    ReaderKit kit;
+    const QByteArray lfOnly = "[MAIN]\n  TIME 12\n\n[Wing]\n";
+    const QString path = kit.env.WriteFile("missions/lf.mis", lfOnly);
+    kit.services.backupFolder = kit.env.Path("data/ZEV Backup");
+    LoadMissionArray(kit.state, {path}, kit.env.log);
+    EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
+    EXPECT_EQ(ReadBytes(path), "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n");
+    EXPECT_EQ(ReadBytes(kit.env.Path("data/ZEV Backup/lf.mis.bak")), lfOnly);
+
+    // No backup, no repair: the file stays as it is and is still read.
+    const QString second = kit.env.WriteFile("missions/lf2.mis", lfOnly);
+    kit.env.WriteFile("blocked", "a file where the folder would be");
+    kit.services.backupFolder = kit.env.Path("blocked/ZEV Backup");
+    LoadMissionArray(kit.state, {second}, kit.env.log);
+    EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
+    EXPECT_EQ(ReadBytes(second), lfOnly);
+    EXPECT_EQ(kit.state.MissionArray[0].FileLines, QStringList({"[MAIN]", "  TIME 12", "", "[Wing]"}));
 }
 
 TEST(LinePatterns, WildcardsMatchTheWholeText)

@@ -162,3 +162,30 @@ TEST_F(WpEditTest, BulkEnablesApplyOnlyForAChangeFromTheBaseline) {
     EXPECT_TRUE(Button(0).isEnabled());
     EXPECT_EQ(env.prompts.Records().size(), 2);
 }
+
+// Typed and bulk numbers outside the field are refused with the range in the user's unit;
+// nothing reaches the route that the mission file could not hold.
+TEST_F(WpEditTest, NumbersOutsideTheFieldAreRefusedWithTheirRange) {
+    OpenRoute();
+    const QList<WaypointRecord> before = Route();
+    for (const QString& typed : {QString("1") + QString(309, '0'), QString("30001")}) {
+        TypeInto(2, 3, typed);
+        EXPECT_EQ(Grid().CellText(2, 3), "500") << typed.toStdString();
+        EXPECT_EQ(env.prompts.Records().last().text, "Enter a number from 0 to 30000 meters.");
+    }
+    SelectRows(4, 1, 3);
+    env.prompts.QueueInput("5000");
+    Click(2, 4, Qt::RightButton);
+    EXPECT_EQ(env.prompts.Records().last().text, "Enter a number from 0 to 3000 Kph.");
+    SelectRows(3, 1, 3);
+    env.prompts.QueueInput("1e999");
+    Click(2, 3, Qt::RightButton);
+    EXPECT_EQ(env.prompts.Records().last().text, "Enter a number from 0 to 30000 meters.");
+    EXPECT_EQ(Route(), before);
+
+    OpenRoute(false);
+    TypeInto(2, 3, "98426");
+    EXPECT_EQ(env.prompts.Records().last().text, "Enter a number from 0 to 98425 feet.");
+    TypeInto(2, 3, "98425");
+    EXPECT_EQ(Route()[1].Altitude, "30000");
+}

@@ -1,15 +1,34 @@
 #include "windows/frmWP/WaypointEdits.h"
 
+#include <cmath>
+
+#include "services/NumberRange.h"
 #include "services/Numbers.h"
 #include "services/Units.h"
 #include "windows/frmWP/WaypointRows.h"
 
 bool ReadsAsNumber(const QString& text) { return IsNumeric(text); }
 
+namespace {
+const char* UnitWord(int column, bool metric) {
+    return column == kColAltitude ? (metric ? "meters" : "feet") : (metric ? "Kph" : "Mph");
+}
+}  // namespace
+
 QString StoredValue(const QString& entered, int column, bool metric) {
     if (!ReadsAsNumber(entered)) return {};
     if (metric) return entered;
     return column == kColAltitude ? FeetToMeters(entered) : MilesToKm(entered);
+}
+
+QString RangeProblem(const QString& entered, int column, bool metric) {
+    if (column != kColAltitude && column != kColSpeed) return {};
+    // The fields' ranges in the unit the user types (feet and mph rounded down).
+    const FieldRange range = column == kColAltitude
+                                 ? (metric ? kAltitudeRange : FieldRange{0, std::floor(kAltitudeRange.High / 0.3048)})
+                                 : (metric ? kSpeedRange : FieldRange{0, std::floor(kSpeedRange.High / 1.609344)});
+    if (IsNumeric(entered) && FiniteIn(Val(entered), range)) return {};
+    return RangeMessage(range, QLatin1String(UnitWord(column, metric)));
 }
 
 QString RadioFlagFor(const QString& cellText) {
@@ -50,8 +69,7 @@ bool WriteWaypointField(QList<WaypointRecord>& route, int index, int column, con
 }
 
 QString BulkPromptText(int column, bool metric) {
-    const char* unit = column == kColAltitude ? (metric ? "meters" : "feet") : (metric ? "Kph" : "Mph");
-    return QStringLiteral("Enter a new numeric value in ") + QLatin1String(unit);
+    return QStringLiteral("Enter a new numeric value in ") + QLatin1String(UnitWord(column, metric));
 }
 
 BulkWrite WriteWaypointRange(QList<WaypointRecord>& route, const QList<WaypointRecord>* baseline,

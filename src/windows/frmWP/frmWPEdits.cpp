@@ -13,7 +13,11 @@ void frmWP::grd_BeforeEdit(int row, int column) { OldCellText_ = grd->CellText(r
 
 void frmWP::grd_AfterEdit(int row, int column, const QString& text) {
     FlightRecord* flight = CurrentFlight();
-    if (ReadsAsNumber(text)) {
+    const QString problem = row != 0 && ReadsAsNumber(text) ? RangeProblem(text, column, MetricUnits_) : QString();
+    if (!problem.isEmpty()) {
+        grd->SetCellText(row, column, OldCellText_);
+        ctx_.services.prompts.MsgBox(problem, MsgButtons::OK, MsgIcon::Exclamation, AppTitle());
+    } else if (ReadsAsNumber(text)) {
         const QString value = StoredValue(text, column, MetricUnits_);
         if (row != 0) {
             if (flight && (column == kColAltitude || column == kColSpeed))
@@ -60,6 +64,12 @@ void frmWP::ApplyToSelection() {
         else return;
     } else {
         const QString answer = prompts.InputBox(BulkPromptText(column, MetricUnits_), AppTitle(), "");
+        if (!ReadsAsNumber(answer)) return;
+        const QString problem = RangeProblem(answer, column, MetricUnits_);
+        if (!problem.isEmpty()) {
+            prompts.MsgBox(problem, MsgButtons::OK, MsgIcon::Exclamation, AppTitle());
+            return;
+        }
         value = StoredValue(answer, column, MetricUnits_);
         if (value.isEmpty()) return;
     }

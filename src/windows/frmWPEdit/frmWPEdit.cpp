@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "services/AppInfo.h"
 #include "mainwindow/flights/UpDown.h"
@@ -12,6 +13,8 @@
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"
 #include "windows/frmWPEdit/StepInput.h"
+#include "services/NumberRange.h"
+#include "services/Numbers.h"
 
 frmWPEdit::frmWPEdit(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("frmWPEdit");
@@ -48,6 +51,10 @@ void frmWPEdit::OnBoxChanged(int index) {
     const QString text = box->text();
     const std::optional<qint16> value = wpedit::AcceptedNumber(text);
     if (!value) {
+        // A number outside the steps' 16-bit range is refused like a letter, with a word why.
+        if (IsNumeric(text))
+            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                               RangeMessage(FieldRange{-32768, 32767}, QString()), box);
         box->setText(accepted_[index]);
         return;
     }

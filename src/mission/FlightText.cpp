@@ -1,0 +1,264 @@
+#include "mission/FlightText.h"
+
+#include <functional>
+
+#include "mission/LinePatterns.h"
+#include "mission/MissionSections.h"
+#include "mission/SectionText.h"
+#include "services/ErrorLog.h"
+#include "services/NumberRange.h"
+#include "services/Numbers.h"
+
+namespace {
+
+// The game's order of the flight keys; an added line goes after the keys before it.
+enum KeyRank { kPlanes, kOnlyAI, kParachute, kSkill, kSkin, kPilot, kNoseArt, kNumberOn, kClass, kFuel, kWeapons, kStartTime };
+
+struct KeyMatch {
+    KeyRank rank;
+    std::function<bool(QStringView key, const QString& lower)> matches;
+};
+
+int PlaneDigitOf(QStringView key, QStringView base)
+{
+    if (key.size() != base.size() + 1 || !key.startsWith(base))
+        return -1;
+    return GetNumber(key.last(1));
+}
+
+KeyRank RankOf(QStringView key, const QString& lower, bool& known)
+{
+    known = true;
+    if (key == u"planes") return kPlanes;
+    if (key == u"onlyai") return kOnlyAI;
+    if (key == u"parachute") return kParachute;
+    if (key == u"skill" || PlaneDigitOf(key, u"skill") >= 0) return kSkill;
+    if (PlaneDigitOf(key, u"skin") >= 0) return kSkin;
+    if (PlaneDigitOf(key, u"pilot") >= 0) return kPilot;
+    if (PlaneDigitOf(key, u"noseart") >= 0) return kNoseArt;
+    if (PlaneDigitOf(key, u"numberon") >= 0) return kNumberOn;
+    if (key == u"class") return kClass;
+    if (key == u"fuel") return kFuel;
+    if (key == u"weapons") return kWeapons;
+    if (key == u"starttime") return kStartTime;
+    Q_UNUSED(lower);
+    known = false;
+    return kPlanes;
+}
+
+// The line with its value after the key replaced: indentation, key and separator kept.
+QString WithValue(const QString& line, const QString& value)
+{
+    const QList<TokenSpan> spans = TokenSpans(line);
+    if (spans.isEmpty())
+        return line;
+    const qsizetype keyEnd = spans[0].Start + spans[0].Length;
+    const QChar separator = keyEnd < line.size() ? line[keyEnd] : QChar(u' ');
+    return line.left(keyEnd) + separator + value;
+}
+
+class SectionEditor {
+public:
+    explicit SectionEditor(QStringList lines) : lines_(std::move(lines)) {}
+
+    // Sets the value of the key that match() recognises: replaces the value of the last
+    // such line (the one the reader takes), removes every such line for an empty text, or
+    // adds keyText + " " + value after the last line of a key of lower rank.
+    void Set(const KeyMatch& key, const QString& keyText, const QString& value)
+    {
+        QList<int> found;
+        for (int i = 1; i < lines_.size(); ++i) {
+            const QString lower = TrimBlanks(lines_[i]).toString().toLower();
+            if (key.matches(FirstWord(lower), lower))
+                found << i;
+        }
+        if (value.isEmpty()) {
+            for (qsizetype n = found.size() - 1; n >= 0; --n)
+                lines_.removeAt(found[n]);
+            return;
+        }
+        if (!found.isEmpty()) {
+            lines_[found.last()] = WithValue(lines_[found.last()], value);
+            return;
+        }
+        lines_.insert(InsertAt(key.rank), QStringLiteral("  ") + keyText + u' ' + value);
+    }
+
+    QStringList& Lines() { return lines_; }
+
+private:
+    int InsertAt(KeyRank rank) const
+    {
+        int at = 1;
+        for (int i = 1; i < lines_.size(); ++i) {
+            const QString lower = TrimBlanks(lines_[i]).toString().toLower();
+            bool known = false;
+            const KeyRank other = RankOf(FirstWord(lower), lower, known);
+            if (known && other <= rank)
+                at = i + 1;
+        }
+        return at;
+    }
+
+    QStringList lines_;
+};
+
+KeyMatch Plain(KeyRank rank, const char16_t* name, const char16_t* pattern = nullptr)
+{
+    return KeyMatch{rank, [name, pattern](QStringView key, const QString& lower) {
+                        return key == QStringView(name) && (!pattern || MatchesPattern(lower, QStringView(pattern)));
+                    }};
+}
+
+KeyMatch PerPlane(KeyRank rank, const char16_t* base, int k)
+{
+    return KeyMatch{rank, [base, k](QStringView key, const QString&) { return PlaneDigitOf(key, base) == k; }};
+}
+
+struct SlotKey {
+    KeyRank rank;
+    const char16_t* lowerBase;
+    const char* written;
+    QString PlaneSlot::*field;
+};
+
+constexpr SlotKey kSlotKeys[] = {
+    {kSkin, u"skin", "skin", &PlaneSlot::Skin},
+    {kPilot, u"pilot", "pilot", &PlaneSlot::Pilot},
+    {kNoseArt, u"noseart", "noseart", &PlaneSlot::NoseArt},
+    {kNumberOn, u"numberon", "numberOn", &PlaneSlot::NumberOn},
+};
+
+void EditSkills(SectionEditor& editor, const FlightRecord& flight, const FlightRecord& read)
+{
+    const bool custom = flight.Skill == u"Custom";
+    if (flight.Skill != read.Skill)
+        editor.Set(Plain(kSkill, u"skill", u"skill #"), QStringLiteral("Skill"), custom ? QString() : flight.Skill);
+    for (int k = 0; k < 4; ++k) {
+        const QString value = custom ? flight.Slots[k].Skill : QString();
+        const QString before = read.Skill == u"Custom" ? read.Slots[k].Skill : QString();
+        if (value != before || (custom && read.Skill != u"Custom"))
+            editor.Set(PerPlane(kSkill, u"skill", k), QStringLiteral("Skill%1").arg(k), value);
+    }
+}
+
+}  // namespace
+
+QStringList FlightSectionText(const FlightRecord& flight)
+{
+    if (flight.SectionLines.isEmpty()) {
+        QStringList lines;
+        FlightArray(lines, flight);
+        return lines;
+    }
+    SectionInfo all;
+    all.End = int(flight.SectionLines.size());
+    all.Name = SectionName(flight.SectionLines.first());
+    const FlightRecord read = LoadPlane(flight.SectionLines, all, nullptr);
+    SectionEditor editor(flight.SectionLines);
+
+    const QString wing = TrimBlanks(flight.WingName).toString();
+    if (wing != read.WingName) {
+        QString& header = editor.Lines().first();
+        const qsizetype close = header.indexOf(u']');
+        header = u'[' + wing + u']' + (close >= 0 ? header.sliced(close + 1) : QString());
+    }
+    if (flight.Planes != read.Planes)
+        editor.Set(Plain(kPlanes, u"planes", u"planes #"), QStringLiteral("Planes"), flight.Planes);
+    if (flight.OnlyAI != read.OnlyAI)
+        editor.Set(Plain(kOnlyAI, u"onlyai"), QStringLiteral("OnlyAI"), flight.OnlyAI);
+    if (flight.Parachute != read.Parachute)
+        editor.Set(Plain(kParachute, u"parachute", u"parachute #"), QStringLiteral("Parachute"),
+                   flight.Parachute == u"0" ? flight.Parachute : QString());
+    EditSkills(editor, flight, read);
+    for (const SlotKey& slotKey : kSlotKeys) {
+        for (int k = 0; k < 4; ++k) {
+            const QString& value = flight.Slots[k].*slotKey.field;
+            if (value != read.Slots[k].*slotKey.field)
+                editor.Set(PerPlane(slotKey.rank, slotKey.lowerBase, k),
+                           QLatin1String(slotKey.written) + QString::number(k), value);
+        }
+    }
+    if (flight.AircraftClass != read.AircraftClass)
+        editor.Set(Plain(kClass, u"class"), QStringLiteral("Class"), "air." + flight.AircraftClass);
+    if (flight.Fuel != read.Fuel)
+        editor.Set(Plain(kFuel, u"fuel"), QStringLiteral("Fuel"), flight.Fuel);
+    if (flight.Weapons != read.Weapons)
+        editor.Set(Plain(kWeapons, u"weapons"), QStringLiteral("weapons"), flight.Weapons);
+    if (flight.StartTime != read.StartTime)
+        editor.Set(Plain(kStartTime, u"starttime"), QStringLiteral("StartTime"), flight.StartTime);
+    return editor.Lines();
+}
+
+std::optional<QString> PointText(const WaypointRecord& point, QString& reason)
+{
+    PointFields read;
+    const bool readable = ReadPointLine(TrimBlanks(point.RawLine), read);
+    if (readable && read.WpType == point.WpType && read.Altitude == point.Altitude && read.Speed == point.Speed
+        && read.RadioFlag == point.RadioFlag)
+        return point.RawLine;
+
+    QString line = point.RawLine;
+    if (!line.isEmpty() && !IsBlank(line.front()))
+        line.prepend(QStringLiteral("  "));
+    if (!readable || read.WpType != point.WpType)
+        line = WithToken(line, 0, point.WpType);
+    const auto number = [&reason, &point](const QString& value, FieldRange range, const char* what) {
+        const std::optional<double> v = IsNumeric(value) ? FiniteIn(Val(value), range) : std::nullopt;
+        if (!v)
+            reason = QStringLiteral("The %1 %2 of a %3 point is not a number from %4 to %5.")
+                         .arg(QLatin1String(what), value, point.WpType, NumberToText(range.Low),
+                              NumberToText(range.High));
+        return v ? FormatNumber(*v, QStringLiteral("##0.0")) : QString();
+    };
+    if (!readable || read.Altitude != point.Altitude) {
+        const QString text = number(point.Altitude, kAltitudeRange, "altitude");
+        if (text.isEmpty())
+            return std::nullopt;
+        line = WithToken(line, 3, text);
+    }
+    if (!readable || read.Speed != point.Speed) {
+        const QString text = number(point.Speed, kSpeedRange, "speed");
+        if (text.isEmpty())
+            return std::nullopt;
+        line = WithToken(line, 4, text);
+    }
+    if (!readable || read.RadioFlag != point.RadioFlag) {
+        const int at = readable && read.FlagToken >= 0 ? read.FlagToken : int(TokenSpans(line).size());
+        line = WithToken(line, at, point.RadioFlag);
+    }
+    return line;
+}
+
+std::optional<QStringList> RouteSectionText(const FlightRecord& flight, const ErrorLog& log, QString& reason)
+{
+    bool ok = false;
+    const int lastPoint = TrimBlanks(flight.LastWaypoint).toString().toInt(&ok);
+    if (!ok) {
+        log.LogError(QStringLiteral("Type mismatch (no route for flight %1)").arg(flight.WingName),
+                     QStringLiteral("WaypointArray"));
+        return QStringList();
+    }
+    const QString wing = TrimBlanks(flight.WingName).toString();
+    QStringList lines = flight.RouteLines;
+    if (lines.isEmpty()) {
+        lines << "[" + wing + "_Way]";
+    } else {
+        const QString name = SectionName(lines.first());
+        if (name.size() < 4 || name.chopped(4) != wing) {
+            const qsizetype close = lines.first().indexOf(u']');
+            const QString suffix = name.size() >= 4 ? name.right(4) : QStringLiteral("_Way");
+            lines.first() = u'[' + wing + suffix + u']' + (close >= 0 ? lines.first().sliced(close + 1) : QString());
+        }
+    }
+    const int count = std::min<int>(lastPoint + 1, int(flight.Waypoints.size()));
+    for (int p = 0; p < count; ++p) {
+        const std::optional<QString> line = PointText(flight.Waypoints[p], reason);
+        if (!line) {
+            log.LogError(flight.WingName + ": " + reason + " ", QStringLiteral("WaypointArray"));
+            return std::nullopt;
+        }
+        lines << *line << flight.Waypoints[p].SubLines;
+    }
+    return lines;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The text of one flight for the save: its section and its route section as read, with
+// only the values that the record now holds otherwise written anew. A flight made in
+// memory (no lines as read) is written from its record. Nothing here changes a record.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "mission/MissionRecord.h"
+
+class ErrorLog;
+
+// The flight section: the lines as read with every edited key line replaced, removed or
+// added (an added line stands after the last line of a key that comes before it in the
+// game's order).
+QStringList FlightSectionText(const FlightRecord& flight);
+
+// The route section: its header and any lines before the first point, then each point's
+// line followed by its sub-lines. A point whose type, altitude, speed or radio flag was
+// edited gets just those tokens replaced. Nothing when the flight has no route. A number
+// that cannot be written (not finite, outside its field) gives no text: the reason is
+// logged and put in reason.
+std::optional<QStringList> RouteSectionText(const FlightRecord& flight, const ErrorLog& log, QString& reason);
+
+// The point's line as it is to be written; nothing for a number that cannot be written.
+std::optional<QString> PointText(const WaypointRecord& point, QString& reason);
