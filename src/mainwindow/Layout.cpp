@@ -1,4 +1,4 @@
-// The main window's controls and their layout. Every control carries its documented
+// The main window's controls and their layout. Every control carries its fixed
 // name; an element of a control array is named "<array>_<index>" (cmd_3, lbl_9).
 #include <QAction>
 #include <QBoxLayout>
