@@ -24,40 +24,27 @@ QString ExistingAncestor(QString folder) {
 }
 }  // namespace
 
-void frmZEV::cmd_Click(int index) {
-    switch (index) {
-        case 0: {  // Directory
-            const QString start =
-                ExistingAncestor(ctx_.services.settings.Get("LastDirPath", ctx_.MissionFolder));
-            const QString chosen = AskFolder("Select a mission directory", true, start);
-            if (chosen.isEmpty()) return;
-            ctx_.MissionFolder = chosen;
-            staPanel[0]->setText(chosen);
-            ctx_.services.settings.Save("LastDirPath", chosen);
-            ctx_.document.Reset({});
-            Start();
-            break;
-        }
-        case 1:  // Exit
-            if (cmd[3]->isEnabled()) {
-                const MsgAnswer answer = ctx_.services.prompts.MsgBox(
-                    "Would you like to save your updates before exiting?", MsgButtons::YesNoCancel,
-                    MsgIcon::Question, kAppTitle);
-                if (answer == MsgAnswer::Cancel) return;
-                // A failed save keeps the program open with the edits.
-                if (answer == MsgAnswer::Yes && !SaveChanges()) return;
-            }
-            close();
-            break;
-        case 2:  // Minimize
-            showMinimized();
-            break;
-        case 3:  // Update
-            UpdateCommand();
-            break;
-        default:
-            break;
+void frmZEV::DirectoryCommand() {
+    const QString start = ExistingAncestor(ctx_.services.settings.Get("LastDirPath", ctx_.MissionFolder));
+    const QString chosen = AskFolder("Select a mission directory", true, start);
+    if (chosen.isEmpty()) return;
+    ctx_.MissionFolder = chosen;
+    staPanel[0]->setText(chosen);
+    ctx_.services.settings.Save("LastDirPath", chosen);
+    ctx_.document.Reset({});
+    Start();
+}
+
+void frmZEV::ExitCommand() {
+    if (cmd[kUpdate]->isEnabled()) {
+        const MsgAnswer answer =
+            ctx_.services.prompts.MsgBox("Would you like to save your updates before exiting?",
+                                         MsgButtons::YesNoCancel, MsgIcon::Question, kAppTitle);
+        if (answer == MsgAnswer::Cancel) return;
+        // A failed save keeps the program open with the edits.
+        if (answer == MsgAnswer::Yes && !SaveChanges()) return;
     }
+    close();
 }
 
 // Saves every modified mission and loads the folder again, so the missions are shown as
@@ -79,7 +66,7 @@ QString frmZEV::AskFolder(const QString& title, bool allowNewUI, const QString& 
 void frmZEV::ShowUpdateState(bool enabled) {
     // A mission shown read-only is never rebuilt, so "Update" stays off for it.
     if (HasCurrentMission() && CurrentMission().ReadFailed) enabled = false;
-    QPushButton* update = cmd[3];
+    QPushButton* update = cmd[kUpdate];
     update->setEnabled(enabled);
     QPalette palette = update->palette();
     palette.setColor(QPalette::Button, ColorFromRef(UpdateButtonColor(enabled)));

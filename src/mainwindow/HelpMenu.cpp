@@ -8,24 +8,21 @@
 #include "services/AppInfo.h"
 #include "services/FileHelpers.h"
 
-void frmZEV::mnuH_Click(int index) {
+// The launcher finds our pages for the help file's name.
+void frmZEV::HelpContents() {
+    const AppServices& s = ctx_.services;
+    s.launcher.OpenHelp(JoinPath(s.paths.AppFolder, "ZEV.HLP"));
+}
+
+void frmZEV::About() {
+    ctx_.services.prompts.MsgBox(QString(kAppTitle) + "\n Version  - " + VersionText(), MsgButtons::OK,
+                                 MsgIcon::Information, kAppTitle);
+}
+
+void frmZEV::CheckForUpdatesCommand() {
     AppServices& s = ctx_.services;
-    switch (index) {
-        case 0:  // Contents: the launcher finds our pages for the help file's name
-            s.launcher.OpenHelp(JoinPath(s.paths.AppFolder, "ZEV.HLP"));
-            break;
-        case 1:  // About
-            s.prompts.MsgBox(QString(kAppTitle) + "\n Version  - " + VersionText(), MsgButtons::OK,
-                             MsgIcon::Information, kAppTitle);
-            break;
-        case 2:  // Check for Updates
-            CheckForUpdates(s.prompts, s.launcher, s.settings,
-                            versionFetch_ ? versionFetch_
-                                          : [](const QUrl& url) { return FetchOverNetwork(url); });
-            break;
-        default:
-            break;
-    }
+    CheckForUpdates(s.prompts, s.launcher, s.settings,
+                    versionFetch_ ? versionFetch_ : [](const QUrl& url) { return FetchOverNetwork(url); });
 }
 
 void frmZEV::SetVersionFetch(VersionFetch fetch) { versionFetch_ = std::move(fetch); }

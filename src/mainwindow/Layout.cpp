@@ -1,4 +1,4 @@
-// The main window's controls and their layout. Every control carries its documented
+// The main window's controls and their layout. Every control carries its fixed
 // name; an element of a control array is named "<array>_<index>" (cmd_3, lbl_9).
 #include <QAction>
 #include <QBoxLayout>
@@ -66,15 +66,18 @@ QWidget* frmZEV::BuildMissionListArea() {
     auto* buttons = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         cmd[i] = Named(new QPushButton(captions[i], area), Indexed("cmd", i), tips[i]);
-        connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
+    connect(cmd[kDirectory], &QPushButton::clicked, this, &frmZEV::DirectoryCommand);
+    connect(cmd[kExit], &QPushButton::clicked, this, &frmZEV::ExitCommand);
+    connect(cmd[kMinimize], &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(cmd[kUpdate], &QPushButton::clicked, this, [this] { UpdateCommand(); });
     // Update and Directory above, Minimize and Exit below.
-    buttons->addWidget(cmd[0], 0, 0);
-    buttons->addWidget(cmd[3], 0, 1);
-    buttons->addWidget(cmd[2], 1, 0);
-    buttons->addWidget(cmd[1], 1, 1);
-    cmd[3]->setEnabled(false);
-    cmd[3]->setAutoFillBackground(true);  // its back colour shows the unsaved state
+    buttons->addWidget(cmd[kDirectory], 0, 0);
+    buttons->addWidget(cmd[kUpdate], 0, 1);
+    buttons->addWidget(cmd[kMinimize], 1, 0);
+    buttons->addWidget(cmd[kExit], 1, 1);
+    cmd[kUpdate]->setEnabled(false);
+    cmd[kUpdate]->setAutoFillBackground(true);  // its back colour shows the unsaved state
     column->addLayout(buttons);
     return area;
 }
@@ -178,15 +181,21 @@ void frmZEV::BuildMissionPopup() {
             for (int k = 0; k < 4; ++k) {
                 mnuCase[k] = rename->addAction(cases[k]);
                 mnuCase[k]->setObjectName(Indexed("mnuCase", k));
-                connect(mnuCase[k], &QAction::triggered, this, [this, k] { mnuCase_Click(k); });
+                connect(mnuCase[k], &QAction::triggered, this, [this, k] { RenameMission(RenameCase(k)); });
             }
         } else {
             mnuMissionPop[i] = mnuMisPop->addAction(captions[i]);
         }
         mnuMissionPop[i]->setObjectName(Indexed("mnuMissionPop", i));
-        connect(mnuMissionPop[i], &QAction::triggered, this, [this, i] { mnuMissionPop_Click(i); });
     }
-    mnuMissionPop[2]->setVisible(false);  // shown for a mission with home bases
+    const std::pair<MissionPopItem, PopupEnd (frmZEV::*)()> commands[] = {
+        {kBriefing, &frmZEV::EditMissionBrief}, {kTextEditor, &frmZEV::OpenInTextEditor},
+        {kSpawnPoints, &frmZEV::EditSpawnPoints}, {kSoundFile, &frmZEV::AddSoundFile},
+        {kSaveAs, &frmZEV::SaveMissionAs},        {kDelete, &frmZEV::DeleteMission},
+        {kMove, &frmZEV::MoveMission}};
+    for (const auto& [item, command] : commands)
+        connect(mnuMissionPop[item], &QAction::triggered, this, [this, command] { RunMissionCommand(command); });
+    mnuMissionPop[kSpawnPoints]->setVisible(false);  // shown for a mission with home bases
 }
 
 void frmZEV::ConnectPanel() {

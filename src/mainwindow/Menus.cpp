@@ -21,11 +21,14 @@ void frmZEV::BuildMenus() {
     const char* tools[] = {"Skin Manager", "Rename All", "Convert Mission Folder",
                            "Copy From", "-", "ZEV Preferences"};
     for (int i = 0; i < int(mnuTools.size()); ++i) {
-        mnuTools[i] = i == 4 ? mnuTool->addSeparator() : mnuTool->addAction(tools[i]);
+        mnuTools[i] = i == kToolsSeparator ? mnuTool->addSeparator() : mnuTool->addAction(tools[i]);
         mnuTools[i]->setObjectName(QString("mnuTools_%1").arg(i));
-        if (i != 4)
-            connect(mnuTools[i], &QAction::triggered, this, [this, i] { mnuTools_Click(i); });
     }
+    connect(mnuTools[kSkinManager], &QAction::triggered, this, &frmZEV::SkinManager);
+    connect(mnuTools[kRenameAll], &QAction::triggered, this, &frmZEV::RenameAll);
+    connect(mnuTools[kConvertFolder], &QAction::triggered, this, &frmZEV::ConvertMissionFolder);
+    connect(mnuTools[kCopyFrom], &QAction::triggered, this, &frmZEV::CopyFrom);
+    connect(mnuTools[kPreferences], &QAction::triggered, this, &frmZEV::Preferences);
 
     mnuHelp = bar->addMenu("Help");
     mnuHelp->setObjectName("mnuHelp");
@@ -33,8 +36,10 @@ void frmZEV::BuildMenus() {
     for (int i = 0; i < int(mnuH.size()); ++i) {
         mnuH[i] = mnuHelp->addAction(help[i]);
         mnuH[i]->setObjectName(QString("mnuH_%1").arg(i));
-        connect(mnuH[i], &QAction::triggered, this, [this, i] { mnuH_Click(i); });
     }
+    connect(mnuH[kContents], &QAction::triggered, this, &frmZEV::HelpContents);
+    connect(mnuH[kAbout], &QAction::triggered, this, &frmZEV::About);
+    connect(mnuH[kCheckForUpdates], &QAction::triggered, this, &frmZEV::CheckForUpdatesCommand);
 }
 
 // Ends the program without the save question of the "Exit" button.

@@ -45,7 +45,7 @@ void frmZEV::ShowMission() {
         if (shutDown_) return;
     }
     const MissionRecord& mission = CurrentMission();
-    mnuMissionPop[2]->setVisible(mission.HasBornPlace);
+    mnuMissionPop[kSpawnPoints]->setVisible(mission.HasBornPlace);
 
     fraMission->setTitle("Mission Map: " + mission.MapName);
     {

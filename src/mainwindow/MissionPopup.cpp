@@ -23,37 +23,13 @@ QString frmZEV::CurrentMissionPath() const {
 }
 
 // Runs a command; a folder load follows the commands that changed files.
-void frmZEV::mnuMissionPop_Click(int index) {
+void frmZEV::RunMissionCommand(PopupEnd (frmZEV::*command)()) {
     if (CurrentMissionPath().isEmpty()) return;
-    PopupEnd end = PopupEnd::Done;
-    switch (index) {
-        case 0:
-            end = EditMissionBrief();
-            break;
-        case 1:
-            if (!ctx_.services.launcher.StartTextEditor(CurrentMissionPath()))
-                end = PopupEnd::Abort;
-            break;
-        case 2:
-            end = EditSpawnPoints();
-            break;
-        case 3:
-            end = AddSoundFile();
-            break;
-        case 5:
-            end = SaveMissionAs();
-            break;
-        case 6:
-            end = DeleteMission();
-            break;
-        case 7:
-            end = MoveMission();
-            break;
-        default:  // the separator and the "Rename" sub-menu
-            break;
-    }
-    if (end == PopupEnd::Abort) return;
-    if (end == PopupEnd::Reload) Start();
+    if ((this->*command)() == PopupEnd::Reload) Start();
+}
+
+frmZEV::PopupEnd frmZEV::OpenInTextEditor() {
+    return ctx_.services.launcher.StartTextEditor(CurrentMissionPath()) ? PopupEnd::Done : PopupEnd::Abort;
 }
 
 frmZEV::PopupEnd frmZEV::EditMissionBrief() {
@@ -102,5 +78,5 @@ void frmZEV::changeEvent(QEvent* event) {
         return;
     ctx_.OpenBriefing = false;
     // Opened once the activation has been delivered, not inside it.
-    QTimer::singleShot(0, this, [this] { mnuMissionPop_Click(0); });
+    QTimer::singleShot(0, this, [this] { RunMissionCommand(&frmZEV::EditMissionBrief); });
 }

@@ -67,14 +67,14 @@ frmZEV::PopupEnd frmZEV::MoveMission() {
 
 // "Manual" renames to a typed name and loads the folder again; the three case commands
 // change only the letters and show the new name at once.
-void frmZEV::mnuCase_Click(int index) {
+void frmZEV::RenameMission(RenameCase how) {
     const QString missionPath = CurrentMissionPath();
-    if (missionPath.isEmpty() || index < 0 || index > 3) return;
+    if (missionPath.isEmpty()) return;
     Prompts& prompts = ctx_.services.prompts;
     const QString baseName = CurrentMission().BaseName;
     QString newName;
-    switch (index) {
-        case 0:
+    switch (how) {
+        case RenameCase::Manual:
             newName = prompts.InputBox("Enter the new name for " + baseName, kAppTitle, baseName);
             if (newName.isEmpty()) return;
             if (!IsPlainFileName(newName)) {
@@ -83,13 +83,13 @@ void frmZEV::mnuCase_Click(int index) {
                 return;
             }
             break;
-        case 1:
+        case RenameCase::Proper:
             newName = ProperCase(baseName);
             break;
-        case 2:
+        case RenameCase::Lower:
             newName = baseName.toLower();
             break;
-        default:
+        case RenameCase::Upper:
             newName = baseName.toUpper();
             break;
     }
@@ -100,7 +100,7 @@ void frmZEV::mnuCase_Click(int index) {
         return;
     }
     if (!Changed(outcome)) return;
-    if (index == 0 || outcome == PairOutcome::Partial)
+    if (how == RenameCase::Manual || outcome == PairOutcome::Partial)
         Start();
     else
         ShowRenamedMission(newName);

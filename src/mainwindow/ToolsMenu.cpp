@@ -35,22 +35,12 @@ QString ParentFolder(const QString& folder) {
 }
 }  // namespace
 
-void frmZEV::mnuTools_Click(int index) {
-    switch (index) {
-        case 0: SkinManager(); break;
-        case 1: RenameAll(); break;
-        case 2: ConvertMissionFolder(); break;
-        case 3: CopyFrom(); break;
-        case 5: {
-            PrefsHooks hooks;
-            hooks.window = this;
-            hooks.Start = [this] { Start(); };
-            hooks.EndProgram = [this] { close(); };
-            SetPrefs(ctx_, hooks);
-            break;
-        }
-        default: break;
-    }
+void frmZEV::Preferences() {
+    PrefsHooks hooks;
+    hooks.window = this;
+    hooks.Start = [this] { Start(); };
+    hooks.EndProgram = [this] { close(); };
+    SetPrefs(ctx_, hooks);
 }
 
 void frmZEV::SkinManager() {

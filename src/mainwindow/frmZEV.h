@@ -56,8 +56,11 @@ public:
     // Folder load and mission list.
     void Start();
     void LoadMissionList();
-    // The four buttons: 0 "Directory", 1 "Exit", 2 "Minimize", 3 "Update".
-    void cmd_Click(int index);
+    // The four buttons under the mission list, by their index in cmd (objectNames cmd_0
+    // to cmd_3); "Minimize" minimizes the window.
+    enum MissionButton { kDirectory, kExit, kMinimize, kUpdate };
+    void DirectoryCommand();
+    void ExitCommand();
 
     // Mission panel.
     void ShowMission();
@@ -66,13 +69,17 @@ public:
 
     FlightsPane* Flights() const { return flights_; }
 
-    // Menus.cpp, ToolsMenu.cpp, HelpMenu.cpp: "File" > "Exit", the Tools menu (0 "Skin
-    // Manager" ... 5 "ZEV Preferences") and the Help menu (0 "Contents", 1 "About",
-    // 2 "Check for Updates"). The update check fetches through fetch; over the network
-    // when none was set.
+    // Menus.cpp, ToolsMenu.cpp, HelpMenu.cpp: "File" > "Exit", the Tools menu and the
+    // Help menu, each item connected to its command (objectNames mnuTools_0 ... and
+    // mnuH_0 ... by the positions below). The update check fetches through fetch; over
+    // the network when none was set.
+    enum ToolsItem { kSkinManager, kRenameAll, kConvertFolder, kCopyFrom, kToolsSeparator, kPreferences };
+    enum HelpItem { kContents, kAbout, kCheckForUpdates };
     void mnuExit_Click();
-    void mnuTools_Click(int index);
-    void mnuH_Click(int index);
+    void Preferences();
+    void HelpContents();
+    void About();
+    void CheckForUpdatesCommand();
     void SetVersionFetch(VersionFetch fetch);
 
 protected:
@@ -126,6 +133,12 @@ private:
     void RenameAll();
     void ConvertMissionFolder();
     void CopyFrom();
+public:
+    // The mission pop-up's items by their index in mnuMissionPop (objectNames
+    // mnuMissionPop_0 ...), and the "Rename" sub-menu's in mnuCase.
+    enum MissionPopItem { kBriefing, kTextEditor, kSpawnPoints, kSoundFile, kPopSeparator, kSaveAs, kDelete, kMove, kRename };
+    enum class RenameCase { Manual, Proper, Lower, Upper };
+private:
 
     // PanelHandlers.cpp
     void cboWeather_Click();
@@ -138,14 +151,17 @@ private:
     void imgSnd_MouseUp(Qt::MouseButton button);
     void cmdCount_Click();
 
-    // MissionPopup.cpp, MissionPopupSound.cpp, MissionPopupFiles.cpp: the mission pop-up
-    // (mnuMissionPop 0-8, mnuCase 0-3) and the stationary-aircraft button.
+    // MissionPopup.cpp, MissionPopupSound.cpp, MissionPopupFiles.cpp: the mission pop-up's
+    // commands and the stationary-aircraft button. Each command works on the shown mission
+    // and does nothing when the folder holds none; a folder load follows those that
+    // changed files (Reload).
     enum class PopupEnd { Done, Reload, Abort };
-    void mnuMissionPop_Click(int index);
-    void mnuCase_Click(int index);
+    void RunMissionCommand(PopupEnd (frmZEV::*command)());
+    void RenameMission(RenameCase how);
     void cmdModSA_Click();
     QString CurrentMissionPath() const;
     PopupEnd EditMissionBrief();
+    PopupEnd OpenInTextEditor();
     PopupEnd EditSpawnPoints();
     PopupEnd AddSoundFile();
     PopupEnd SaveMissionAs();

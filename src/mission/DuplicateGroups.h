@@ -3,7 +3,7 @@
 // names and step-wise shifted routes, and the companion flight that an aircraft's table
 // row names. Everything works on MissionArray and MissionSnapshot of the current mission
 // (the copies and companions enter both lists); nothing touches a file or a widget.
-// Failures are logged under the documented procedure name and end the operation; what
+// Failures are logged under the name of the procedure that failed and end the operation; what
 // was done before stays.
 #include <QList>
 #include <QString>

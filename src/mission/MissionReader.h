@@ -3,7 +3,7 @@
 // Owned by the mission documents; called by the mission panel the first time a mission is
 // shown after a folder load. Needs no window: tests and benchmarks read missions directly.
 //
-// Failures: every error is logged (LogError) under the documented procedure name and
+// Failures: every error is logged (LogError) under the name of the procedure that failed and
 // reading goes on with the next section; a mission that was not read completely gets
 // ReadFailed with the first line not understood (ProblemLine, ProblemText), and save
 // refuses it. Nothing here throws.

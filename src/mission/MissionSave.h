@@ -4,7 +4,7 @@
 // file or the new one, never a part of either. Before that the old file is copied to
 // "$$$TEMP" (made afresh by each save) and, with backups on, into "ZEV Backup", both
 // under AppPaths::DataFolder. A failed save leaves the mission file and the record's
-// edits as they were, logs the reason under "WriteMissionFile" and shows the documented
+// edits as they were, logs the reason under "WriteMissionFile" and shows its fixed
 // message; the caller keeps the edits on screen when UpdateChanges returns false.
 #include <QByteArray>
 #include <QDateTime>

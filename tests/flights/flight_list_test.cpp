@@ -24,7 +24,7 @@ TEST_F(FlightsTest, RowsShowGroupAndSquadronAndKeepTheirFlightIndex) {
     EXPECT_EQ(row->text(2), "02 / 04");
     EXPECT_EQ(RowOf(0)->text(1), "r01");
     EXPECT_EQ(RowOf(0)->text(2), "01 / 01");
-    EXPECT_TRUE(pane->FlightSelectionMode().isEmpty());
+    EXPECT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::None);
 }
 
 TEST_F(FlightsTest, ShortWingNamesAndUnknownCountriesDoNotStopTheFill) {
@@ -83,7 +83,7 @@ TEST_F(FlightsTest, CtrlClickSwitchesToMultipleAndAPlainClickBack) {
     const QString fuelShown = Panel().txtFuel->text();
 
     ClickRow(1, true);
-    EXPECT_EQ(pane->FlightSelectionMode(), "multiple");
+    EXPECT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     EXPECT_EQ(pane->SelectedFlights(), (QList<int>{0, 1}));
     EXPECT_EQ(ctx.document.CurFlight(), 1);
     EXPECT_EQ(pane->ListWidgets().fraGroup->title(), "Multiple Select");
@@ -94,7 +94,7 @@ TEST_F(FlightsTest, CtrlClickSwitchesToMultipleAndAPlainClickBack) {
     EXPECT_EQ(Panel().txtFuel->text(), fuelShown);
 
     ClickRow(2);
-    EXPECT_EQ(pane->FlightSelectionMode(), "single");
+    EXPECT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Single);
     EXPECT_EQ(pane->SelectedFlights(), (QList<int>{2}));
     EXPECT_EQ(ctx.document.CurFlight(), 2);
     EXPECT_TRUE(pane->Frame(0).fraPlane->isEnabled());
@@ -106,9 +106,9 @@ TEST_F(FlightsTest, DeselectingBackToOneRowEndsMultipleMode) {
     m.Flights = {MakeFlight("r0100", "I-16"), MakeFlight("r0101", "La-5")};
     Show(m);
     ClickRow(1, true);
-    ASSERT_EQ(pane->FlightSelectionMode(), "multiple");
+    ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     ClickRow(1, true);  // ctrl-click again takes the row out
-    EXPECT_EQ(pane->FlightSelectionMode(), "single");
+    EXPECT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Single);
     EXPECT_EQ(ctx.document.CurFlight(), 0);
     EXPECT_TRUE(pane->Frame(0).fraPlane->isEnabled());
 }
@@ -121,10 +121,10 @@ TEST_F(FlightsTest, KeyboardMovesTheCurrentFlightAndExtendsTheSelection) {
     QTest::keyClick(List(), Qt::Key_Down);
     EXPECT_EQ(ctx.document.CurFlight(), 1);
     QTest::keyClick(List(), Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(pane->FlightSelectionMode(), "multiple");
+    EXPECT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     EXPECT_EQ(ctx.document.CurFlight(), 2);
     QTest::keyClick(List(), Qt::Key_Up);
-    EXPECT_EQ(pane->FlightSelectionMode(), "single");
+    EXPECT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Single);
     EXPECT_EQ(ctx.document.CurFlight(), 1);
 }
 

@@ -33,7 +33,7 @@ TEST_F(FlightsTest, SkillInSingleSelectionWritesTheCurrentFlightOnly) {
 TEST_F(FlightsTest, PanelEditInMultipleSelectionWritesEverySelectedFlight) {
     Show(ThreeFlights());
     ClickRow(1, true);
-    ASSERT_EQ(pane->FlightSelectionMode(), "multiple");
+    ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     const QList<FlightRecord> before = Mission().Flights;
     Panel().cboSkill->setCurrentIndex(4);
     for (int k : {0, 1}) {
@@ -132,7 +132,7 @@ TEST_F(FlightsTest, ShowingAFlightInMultipleSelectionWritesNoOtherFlight) {
     m.Flights[1].Fuel = "120";
     Show(m);
     ClickRow(1, true);
-    ASSERT_EQ(pane->FlightSelectionMode(), "multiple");
+    ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     const QList<FlightRecord> before = Mission().Flights;
     // The mission panel's clock change shows the focus row's flight again.
     pane->LoadFlight(ctx.document.CurFlight());

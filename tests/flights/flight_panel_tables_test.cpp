@@ -141,7 +141,7 @@ TEST_F(FlightPanelTables, AIOnlyAsksForThePlayerAmongTheSelectedFlights) {
     Show(m);
     ClickRow(0);
     ClickRow(1, true);
-    ASSERT_EQ(pane->FlightSelectionMode(), "multiple");
+    ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     env.prompts.QueueAnswer(MsgAnswer::Yes);
     QTest::mouseClick(Panel().chkAI, Qt::LeftButton, {}, QPoint(8, Panel().chkAI->height() / 2));
     EXPECT_EQ(env.prompts.Texts().size(), 1);

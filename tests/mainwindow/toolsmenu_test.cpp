@@ -35,7 +35,7 @@ protected:
     void RenameAllWith(const QString& name, const QString& start) {
         env.prompts.QueueInput(name);
         env.prompts.QueueInput(start);
-        Window().mnuTools_Click(1);
+        Find<QAction>("mnuTools_1")->trigger();
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(ToolsTest, ConvertWithANameWritesNumberedCopiesWithoutPlayerLinesAndShows
     dialogs.QueuePath(campaign);
     dialogs.QueuePath(dest);
     env.prompts.QueueInput("Op");
-    Window().mnuTools_Click(2);
+    Find<QAction>("mnuTools_2")->trigger();
 
     EXPECT_EQ(Files(dest), QStringList({"Op-01.mis", "Op-01.properties", "Op-02.mis"}));
     for (const char* name : {"Op-01.mis", "Op-02.mis"}) {
@@ -159,7 +159,7 @@ TEST_F(ToolsTest, ConvertInPlaceAsksBeforeRewritingTheMissions) {
         dialogs.QueuePath(campaign);
         env.prompts.QueueInput("");
         env.prompts.QueueAnswer(answer);
-        Window().mnuTools_Click(2);
+        Find<QAction>("mnuTools_2")->trigger();
         const bool replaced = answer == MsgAnswer::Yes;
         EXPECT_EQ(Text(mission).contains("player"), !replaced);
         EXPECT_EQ(QDir(ctx.MissionFolder) == QDir(campaign), replaced);
@@ -179,14 +179,14 @@ TEST_F(ToolsTest, ConvertCancelledOrWithAFolderInTheNameChangesNothing) {
     const QString shown = ctx.MissionFolder;
 
     dialogs.QueueCancel();
-    Window().mnuTools_Click(2);
+    Find<QAction>("mnuTools_2")->trigger();
     dialogs.QueuePath(campaign);
     dialogs.QueueCancel();
-    Window().mnuTools_Click(2);
+    Find<QAction>("mnuTools_2")->trigger();
     dialogs.QueuePath(campaign);
     dialogs.QueuePath(dest);
     env.prompts.QueueInput("../escape");
-    Window().mnuTools_Click(2);
+    Find<QAction>("mnuTools_2")->trigger();
 
     EXPECT_TRUE(Files(dest).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(env.Path("escape-01.mis")));
@@ -203,7 +203,7 @@ TEST_F(ToolsTest, CopyFromCopiesPairsAndNeverReplacesAFileOfTheFolder) {
     ASSERT_EQ(Launch(), Result::Run);
 
     dialogs.QueuePaths({env.Path("elsewhere/alpha.mis"), beta});
-    Window().mnuTools_Click(3);
+    Find<QAction>("mnuTools_3")->trigger();
 
     EXPECT_EQ(Files(missionFolder), QStringList({"alpha.mis", "Beta.mis", "Beta.PROPERTIES"}));
     EXPECT_TRUE(Text(missionFolder + "/alpha.mis").contains("TIME 5.0"));
@@ -221,7 +221,7 @@ TEST_F(ToolsTest, CopyFromCancelledStillReloadsTheFolder) {
     WriteMission("beta.mis", SampleMission());
 
     dialogs.QueueCancel();
-    Window().mnuTools_Click(3);
+    Find<QAction>("mnuTools_3")->trigger();
 
     EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha", "beta"}));
     EXPECT_TRUE(env.prompts.Records().isEmpty());
@@ -237,7 +237,7 @@ TEST_F(ToolsTest, SkinManagerOpensOnTheCurrentFlightsAircraft) {
             skins->reject();
         }
     });
-    Window().mnuTools_Click(0);
+    Find<QAction>("mnuTools_0")->trigger();
     EXPECT_EQ(plane, "I_16TYPE24");
 }
 
@@ -250,7 +250,7 @@ TEST_F(ToolsTest, PreferencesAppliedReachTheWindowAndReloadTheFolder) {
         modal->findChild<QPushButton*>("cmd_1")->click();
     });
 
-    Window().mnuTools_Click(5);
+    Find<QAction>("mnuTools_5")->trigger();
 
     EXPECT_EQ(ctx.SaveWarn, 2);
     EXPECT_EQ(env.settings.Get("ZEVSaveWarn"), "2");

@@ -125,10 +125,10 @@ TEST(FetchOverNetwork, AnswersWithinItsTimeLimit) {
 
 TEST_F(WindowTest, HelpMenuCommands) {
     ASSERT_EQ(Launch(), frmZEV::StartResult::Run);
-    Window().mnuH_Click(0);
+    Find<QAction>("mnuH_0")->trigger();
     EXPECT_EQ(env.launcher.calls, QStringList({"help:" + JoinPath(env.paths.AppFolder, "ZEV.HLP")}));
 
-    Window().mnuH_Click(1);
+    Find<QAction>("mnuH_1")->trigger();
     EXPECT_EQ(env.prompts.Records().last().text, "ZEV\n Version  - 2.0.9");
 
     QList<QUrl> asked;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// The 22 keys, in their documented order.
+// The 22 keys, in the order the flag lists show them.
 const QStringList& FlagKeys();
 // The flag of key; a null icon when key has none.
 QIcon FlagIcon(const QString& key);

@@ -42,7 +42,7 @@ void FlightsPane::LoadPlaneList(int index) {
     QTreeWidget* lst = list_.lstPlanes;
     filling_ = true;
     lst->clear();
-    selectionMode_.clear();
+    selectionMode_ = SelectionMode::None;
     SingleSelectMode();  // no multiple-selection state survives a refill
     lst->setColumnCount(5);
     lst->setHeaderLabels({"Aircraft", "Group", "Sq / Flt", "", ""});
@@ -161,7 +161,7 @@ void FlightsPane::SetWaypointMenuCaption() {
     const FlightRecord* f = CurFlightRecord();
     if (!f) return;
     // A flight without a route shows no count rather than another flight's.
-    list_.mnuAC[6]->setText(f->Waypoints.isEmpty()
+    list_.mnuAC[kEditWaypoints]->setText(f->Waypoints.isEmpty()
                                 ? QString("Edit Waypoints")
                                 : QString("Edit Waypoints (%1)").arg(f->Waypoints.size() - 1));
 }
@@ -174,12 +174,12 @@ void FlightsPane::OnSelectionChanged() {
     const int flight = FocusRowFlight();
     if (selected.size() >= 2) {
         Document().SetCurFlight(flight);
-        selectionMode_ = "multiple";
+        selectionMode_ = SelectionMode::Multiple;
         MultiSelectMode();
         return;
     }
-    const bool wasMultiple = selectionMode_ == "multiple";
-    selectionMode_ = "single";
+    const bool wasMultiple = selectionMode_ == SelectionMode::Multiple;
+    selectionMode_ = SelectionMode::Single;
     if (!wasMultiple && flight == curFlight()) return;
     SingleSelectMode();
     ShowFlight(flight);
@@ -203,7 +203,7 @@ void FlightsPane::OnHeaderClicked(int column) {
 
 void FlightsPane::OnContextMenu(const QPoint& pos) {
     if (list_.lstPlanes->topLevelItemCount() == 0 || SelectedFlights().isEmpty()) return;
-    list_.mnuAC[0]->setVisible(CountriesLoaded(ctx_));
+    list_.mnuAC[kChangeAircraft]->setVisible(CountriesLoaded(ctx_));
     list_.mnuAircraft->popup(list_.lstPlanes->viewport()->mapToGlobal(pos));
 }
 
@@ -228,9 +228,9 @@ void FlightsPane::MultiSelectMode() {
         f.fraPlane->setEnabled(false);
     }
     panel_.cboWeap->setEnabled(same);
-    SetMenuItemAllowed(1, same);
-    SetMenuItemAllowed(4, false);
-    SetMenuItemAllowed(6, false);
+    SetMenuItemAllowed(kFlightSkin, same);
+    SetMenuItemAllowed(kDuplicate, false);
+    SetMenuItemAllowed(kEditWaypoints, false);
     panel_.chkAI->setEnabled(flyable);
     const FlightRecord* f = CurFlightRecord();
     LoadSkinList(PlaneFolder(ctx_, f ? f->AircraftClass : QString()), -1);

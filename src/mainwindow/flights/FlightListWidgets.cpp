@@ -47,7 +47,7 @@ FlightListWidgets BuildFlightList(QWidget* parent) {
         a->setObjectName(QString("mnuAC_%1").arg(i));
         w.mnuAC << a;
     }
-    w.mnuAC[2]->setCheckable(true);
+    w.mnuAC[kMarkings]->setCheckable(true);
     QAction* none = w.skinMenu->addAction("None");
     none->setObjectName("mnuSkin_0");
     none->setData(QString());

@@ -86,7 +86,7 @@ void FlightsPane::LoadFlight(int index) {
         const bool flyable = Flyable(ctx_, f->AircraftClass);
         panel_.chkAI->setEnabled(flyable);
         if (!flyable) panel_.chkAI->setChecked(true);
-        list_.mnuAC[2]->setChecked(f->Slots.value(0).NumberOn.isEmpty());
+        list_.mnuAC[kMarkings]->setChecked(f->Slots.value(0).NumberOn.isEmpty());
         EnableFlightControls(ctx_.FlightSupported, true);
     }
 }

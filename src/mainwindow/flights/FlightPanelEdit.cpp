@@ -48,7 +48,7 @@ bool FlightsPane::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool FlightsPane::IsMultiple() const { return selectionMode_ == "multiple"; }
+bool FlightsPane::IsMultiple() const { return selectionMode_ == SelectionMode::Multiple; }
 
 QList<int> FlightsPane::EditTargets() const {
     if (IsMultiple()) return SelectedFlights();

@@ -19,12 +19,12 @@
 using namespace flights;
 
 void FlightsPane::WirePopup() {
-    connect(list_.mnuAC[0], &QAction::triggered, this, [this] { ChangeAirCraft(FocusRowFlight()); });
-    connect(list_.mnuAC[2], &QAction::triggered, this, &FlightsPane::ToggleMarkings);
-    connect(list_.mnuAC[4], &QAction::triggered, this, &FlightsPane::DuplicateFlight);
-    connect(list_.mnuAC[5], &QAction::triggered, this, &FlightsPane::RemoveSelectedFlights);
-    connect(list_.mnuAC[6], &QAction::triggered, this, &FlightsPane::EditWaypoints);
-    connect(list_.mnuAC[8], &QAction::triggered, this, &FlightsPane::CopySelectedToClipboard);
+    connect(list_.mnuAC[kChangeAircraft], &QAction::triggered, this, [this] { ChangeAirCraft(FocusRowFlight()); });
+    connect(list_.mnuAC[kMarkings], &QAction::triggered, this, &FlightsPane::ToggleMarkings);
+    connect(list_.mnuAC[kDuplicate], &QAction::triggered, this, &FlightsPane::DuplicateFlight);
+    connect(list_.mnuAC[kRemove], &QAction::triggered, this, &FlightsPane::RemoveSelectedFlights);
+    connect(list_.mnuAC[kEditWaypoints], &QAction::triggered, this, &FlightsPane::EditWaypoints);
+    connect(list_.mnuAC[kCopyToClipboard], &QAction::triggered, this, &FlightsPane::CopySelectedToClipboard);
 }
 
 void FlightsPane::ChangeAirCraft(int index) {
@@ -42,7 +42,7 @@ void FlightsPane::ChangeAirCraft(int index) {
 // The item's check mark has already toggled when this runs. Like any other edit it
 // counts until saved.
 void FlightsPane::ToggleMarkings() {
-    const bool on = list_.mnuAC[2]->isChecked();
+    const bool on = list_.mnuAC[kMarkings]->isChecked();
     const QList<int> selected = SelectedFlights();
     Document().SetMarkings(selected, on);
     int frames = 0;

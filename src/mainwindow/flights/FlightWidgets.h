@@ -20,6 +20,12 @@ namespace flights {
 class UpDown;
 }
 
+// The flight pop-up's items by their index in FlightListWidgets::mnuAC (objectNames
+// mnuAC_0 ... mnuAC_8).
+enum FlightPopItem {
+    kChangeAircraft, kFlightSkin, kMarkings, kPopSep1, kDuplicate, kRemove, kEditWaypoints, kPopSep2, kCopyToClipboard
+};
+
 struct FlightListWidgets {
     QGroupBox* fraGroup = nullptr;
     QTreeWidget* lstPlanes = nullptr;

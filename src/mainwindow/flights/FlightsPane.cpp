@@ -60,7 +60,7 @@ void FlightsPane::EmptyList() {
     filling_ = true;
     list_.lstPlanes->clear();
     filling_ = false;
-    selectionMode_.clear();
+    selectionMode_ = SelectionMode::None;
     fraFlight_->setTitle("None");
     list_.fraGroup->setTitle("None");
 }

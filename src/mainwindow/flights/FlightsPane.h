@@ -48,8 +48,9 @@ public:
     void SingleSelectMode();
     bool SelectedSameAircraft() const;
     bool AllSelectedFlyable() const;
-    // "", "single" or "multiple".
-    QString FlightSelectionMode() const { return selectionMode_; }
+    // None while the list is empty or just filled.
+    enum class SelectionMode { None, Single, Multiple };
+    SelectionMode FlightSelectionMode() const { return selectionMode_; }
     // Flight indexes of the selected rows, in list order.
     QList<int> SelectedFlights() const;
 
@@ -171,7 +172,7 @@ private:
     QGroupBox* fraFlight_ = nullptr;
     FlightWindows windows_;
     DuplicateSteps dupSteps_;
-    QString selectionMode_;
+    SelectionMode selectionMode_ = SelectionMode::None;
     QString weapTag_;
     QString playerStatus_;
     bool filling_ = false;                 // the list is being filled by code

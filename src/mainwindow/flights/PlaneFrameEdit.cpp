@@ -61,7 +61,7 @@ void FlightsPane::OnMarkToggled(int frame) {
     if (!f || frame >= f->Slots.size()) return;
     const bool on = frames_[frame].chkMark->isChecked();
     Document().SetSlotField(curFlight(), frame, MissionDocument::SlotField::NumberOn, on ? QString() : QString("0"));
-    if (frame == 0) list_.mnuAC[2]->setChecked(on);
+    if (frame == 0) list_.mnuAC[kMarkings]->setChecked(on);
     ChkLabels(frame);
 }
 

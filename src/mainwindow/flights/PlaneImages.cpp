@@ -181,6 +181,6 @@ void FlightsPane::ApplySkinItem(int index) {
             if (w.cboAPSkin->currentText() != "default") SetForeRef(w.lbl2, kBlack);
             if (!IsMultiple()) ChkLabels(p);
         }
-        if (planes > 0) list_.mnuAC[2]->setChecked(false);
+        if (planes > 0) list_.mnuAC[kMarkings]->setChecked(false);
     }
 }

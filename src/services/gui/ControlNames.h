@@ -1,5 +1,5 @@
 #pragma once
-// Controls carry their documented names as objectName, so colours, tests and look-ups
+// Controls carry their fixed names as objectName, so colours, tests and look-ups
 // find them; an element of a control array is named "<array>_<index>" ("cmd_3").
 #include <QString>
 #include <QWidget>

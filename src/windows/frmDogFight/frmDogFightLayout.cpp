@@ -1,4 +1,4 @@
-// The home-base editor's controls, named as documented (control arrays as "name_index").
+// The home-base editor's controls, each with its fixed name (control arrays as "name_index").
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>

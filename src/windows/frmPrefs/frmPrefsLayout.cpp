@@ -1,4 +1,4 @@
-// frmPrefs' controls and their layout. Every control carries its documented name; an
+// frmPrefs' controls and their layout. Every control carries its fixed name; an
 // element of a control array is named "<array>_<index>" (optSave_2, cmd_1).
 #include <QBoxLayout>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 // The controls of the skin manager frmSkins and their layout. The window owns them (Qt
-// parent); every control carries its documented name as objectName, control arrays as
+// parent); every control carries its fixed name as objectName, control arrays as
 // "<name>_<index>" (cmd_0 ... cmd_5, txt_0 ... txt_2).
 #include <array>
 

@@ -5,7 +5,7 @@
 // single blanks: field 1 names the aircraft (its class after the first "$"), field 7 is
 // the country code ("null" when the line is shorter). No other field is read or changed.
 //
-// Nothing here fails: unknown codes and classes give the documented fall-backs.
+// Nothing here fails: unknown codes and classes give the fall-backs named below.
 #include <QList>
 #include <QString>
 #include <QStringList>
