@@ -1,7 +1,8 @@
 #pragma once
 // The home-base editor: the army colour, the area size and the aircraft of each home base
 // of one dogfight mission. The window reloads the dogfight pool (DogfightTable) from
-// "ZEV_DF.txt" when it loads and works on its own copy of MissionArray[Idx].BornPlaces;
+// "ZEV_DF.txt" when it loads, adds to its reserve the aircraft the bases list and it
+// lacks, and works on its own copy of MissionArray[Idx].BornPlaces;
 // only Apply stores that copy back into MissionArray (never into MissionSnapshot). The
 // caller calls SetModify when frmCancel() is 0.
 //
@@ -49,7 +50,8 @@ private:
     void MoveSelected(int list, const QString& flag);
     void AfterMove();
     void ShowSwatch(int army);
-    QStringList RowTexts(int list, bool selectedOnly) const;
+    // The pool rows (DogfightTable indexes) of list's rows, in list order.
+    QList<int> PoolRows(int list, bool selectedOnly) const;
     BornPlaceRecord* Base();
 
     void OnStep(int value);
