@@ -109,9 +109,9 @@ void BM_FolderLoad(benchmark::State& state) {
     }
     for (auto _ : state) {
         window.Start();
-        benchmark::DoNotOptimize(work.ctx.missions.MissionArray.size());
+        benchmark::DoNotOptimize(work.ctx.document.Missions().size());
     }
-    state.counters["missions"] = double(work.ctx.missions.MissionArray.size());
+    state.counters["missions"] = double(work.ctx.document.Missions().size());
 }
 BENCHMARK(BM_FolderLoad)->Unit(benchmark::kMillisecond);
 
@@ -122,7 +122,7 @@ void BM_ShowFlightList(benchmark::State& state) {
     QStringList files;
     for (const QString& name : QDir(work.missions).entryList({"*.mis"}, QDir::Files, QDir::Name))
         files << work.missions + "/" + name;
-    MissionState& missions = work.ctx.missions;
+    MissionState missions;
     LoadMissionArray(missions, files, work.log);
     const MissionReaderServices reader{work.log, nullptr, "ZEV",
                                        [&](const QString& key) { return GetMapName(work.ctx.tables, key); },
@@ -135,6 +135,7 @@ void BM_ShowFlightList(benchmark::State& state) {
     missions.MissionArray = {missions.MissionArray[largest]};
     missions.MissionSnapshot = missions.MissionArray;
     missions.CurMission = 0;
+    work.ctx.document.Reset(missions);
     FlightsPane pane(work.ctx);
     pane.resize(620, 640);
     pane.InitLists();
@@ -143,7 +144,7 @@ void BM_ShowFlightList(benchmark::State& state) {
         pane.PlaneChg();
         work.ctx.Loading = false;
     }
-    state.counters["flights"] = double(missions.MissionArray[0].Flights.size());
+    state.counters["flights"] = double(work.ctx.document.Missions()[0].Flights.size());
 }
 BENCHMARK(BM_ShowFlightList)->Unit(benchmark::kMillisecond);
 

@@ -10,10 +10,9 @@
 #include <QTreeWidget>
 
 #include "TestEnv.h"
-#include "mission/ChangeDetection.h"
+#include "mission/MissionDocument.h"
 #include "mission/MissionReader.h"
 #include "mission/MissionSave.h"
-#include "services/FileHelpers.h"
 #include "windows/frmDogFight/ArrowUpDown.h"
 #include "windows/frmDogFight/frmDogFight.h"
 
@@ -33,16 +32,16 @@ protected:
         env.WriteFile("app/ZEV_DF.txt", ReadBytes(QStringLiteral(ZEV_SOURCE_DIR) + "/data/ZEV_DF.txt"));
         original = ReadBytes(source);
         path = env.WriteFile("missions/" + kMission, original);
-        MissionRecord m;
-        m.Folder = WithTrailingSeparator(QFileInfo(path).absolutePath());
-        m.MissionFile = kMission;
-        m.BaseName = QFileInfo(kMission).completeBaseName();
-        ctx.missions.MissionArray = {m};
-        ASSERT_EQ(LoadMission(ctx.missions, 0, MissionReaderServices{env.log}), ReadOutcome::Read);
-        ctx.missions.MissionSnapshot = ctx.missions.MissionArray;
-        ctx.missions.CurMission = 0;
+        ctx.document.LoadFolder({path}, env.log);
+        ctx.document.SetCurMission(0);
+        ASSERT_EQ(ctx.document.ReadCurrent(MissionReaderServices{env.log}), ReadOutcome::Read);
+        ctx.document.TakeBaseline();
         win = std::make_unique<frmDogFight>(ctx);
-        win->SetIdx(0);
+        win->SetBases(ctx.document.Current()->BornPlaces);
+        // As the caller does: Apply's result is applied through the document.
+        QObject::connect(win.get(), &QDialog::finished, win.get(), [this] {
+            if (win->frmCancel() == 0) ctx.document.ReplaceBornPlaces(win->WorkingCopy());
+        });
         win->show();
     }
 
@@ -90,10 +89,9 @@ TEST_F(CorpusBasesTest, ABaseAircraftMovesOutAndInOnceAndTheSaveWritesIt) {
     QTest::mouseClick(win->findChild<QPushButton*>("cmd_0"), Qt::LeftButton);
     ASSERT_EQ(win->frmCancel(), 0);
 
-    SetModify(ctx.missions, false, true, env.log);
-    ASSERT_TRUE(ctx.missions.MissionArray[0].IsModified);
+    ASSERT_TRUE(ctx.document.IsModified());
     SaveContext context{env.paths, env.log, env.prompts, false, "ZEV", {}};
-    ASSERT_TRUE(UpdateChanges(ctx.missions, context));
+    ASSERT_TRUE(ctx.document.SaveModified(context));
 
     // The home-base group is written anew from the records (its lines trimmed): only base
     // 4's list differs from the file's. What follows the group stays as it was.
