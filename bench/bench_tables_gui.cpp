@@ -139,11 +139,7 @@ void BM_ShowFlightList(benchmark::State& state) {
     FlightsPane pane(work.ctx);
     pane.resize(620, 640);
     pane.InitLists();
-    for (auto _ : state) {
-        work.ctx.Loading = true;
-        pane.PlaneChg();
-        work.ctx.Loading = false;
-    }
+    for (auto _ : state) pane.PlaneChg();
     state.counters["flights"] = double(work.ctx.document.Missions()[0].Flights.size());
 }
 BENCHMARK(BM_ShowFlightList)->Unit(benchmark::kMillisecond);
