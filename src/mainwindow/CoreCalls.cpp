@@ -94,8 +94,8 @@ void frmZEV::ShowReadOnlyState() {
         w->setEnabled(!readOnly);
     if (readOnly) cmdModSA->setEnabled(false);
     flights_->ListWidgets().mnuAircraft->setEnabled(!readOnly);
-    mnuMissionPop[2]->setEnabled(!readOnly);
-    mnuMissionPop[3]->setEnabled(!readOnly && !noMain);
+    mnuMissionPop[kSpawnPoints]->setEnabled(!readOnly);
+    mnuMissionPop[kSoundFile]->setEnabled(!readOnly && !noMain);
 }
 
 int frmZEV::StaticPlaneCount() const {

@@ -32,9 +32,9 @@ protected:
 
 TEST_F(FixtureMission, ListsEveryFlightWithItsSide) {
     ASSERT_EQ(List()->topLevelItemCount(), 9);
-    EXPECT_EQ(RowOf(0)->text(0), "I-16 Type 24");
+    EXPECT_EQ(RowOf(0)->text(0), "I-16 Type 24 1939");
     EXPECT_EQ(RowOf(0)->foreground(0).color(), QColor(Qt::red));
-    EXPECT_EQ(RowOf(4)->text(0), "Bf-109G-6");
+    EXPECT_EQ(RowOf(4)->text(0), "Bf 109 G-6 1943");
     EXPECT_EQ(RowOf(4)->foreground(0).color(), QColor(Qt::blue));
     EXPECT_EQ(RowOf(8)->foreground(0).color(), QColor(128, 128, 128));  // XP_99
     EXPECT_EQ(RowOf(2)->text(1), "1GvIAP");
@@ -69,7 +69,7 @@ TEST_F(FixtureMission, PlanesShowTheirFilesFromTheGameFolder) {
     EXPECT_EQ(pane->Frame(1).cboPSkin->currentText(), "pilot_winter");
     EXPECT_TRUE(pane->Frame(1).chkPlayer->isChecked());
     EXPECT_EQ(pane->PlayerStatusText(), "Group r0100 Plane 2");
-    ClickRow(6);  // 56FG00, P-47D-10 of the USAAF: nose art
+    ClickRow(6);  // 8AF_056FG_61FS00, P-47D-10 of the USAAF: nose art
     EXPECT_EQ(pane->Frame(0).cboPNoseArt->currentText(), "Lucky_Lady");
     EXPECT_TRUE(pane->Frame(0).cboPNoseArt->isEnabled());
 }

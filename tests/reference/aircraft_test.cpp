@@ -183,8 +183,10 @@ TEST(AircraftLookups, ByAircraftName) {
     } cases[] = {
         {"Bf-109G-6", true, true, true, "Bf109G6", "Bf-109 G-6", "Bf-109G-6", 1},
         {"Bf-109 G-6", true, true, true, "Bf109G6", "Bf-109 G-6", "Bf-109G-6", 1},
-        {"bf-109g-6", false, false, false, "", "Bf-109 G-6", "bf-109g-6",
-         -1},  // only GetPlaneName ignores case
+        // A class matches in any letter case, as the game reads it; a display name only
+        // in GetPlaneName.
+        {"bf-109g-6", true, true, true, "Bf109G6", "Bf-109 G-6", "bf-109g-6", 1},
+        {"bf_109g6_LATE", true, false, false, "other", "Bf-109 G-6", "bf_109g6_LATE", 4},
         {"bf-109 g-6", false, false, false, "", "Bf-109 G-6", "bf-109 g-6", -1},
         {"  YAK_3 ", false, false, false, "", "  YAK_3 ", "  YAK_3 ", 0},    // only the index trims
         {"NO_NAME", true, false, false, "NONAME", "NO_NAME", "NO_NAME", 2},  // empty display name
@@ -209,6 +211,27 @@ TEST(AircraftLookups, ByAircraftName) {
         EXPECT_EQ(GetIntPlaneName(empty, c.name), c.name);
         EXPECT_EQ(FindAircraftIndex(empty, c.name), -1);
     }
+}
+
+// A loaded table answers through its hashes; the same rows filled in code are scanned.
+// Both give the same answers.
+TEST(AircraftLookups, HashedAndScannedTablesAgree) {
+    ReferenceTables hashed = SampleTable();
+    BuildAircraftKeys(hashed);
+    ReferenceTables scanned = hashed;
+    scanned.AircraftTable.detach();  // other rows: the hashes no longer cover them
+    for (const QString& name : {"Bf-109G-6", "BF-109G-6", "Bf-109 G-6", "bf-109 g-6", "bf_109g6_late",
+                                " YAK_3", "yak_3", "NO_NAME", "Nameless class", "", "P-80"}) {
+        SCOPED_TRACE(name.toStdString());
+        for (const ReferenceTables* t : {&hashed, &scanned}) {
+            EXPECT_EQ(FindAircraftIndex(*t, name), FindAircraftIndex(scanned, name));
+            EXPECT_EQ(GetPlaneName(*t, name), GetPlaneName(scanned, name));
+            EXPECT_EQ(GetIntPlaneName(*t, name), GetIntPlaneName(scanned, name));
+            EXPECT_EQ(GetPlaneFolder(*t, name), GetPlaneFolder(scanned, name));
+        }
+    }
+    EXPECT_EQ(FindAircraftIndex(hashed, "bf-109g-6"), 1);
+    EXPECT_EQ(GetIntPlaneName(hashed, "Bf-109 G-6"), "Bf-109G-6");
 }
 
 TEST(AircraftLookups, GetWeaponName) {

@@ -9,7 +9,7 @@ TEST(LoadRegiments, GroupsByAdjacentCountryNames) {
     TestEnv env;
     env.WriteFile("app/ZEV_Squadron.txt",
                   "ru,USSR,r01,red,,Default\r\n"
-                  "ru,USSR,1GvIAP  ,red,x,Guards\r\n"
+                  "ru,USSR,1GvIAP  ,red,x,Guards, of Moscow, 1941\r\n"
                   "   \r\n"
                   "de,Germany,g01,blue,,\r\n"
                   "ru,USSR,9GvIAP,red,,Later group\r\n"
@@ -25,7 +25,7 @@ TEST(LoadRegiments, GroupsByAdjacentCountryNames) {
     EXPECT_EQ(t[0].Army, "red");
     ASSERT_EQ(t[0].Regiments.size(), 2);
     EXPECT_EQ(t[0].Regiments[1].Code, "1GvIAP  ");  // kept as written; lookups trim it
-    EXPECT_EQ(t[0].Regiments[1].UserData, "Guards");
+    EXPECT_EQ(t[0].Regiments[1].UserData, "Guards, of Moscow, 1941");  // the rest of the line
     EXPECT_EQ(t[1].CountryName, "Germany");
     EXPECT_EQ(t[2].CountryName, "USSR");  // not adjacent: a record of its own
     // A record with an empty country name is taken over by the next country.
@@ -63,11 +63,11 @@ TEST(WingLookups, ByWingName) {
         QString wing, userData, army, country, countryName, color;
     } cases[] = {
         {"r0100", "Default red", "red", "ru", "USSR", "red"},
-        {"R0100", "", "", "Unknown", "None", "red"},         // only the colour ignores case
+        {"R0100", "Default red", "red", "ru", "USSR", "red"},  // codes match in any letter case
         {"1GvIAP12", "Guards", "red", "ru", "USSR", "red"},  // the code is trimmed
         {"1GvIAP 12", "", "", "Unknown", "None", ""},        // the wing name is not
         {"I_JG5203", "I./JG 52", "blue", "de", "Germany", "blue"},
-        {"i_jg5203", "", "", "Unknown", "None", "blue"},
+        {"i_jg5203", "I./JG 52", "blue", "de", "Germany", "blue"},
         {"xy", "", "", "Unknown", "None", "blue"},  // the start of a country code
         {"XYZW", "", "", "Unknown", "None", "blue"},
         {"q00", "", "blue", "XYZW", "Other", "blue"},
@@ -86,6 +86,27 @@ TEST(WingLookups, ByWingName) {
                             GetCntyNameByGroup, GetColorByGroup})
             EXPECT_EQ(lookup(empty, c.wing), "");
     }
+}
+
+// Hashed (as loaded) and scanned (filled in code) tables give the same answers.
+TEST(WingLookups, HashedAndScannedTablesAgree) {
+    ReferenceTables hashed = Squadrons();
+    hashed.MapTable = {{"Moscow", "  moscow/LOAD.INI "}, {"Kuban", "Kuban/load.ini"}, {"Twin", "kuban/LOAD.ini"}};
+    BuildRegimentKeys(hashed);
+    BuildMapKeys(hashed);
+    ReferenceTables scanned = hashed;
+    scanned.SquadronTable.detach();
+    scanned.MapTable.detach();
+    for (const QString& wing : {"r0100", "R0100", "1gviap12", "I_JG5203", "xy", "XYZW", "q00", "zz0100", "r"}) {
+        SCOPED_TRACE(wing.toStdString());
+        for (auto lookup : {GetUserDatabyGroup, GetArmyByGroup, GetCountryByGroup, GetCntyNameByGroup,
+                            GetColorByGroup})
+            EXPECT_EQ(lookup(hashed, wing), lookup(scanned, wing));
+    }
+    for (const QString& key : {"Moscow/load.ini", "KUBAN/load.ini ", "Kuban/load_w.ini"})
+        EXPECT_EQ(GetMapName(hashed, key), GetMapName(scanned, key)) << key.toStdString();
+    EXPECT_EQ(GetUserDatabyGroup(hashed, "R0100"), "Default red");
+    EXPECT_EQ(GetMapName(hashed, "kuban/load.ini"), "Kuban");
 }
 
 TEST(MapLookup, ByMapKey) {
@@ -126,7 +147,9 @@ TEST(LoadAC, CountriesAndTheChangeAircraftRule) {
         if (c.file) env.WriteFile("app/ZEV_Countries.txt", c.file);
         ReferenceTables tables;
         tables.CountryTable.append(CountryRecord{});
+        tables.CountriesRead = true;
         EXPECT_EQ(LoadAC(tables, env.paths, env.log), c.visible);
+        EXPECT_EQ(tables.CountriesRead, c.visible);
         ASSERT_EQ(tables.CountryTable.size(), c.rows);
         EXPECT_EQ(ReadBytes(env.paths.ErrorLogPath()), c.logged);
         if (c.rows == 2) {
@@ -170,4 +193,28 @@ TEST(LoadMapsAndDogfight, Rows) {
     EXPECT_TRUE(t.MapTable.isEmpty());
     EXPECT_TRUE(t.DogfightTable.isEmpty());
     EXPECT_FALSE(QFile::exists(bare.paths.ErrorLogPath()));
+}
+
+// "Change Aircraft" opens the chooser, which lists the aircraft and the squadrons under
+// their countries: it is offered only when all three tables were loaded.
+TEST(LoadAC, ChangeAircraftNeedsTheChoosersTables) {
+    const struct {
+        const char* countries;
+        bool aircraft, squadrons, offered;
+    } cases[] = {
+        {"ru,USSR,red,ru\r\n", true, true, true},
+        {"de,Germany,blue\r\n", true, true, false},  // a row was read, but no complete line
+        {nullptr, true, true, false},
+        {"ru,USSR,red,ru\r\n", false, true, false},
+        {"ru,USSR,red,ru\r\n", true, false, false},
+    };
+    for (const auto& c : cases) {
+        TestEnv env;
+        if (c.countries) env.WriteFile("app/ZEV_Countries.txt", c.countries);
+        ReferenceTables tables;
+        if (c.aircraft) tables.AircraftTable = {AircraftRecord{}};
+        if (c.squadrons) tables.SquadronTable = {SquadronCountryRecord{}};
+        LoadAC(tables, env.paths, env.log);
+        EXPECT_EQ(ChangeAircraftOffered(tables), c.offered) << (c.countries ? c.countries : "no file");
+    }
 }

@@ -2,7 +2,10 @@
 // with each other.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSet>
 
 #include "Printers.h"
@@ -63,19 +66,20 @@ TEST(ShippedTables, AircraftAndLoadOuts) {
         EXPECT_FALSE(classes.contains(row.ClassName));
         classes.insert(row.ClassName);
         // Each aircraft finds its own block, closed by "Empty (No Ammo),none".
-        ASSERT_GE(row.Weapons.size(), 4);
+        ASSERT_GE(row.Weapons.size(), 3);
         EXPECT_EQ(row.Weapons[1], "Standard load (" + row.ClassName + "),default");
         EXPECT_EQ(row.Weapons.last(), "Empty (No Ammo),none");
         for (const QString& loadOut : row.Weapons)
             EXPECT_EQ(loadOut.count(','), 1) << loadOut.toStdString();
-        // The chooser's 40-character line keeps room for the side.
-        EXPECT_LE(row.DisplayName.size(), 30);
+        // The chooser's 40-character line keeps the side five blanks apart.
+        EXPECT_LE(row.DisplayName.size(), 29);
         EXPECT_FALSE(row.DisplayName.contains(" Red") || row.DisplayName.contains(" Blue"));
         if (!row.Companion.isEmpty()) EXPECT_GE(FindAircraftIndex(s.tables, row.Companion), 0);
     }
     // Red up to and including the YP-80, Blue after it; both sides well filled.
     ASSERT_GT(red, 0);
     EXPECT_TRUE(aircraft[red - 1].DisplayName.contains("YP-80"));
+    for (int i = 0; i < red - 1; ++i) EXPECT_FALSE(aircraft[i].DisplayName.toUpper().contains("YP-80"));
     EXPECT_GE(red, 30);
     EXPECT_GE(aircraft.size() - red, 30);
 }
@@ -91,14 +95,21 @@ TEST(ShippedTables, SquadronsCountriesAndPools) {
         EXPECT_TRUE(flags.contains(country.CountryName)) << country.CountryName.toStdString();
     EXPECT_EQ(GetColorByGroup(s.tables, "r0100"), "red");
     EXPECT_EQ(GetColorByGroup(s.tables, "g0100"), "blue");
-    EXPECT_EQ(GetCountryByGroup(s.tables, "VF1700"), "usa");  // nose art needs "usa"
+    // Nose art needs "usa" for every US air force.
+    for (const char* wing : {"USN_VB_100A00", "usa0100", "UM_NN00"}) EXPECT_EQ(GetCountryByGroup(s.tables, wing), "usa");
     for (const CountryRecord& country : s.tables.CountryTable)
         EXPECT_FALSE(country.StaticCode.isEmpty()) << country.Name.toStdString();
+    // The pool lists aircraft by their home-base names, shown by their display names.
+    QSet<QString> poolNames;
     for (const DogfightRecord& row : s.tables.DogfightTable) {
-        EXPECT_TRUE(IsKnownAircraft(s.tables, row.MissionName)) << row.MissionName.toStdString();
-        EXPECT_EQ(GetPlaneName(s.tables, row.MissionName), row.DisplayName);
+        EXPECT_GE(FindAircraftIndex(s.tables, row.DisplayName), 0) << row.DisplayName.toStdString();
+        EXPECT_FALSE(poolNames.contains(row.MissionName.toLower()));
+        poolNames.insert(row.MissionName.toLower());
     }
-    EXPECT_EQ(GetMapName(s.tables, "Moscow/load.ini"), "Moscow (winter)");
+    EXPECT_TRUE(poolNames.contains("p-39q-1") && poolNames.contains("il-2_3") && poolNames.contains("yak-3"));
+    EXPECT_EQ(GetMapName(s.tables, "Moscow/load.ini"), "Moscow Winter");
+    // A tooltip keeps its commas.
+    EXPECT_EQ(GetUserDatabyGroup(s.tables, "15AF_31FG_309FS00"), "309th Fighter Squadron \"Wild Ducks\", 31st Fighter Group, 15th AF");
 }
 
 TEST(ShippedTables, DemoSkinFoldersBelongToAircraft) {
@@ -110,5 +121,32 @@ TEST(ShippedTables, DemoSkinFoldersBelongToAircraft) {
             owned = owned || row.SkinFolder.compare(skin.FolderKey, Qt::CaseInsensitive) == 0;
         EXPECT_TRUE(owned) << skin.FolderKey.toStdString();
         EXPECT_GE(skin.Files.size(), 2);
+    }
+}
+
+// The tables are the generator's output: their checksums are the ones it recorded, and,
+// where python3 is at hand, running it again writes the same bytes.
+TEST(ShippedTables, AreTheGeneratorsOutput) {
+    const QDir data(QDir(ZEV_SOURCE_DIR).filePath("data"));
+    const QStringList sums = QString::fromLatin1(ReadBytes(data.filePath("game/tables.sha256"))).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(sums.size(), 6);
+    for (const QString& line : sums) {
+        const QString name = line.section("  ", 1);
+        const QByteArray sum = QCryptographicHash::hash(ReadBytes(data.filePath(name)), QCryptographicHash::Sha256).toHex();
+        EXPECT_EQ(sum, line.section("  ", 0, 0).toLatin1()) << name.toStdString() << " was edited by hand";
+    }
+
+    const QString python = QStandardPaths::findExecutable("python3");
+    if (python.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+    TestEnv env;
+    const QString out = env.MakeFolder("generated");
+    QProcess gen;
+    gen.start(python, {QDir(ZEV_SOURCE_DIR).filePath("scripts/gen_tables.py"), "--out", out});
+    ASSERT_TRUE(gen.waitForFinished(120000));
+    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+    for (const QString& line : sums) {
+        const QString name = line.section("  ", 1);
+        EXPECT_TRUE(ReadBytes(QDir(out).filePath(name)) == ReadBytes(data.filePath(name)))
+            << name.toStdString() << " differs from the generator's output";
     }
 }

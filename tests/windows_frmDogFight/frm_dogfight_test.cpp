@@ -85,9 +85,10 @@ TEST_F(DogFightTest, OpensOnBaseZeroWithThePoolReloadedFromItsFile) {
     EXPECT_EQ(cbo->currentText(), "Red");
     EXPECT_EQ(Get<QLabel>("lblColor")->palette().color(QPalette::Window), QColor(192, 0, 0));
     EXPECT_EQ(Get<QSlider>("slide")->value(), 1000);
-    ASSERT_EQ(ctx.tables.DogfightTable.size(), 7);
+    // The file's seven, and base 2's aircraft that the pool lacks, in reserve.
+    ASSERT_EQ(ctx.tables.DogfightTable.size(), 8);
     EXPECT_EQ(Rows(0), kDefaultSet);
-    EXPECT_EQ(Rows(1), QStringList({"Il-2M (late)", "Ju-87D-3"}));
+    EXPECT_EQ(Rows(1), QStringList({"Il-2M (late)", "Ju-87D-3", "P_39N"}));
     EXPECT_FALSE(Get<QPushButton>("cmd1_0")->isEnabled());
     EXPECT_FALSE(Get<QPushButton>("cmd1_1")->isEnabled());
     EXPECT_EQ(Get<QTreeWidget>("lstAC_0")->headerItem()->text(0), "Aircraft");
@@ -100,7 +101,7 @@ TEST_F(DogFightTest, StepsThroughTheBases) {
     EXPECT_EQ(Get<QComboBox>("cbo")->currentText(), "Blue");
     EXPECT_EQ(Get<QSlider>("slide")->value(), 1500);
     EXPECT_EQ(Rows(0), QStringList({"Bf-109G-2", "Fw-190A-4"}));  // "fw_190a4" in the file
-    EXPECT_EQ(Rows(1).size(), 5);
+    EXPECT_EQ(Rows(1).size(), 6);
     StepTo(2);
     EXPECT_EQ(Rows(0), QStringList({"P_39N", "Yak-1b"}));  // a class the pool lacks by its name
     EXPECT_EQ(Get<QSlider>("slide")->value(), 9950);       // 12000 is beyond the slider
@@ -117,7 +118,7 @@ TEST_F(DogFightTest, MovesBetweenThePoolsAndStoresAnEmptyListForTheDefaultSet) {
     Click("cmd1_1");
     EXPECT_EQ(win->WorkingCopy()[0].AircraftList,
               QStringList({"I_16TYPE24", "YAK_1B", "LAGG_3SERIES29", "BF_109G2", "FW_190A4", "JU_87D3"}));
-    EXPECT_EQ(Rows(1), QStringList({"Il-2M (late)"}));
+    EXPECT_EQ(Rows(1), QStringList({"Il-2M (late)", "P_39N"}));
     EXPECT_FALSE(Get<QPushButton>("cmd1_1")->isEnabled());
 
     Select(0, {"Ju-87D-3"});
@@ -132,7 +133,7 @@ TEST_F(DogFightTest, MovesBetweenThePoolsAndStoresAnEmptyListForTheDefaultSet) {
     EXPECT_EQ(Rows(0), kDefaultSet);
 }
 
-TEST_F(DogFightTest, AClassThePoolLacksSurvivesOtherMoves) {
+TEST_F(DogFightTest, AClassThePoolLacksMovesLikeAnyOther) {
     Open();
     StepTo(2);
     Select(1, {"I-16 Type 24"});
@@ -141,6 +142,10 @@ TEST_F(DogFightTest, AClassThePoolLacksSurvivesOtherMoves) {
     Select(0, {"P_39N"});
     Click("cmd1_0");
     EXPECT_EQ(win->WorkingCopy()[2].AircraftList, QStringList({"I_16TYPE24", "YAK_1B"}));
+    EXPECT_EQ(Rows(1).count("P_39N"), 1);  // into the reserve, and back
+    Select(1, {"P_39N"});
+    Click("cmd1_1");
+    EXPECT_EQ(win->WorkingCopy()[2].AircraftList, QStringList({"I_16TYPE24", "YAK_1B", "P_39N"}));
 }
 
 TEST_F(DogFightTest, ApplyStoresColourSizeAndListsIntoTheLiveRecordOnly) {
@@ -160,7 +165,7 @@ TEST_F(DogFightTest, ApplyStoresColourSizeAndListsIntoTheLiveRecordOnly) {
     const BornPlaceRecord& b = LiveBases()[1];
     EXPECT_EQ(b.Army, 3);
     EXPECT_EQ(b.Radius, 1505);
-    EXPECT_EQ(b.AircraftList, QStringList({"YAK_1B", "BF_109G2", "FW_190A4"}));
+    EXPECT_EQ(b.AircraftList, QStringList({"YAK_1B", "BF_109G2", "fw_190a4"}));  // as the file wrote it
     EXPECT_EQ(b.X, 88300);
     EXPECT_EQ(b.Y, 60000);
     EXPECT_EQ(b.MoreFields, "0 1 1000 0 0 0 0 0 0 0");

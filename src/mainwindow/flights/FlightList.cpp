@@ -203,7 +203,7 @@ void FlightsPane::OnHeaderClicked(int column) {
 
 void FlightsPane::OnContextMenu(const QPoint& pos) {
     if (list_.lstPlanes->topLevelItemCount() == 0 || SelectedFlights().isEmpty()) return;
-    list_.mnuAC[kChangeAircraft]->setVisible(CountriesLoaded(ctx_));
+    list_.mnuAC[kChangeAircraft]->setVisible(ChangeAircraftOffered(ctx_));
     list_.mnuAircraft->popup(list_.lstPlanes->viewport()->mapToGlobal(pos));
 }
 

@@ -5,6 +5,7 @@
 #include "services/reference/AircraftTable.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
+#include "services/reference/SquadronTables.h"
 
 namespace flights {
 
@@ -33,7 +34,7 @@ QString ColorByGroup(const AppContext& ctx, const QString& wing) { return GetCol
 QString CountryByGroup(const AppContext& ctx, const QString& wing) { return GetCountryByGroup(ctx.tables, wing); }
 QString CntyNameByGroup(const AppContext& ctx, const QString& wing) { return GetCntyNameByGroup(ctx.tables, wing); }
 QString UserDataByGroup(const AppContext& ctx, const QString& wing) { return GetUserDatabyGroup(ctx.tables, wing); }
-bool CountriesLoaded(const AppContext& ctx) { return !ctx.tables.CountryTable.isEmpty(); }
+bool ChangeAircraftOffered(const AppContext& ctx) { return ::ChangeAircraftOffered(ctx.tables); }
 QString MissionClock(const QString& hoursText) { return HoursToClock(hoursText); }
 
 SkinFolder FindSkinFolder(const AppContext& ctx, const QString& key) {

@@ -25,8 +25,8 @@ QString CountryByGroup(const AppContext& ctx, const QString& wing);  // "Unknown
 QString CntyNameByGroup(const AppContext& ctx, const QString& wing); // "None"
 QString UserDataByGroup(const AppContext& ctx, const QString& wing); // ""
 
-// True when the country table holds at least one country ("Change Aircraft" shows).
-bool CountriesLoaded(const AppContext& ctx);
+// True when the tables the aircraft chooser needs were loaded ("Change Aircraft" shows).
+bool ChangeAircraftOffered(const AppContext& ctx);
 // A mission time in decimal hours ("12.5") as "H:MM" ("12:30"); "12:00" when no number.
 QString MissionClock(const QString& hoursText);
 

@@ -1,8 +1,10 @@
 #pragma once
 // The aircraft table: loaded once at start-up from "ZEV_Aircraft.txt" and
-// "ZEV_Weapons.txt" in the program's folder, then only read. The lookups compare names
-// with exact letter case unless said otherwise, scan from row 0 and stop at the first
-// match; an empty table or a missing row gives the lookup's default.
+// "ZEV_Weapons.txt" in the program's folder, then only read. The lookups take the first
+// row in table order that matches; a class name matches without regard to letter case,
+// as the game reads it, a display name exactly unless said otherwise. An empty table or a
+// missing row gives the lookup's default. The loader builds hashes of the names, so a
+// lookup does not scan the rows.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,6 +21,9 @@ class Prompts;
 LoadResult LoadAircraftArray(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log,
                              Prompts& prompts);
 
+// The hashes of the aircraft names; LoadAircraftArray calls it after filling the table.
+void BuildAircraftKeys(ReferenceTables& tables);
+
 // Every line of "ZEV_Weapons.txt"; std::nullopt when there is no such file. A read error
 // gives the lines read so far (none).
 std::optional<QStringList> ReadWeaponsFile(const AppPaths& paths);
@@ -34,9 +39,9 @@ void BuildWeaponList(const QStringList& weaponLines, const QString& classKey, QS
 QString GetWeaponName(const ReferenceTables& tables, ErrorLog& log, const QString& aircraftName,
                       const QString& displayName);
 
-// True when a row's DisplayName or ClassName equals name.
+// True when a row's DisplayName or ClassName matches name.
 bool IsKnownAircraft(const ReferenceTables& tables, const QString& name);
-// SkinFolder of the first row whose ClassName or DisplayName equals name; "" when none.
+// SkinFolder of the first row whose ClassName or DisplayName matches name; "" when none.
 QString GetPlaneFolder(const ReferenceTables& tables, const QString& name);
 bool IsFlyable(const ReferenceTables& tables, const QString& name);
 bool IsNoseart(const ReferenceTables& tables, const QString& name);
@@ -46,5 +51,5 @@ QString GetPlaneName(const ReferenceTables& tables, const QString& name);
 // ClassName of the first row whose DisplayName equals displayName; displayName itself when
 // none or when that ClassName is empty.
 QString GetIntPlaneName(const ReferenceTables& tables, const QString& displayName);
-// Index of the first row whose DisplayName or ClassName equals the trimmed name; -1 when none.
+// Index of the first row whose DisplayName or ClassName matches the trimmed name; -1 when none.
 int FindAircraftIndex(const ReferenceTables& tables, const QString& name);

@@ -4,9 +4,13 @@
 // owns one ReferenceTables; the start-up fills it through the loaders (AircraftTable.h,
 // SquadronTables.h, PaintSchemes.h) and every window reads it through the lookups.
 // Lists are zero-based, in file (or folder listing) order.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
+
+#include "services/reference/TableIndex.h"
 
 struct AircraftRecord {
     QString Army;         // "Red" or "Blue"
@@ -56,6 +60,25 @@ struct SkinRecord {
     QStringList Files;   // "default", then the full paths of the folder's ".bmp" files
 };
 
+// Keys of the aircraft table: the first row for each class name (lower case), display
+// name as written, and display name in lower case.
+struct AircraftKeys {
+    TableStamp<AircraftRecord> stamp;
+    QHash<QString, int> classes, displayNames, lowerDisplayNames;
+};
+
+// The first country and regiment (indexes) for each regiment code, trimmed and in lower case.
+struct RegimentKeys {
+    TableStamp<SquadronCountryRecord> stamp;
+    QHash<QString, std::pair<int, int>> codes;
+};
+
+// The first map for each map key, trimmed and in lower case.
+struct MapKeys {
+    TableStamp<MapRecord> stamp;
+    QHash<QString, int> keys;
+};
+
 struct ReferenceTables {
     QList<AircraftRecord> AircraftTable;
     QList<CountryRecord> CountryTable;
@@ -63,6 +86,14 @@ struct ReferenceTables {
     QList<MapRecord> MapTable;
     QList<DogfightRecord> DogfightTable;
     QList<SkinRecord> SkinTable;
+
+    // Set by LoadAC: at least one complete line of the countries file was read.
+    bool CountriesRead = false;
+
+    // Built by the loaders (TableIndex.h).
+    AircraftKeys aircraftKeys;
+    RegimentKeys regimentKeys;
+    MapKeys mapKeys;
 };
 
 // What a loader tells the start-up: go on, or end the program (its message was shown).

@@ -1,6 +1,7 @@
 #include "services/reference/SquadronTables.h"
 
 #include "services/ErrorLog.h"
+#include "services/reference/GroupLookups.h"
 #include "services/reference/TableFile.h"
 
 namespace {
@@ -14,13 +15,15 @@ QString ShortLine(qsizetype lineIndex, int columns) {
 void LoadRegiments(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log) {
     QList<SquadronCountryRecord>& table = tables.SquadronTable;
     table.clear();
+    BuildRegimentKeys(tables);
     const std::optional<TableText> file = ReadTableFile(paths, "ZEV_Squadron.txt");
     if (!file) return;
     QString previousCountry;  // column 2 of the line that last started a record
     for (const QString& raw : file->lines) {
         const QString line = raw.trimmed();
         if (line.isEmpty()) continue;
-        const QStringList col = SplitColumns(line, 6);
+        // The tooltip is the last column and may hold commas of its own.
+        const QStringList col = SplitColumnsRestInLast(line, 6);
         if (col[1] != previousCountry || table.isEmpty()) {
             // A record with an empty country name is taken over by the next country.
             if (table.isEmpty() || !previousCountry.isEmpty())
@@ -36,10 +39,12 @@ void LoadRegiments(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log
         table.last().Regiments.append(RegimentRecord{col[2], col[5]});
     }
     if (!file->error.isEmpty()) log.LogError(file->error, "LoadRegiments");
+    BuildRegimentKeys(tables);
 }
 
 bool LoadAC(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log) {
     tables.CountryTable.clear();
+    tables.CountriesRead = false;
     const std::optional<TableText> file = ReadTableFile(paths, "ZEV_Countries.txt");
     if (!file) return false;
     int complete = 0;
@@ -54,22 +59,28 @@ bool LoadAC(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log) {
         ++complete;
     }
     if (!file->error.isEmpty()) log.LogError(file->error, "LoadAC");
-    return complete > 0;
+    tables.CountriesRead = complete > 0;
+    return tables.CountriesRead;
+}
+
+bool ChangeAircraftOffered(const ReferenceTables& tables) {
+    return tables.CountriesRead && !tables.AircraftTable.isEmpty() && !tables.SquadronTable.isEmpty();
 }
 
 void LoadMaps(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log) {
     tables.MapTable.clear();
-    const std::optional<TableText> file = ReadTableFile(paths, "ZEV_Maps.txt");
-    if (!file) return;
-    for (qsizetype i = 0; i < file->lines.size(); ++i) {
-        const QStringList col = file->lines.at(i).split(',');
-        tables.MapTable.append(MapRecord{col[0], col.size() > 1 ? col[1] : QString()});
-        if (col.size() < 2) {
-            log.LogError(ShortLine(i, 2), "LoadMaps");
-            break;
+    if (const std::optional<TableText> file = ReadTableFile(paths, "ZEV_Maps.txt")) {
+        for (qsizetype i = 0; i < file->lines.size(); ++i) {
+            const QStringList col = file->lines.at(i).split(',');
+            tables.MapTable.append(MapRecord{col[0], col.size() > 1 ? col[1] : QString()});
+            if (col.size() < 2) {
+                log.LogError(ShortLine(i, 2), "LoadMaps");
+                break;
+            }
         }
+        if (!file->error.isEmpty()) log.LogError(file->error, "LoadMaps");
     }
-    if (!file->error.isEmpty()) log.LogError(file->error, "LoadMaps");
+    BuildMapKeys(tables);
 }
 
 void ReadDogFight(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log) {

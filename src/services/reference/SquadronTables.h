@@ -9,10 +9,15 @@ struct AppPaths;
 class ErrorLog;
 
 // SquadronTable: consecutive lines with the same country name (column 2) form one record.
+// The sixth column, the tooltip, runs to the end of the line, commas included.
 void LoadRegiments(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log);
 // CountryTable. Returns true when at least one complete line was read: the flight pop-up's
-// "Change Aircraft" is shown exactly then.
+// "Change Aircraft" needs this (CountriesRead).
 bool LoadAC(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log);
+// True when the tables the aircraft chooser needs were loaded: the countries file had a
+// complete line and the aircraft and squadron tables have rows. The flight pop-up offers
+// "Change Aircraft" only then.
+bool ChangeAircraftOffered(const ReferenceTables& tables);
 void LoadMaps(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log);
 // Empties and refills DogfightTable, every row in the reserve pool ("R").
 void ReadDogFight(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log);

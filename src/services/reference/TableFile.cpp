@@ -44,3 +44,11 @@ QStringList SplitColumns(const QString& line, int count) {
     while (columns.size() > count) columns.removeLast();
     return columns;
 }
+
+QStringList SplitColumnsRestInLast(const QString& line, int count) {
+    QStringList columns = line.split(',');
+    if (columns.size() > count) columns[count - 1] = columns.mid(count - 1).join(',');
+    while (columns.size() < count) columns << QString();
+    while (columns.size() > count) columns.removeLast();
+    return columns;
+}

@@ -22,3 +22,6 @@ QStringList SplitTableLines(const QString& text);
 
 // The line split at every ",", cut or padded with empty texts to exactly count columns.
 QStringList SplitColumns(const QString& line, int count);
+// As SplitColumns, except that the last column holds the rest of the line, its commas
+// included.
+QStringList SplitColumnsRestInLast(const QString& line, int count);

@@ -1,5 +1,7 @@
 #include "windows/frmDogFight/HomeBasePool.h"
 
+#include <QHash>
+
 namespace homebases {
 
 namespace {
@@ -7,10 +9,19 @@ namespace {
 constexpr ColorRef Rgb(int r, int g, int b) { return ColorRef(r | (g << 8) | (b << 16)); }
 constexpr ColorRef kButtonFace = 0x8000000F;
 
-bool PoolHasClass(const QList<DogfightRecord>& pool, const QString& className) {
-    for (const DogfightRecord& row : pool)
-        if (row.MissionName.compare(className, Qt::CaseInsensitive) == 0) return true;
-    return false;
+bool IsMoreLoadOuts(const QString& entry) { return entry.startsWith(u'+'); }
+
+// The list's entries, each an aircraft line with the "+" lines after it. A "+" line
+// without an aircraft above stands alone.
+QList<QStringList> Entries(const QStringList& list) {
+    QList<QStringList> entries;
+    for (const QString& line : list) {
+        if (IsMoreLoadOuts(line) && !entries.isEmpty())
+            entries.last() << line;
+        else
+            entries.append(QStringList{line});
+    }
+    return entries;
 }
 
 }  // namespace
@@ -32,67 +43,70 @@ ColorRef ArmyColor(int army) {
 }
 
 QString MarkPoolAircraft(QList<DogfightRecord>& pool, const QString& className, const QString& flag) {
-    for (DogfightRecord& row : pool) {
-        if (row.MissionName.compare(className, Qt::CaseInsensitive) == 0) {
-            row.Location = flag;
-            return row.DisplayName;
+    const int row = PoolIndex(pool, className);
+    if (row < 0) return {};
+    pool[row].Location = flag;
+    return pool[row].DisplayName;
+}
+
+QString EntryAircraft(const QString& entry) {
+    // A lone "+" line has no aircraft word: it is named by the whole line.
+    return IsMoreLoadOuts(entry) ? entry : entry.section(u' ', 0, 0, QString::SectionSkipEmpty);
+}
+
+int PoolIndex(const QList<DogfightRecord>& pool, const QString& aircraft) {
+    for (qsizetype i = 0; i < pool.size(); ++i)
+        if (pool[i].MissionName.compare(aircraft, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+void AddUnlistedAircraft(QList<DogfightRecord>& pool, const QList<BornPlaceRecord>& bases) {
+    for (const BornPlaceRecord& base : bases) {
+        for (const QStringList& entry : Entries(base.AircraftList)) {
+            const QString aircraft = EntryAircraft(entry.first());
+            if (PoolIndex(pool, aircraft) < 0) pool.append(DogfightRecord{aircraft, aircraft, "R", true});
         }
     }
-    return {};
 }
 
 BaseRows ShowBaseRows(QList<DogfightRecord>& pool, const BornPlaceRecord& base) {
     BaseRows rows;
     if (base.AircraftList.isEmpty()) {
-        for (DogfightRecord& row : pool) {
-            row.Location = row.Reserve ? "R" : "A";
-            if (!row.Reserve) rows.AtBase << row.DisplayName;
+        for (qsizetype i = 0; i < pool.size(); ++i) {
+            pool[i].Location = pool[i].Reserve ? "R" : "A";
+            if (!pool[i].Reserve) rows.AtBase << int(i);
         }
     } else {
         for (DogfightRecord& row : pool) row.Location = "R";
-        for (const QString& entry : base.AircraftList) {
-            if (PoolHasClass(pool, entry))
-                rows.AtBase << MarkPoolAircraft(pool, entry, "A");
-            else
-                rows.AtBase << entry;  // unknown to the pool: shown by its class name
+        AddUnlistedAircraft(pool, {base});
+        for (const QStringList& entry : Entries(base.AircraftList)) {
+            const int row = PoolIndex(pool, EntryAircraft(entry.first()));
+            pool[row].Location = "A";
+            rows.AtBase << row;
         }
-        for (DogfightRecord& row : pool)
-            if (base.AircraftList.contains(row.MissionName)) row.Location = "A";
     }
-    for (const DogfightRecord& row : pool)
-        if (row.Location == "R") rows.Reserve << row.DisplayName;
+    for (qsizetype i = 0; i < pool.size(); ++i)
+        if (pool[i].Location == "R") rows.Reserve << int(i);
     return rows;
 }
 
-void MoveSelected(QList<DogfightRecord>& pool, BornPlaceRecord& base, const QStringList& selectedTexts,
+void MoveSelected(QList<DogfightRecord>& pool, BornPlaceRecord& base, const QList<int>& selectedRows,
                   const QString& flag) {
-    QStringList dropped;
-    for (const QString& text : selectedTexts) {
-        bool found = false;
-        for (DogfightRecord& row : pool) {
-            if (row.DisplayName == text) {
-                row.Location = flag;
-                found = true;
-                break;
-            }
-        }
-        if (!found && flag == "R") dropped << text;
-    }
+    for (int row : selectedRows)
+        if (row >= 0 && row < pool.size()) pool[row].Location = flag;
+    QHash<int, QStringList> listed;  // pool row -> the lines the base has for it
+    for (const QStringList& entry : Entries(base.AircraftList))
+        listed[PoolIndex(pool, EntryAircraft(entry.first()))] << entry;
     QStringList list;
-    for (const DogfightRecord& row : pool)
-        if (row.Location == "A") list << row.MissionName;
-    // Classes the pool does not know are not the pool's to take away: they stay unless
-    // their own row was moved out.
-    for (const QString& entry : base.AircraftList)
-        if (!PoolHasClass(pool, entry) && !dropped.contains(entry) && !list.contains(entry))
-            list << entry;
+    for (qsizetype i = 0; i < pool.size(); ++i)
+        if (pool[i].Location == "A") list << listed.value(int(i), QStringList{pool[i].MissionName});
     base.AircraftList = list;
 }
 
-bool IsDefaultAircraftSet(const QList<DogfightRecord>& pool, const QStringList& baseRows) {
-    QStringList defaults;
-    for (const DogfightRecord& row : pool)
-        if (!row.Reserve) defaults << row.DisplayName;
+bool IsDefaultAircraftSet(const QList<DogfightRecord>& pool, const QList<int>& baseRows) {
+    QList<int> defaults;
+    for (qsizetype i = 0; i < pool.size(); ++i)
+        if (!pool[i].Reserve) defaults << int(i);
     return !defaults.isEmpty() && defaults == baseRows;
 }
 

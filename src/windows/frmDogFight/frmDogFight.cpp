@@ -52,6 +52,8 @@ void frmDogFight::Load() {
     // Every opening starts from the pool as the file has it, all in the reserve.
     ReadDogFight(ctx_.tables, ctx_.services.paths, ctx_.services.log);
     bases_ = given_;
+    // Aircraft the bases list and the pool lacks join the reserve, to move like any other.
+    AddUnlistedAircraft(ctx_.tables.DogfightTable, bases_);
     InitHomeBases();
 }
 
@@ -87,11 +89,17 @@ void frmDogFight::ShowHomeBase() {
     // A radius outside the slider's range is shown at the nearest end; Radius keeps it.
     slide_->setValue(base ? base->Radius : slide_->minimum());
 
+    const QList<DogfightRecord>& pool = ctx_.tables.DogfightTable;
     const BaseRows rows = base ? ShowBaseRows(ctx_.tables.DogfightTable, *base) : BaseRows{};
-    const QStringList* texts[2] = {&rows.AtBase, &rows.Reserve};
+    const QList<int>* lists[2] = {&rows.AtBase, &rows.Reserve};
     for (int i = 0; i < 2; ++i) {
         lstAC_[i]->clear();
-        for (const QString& text : *texts[i]) lstAC_[i]->addTopLevelItem(new QTreeWidgetItem({text}));
+        for (int row : *lists[i]) {
+            // A row is its pool row: texts may repeat.
+            auto* item = new QTreeWidgetItem({pool[row].DisplayName});
+            item->setData(0, Qt::UserRole, row);
+            lstAC_[i]->addTopLevelItem(item);
+        }
         cmd1_[i]->setEnabled(false);
     }
     filling_ = false;
@@ -103,25 +111,25 @@ void frmDogFight::ShowSwatch(int army) {
     lblColor_->setPalette(palette);
 }
 
-QStringList frmDogFight::RowTexts(int list, bool selectedOnly) const {
-    QStringList texts;
+QList<int> frmDogFight::PoolRows(int list, bool selectedOnly) const {
+    QList<int> rows;
     for (int r = 0; r < lstAC_[list]->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* item = lstAC_[list]->topLevelItem(r);
-        if (!selectedOnly || item->isSelected()) texts << item->text(0);
+        if (!selectedOnly || item->isSelected()) rows << item->data(0, Qt::UserRole).toInt();
     }
-    return texts;
+    return rows;
 }
 
 void frmDogFight::MoveSelected(int list, const QString& flag) {
     BornPlaceRecord* base = Base();
     if (!base) return;
-    homebases::MoveSelected(ctx_.tables.DogfightTable, *base, RowTexts(list, true), flag);
+    homebases::MoveSelected(ctx_.tables.DogfightTable, *base, PoolRows(list, true), flag);
     AfterMove();
 }
 
 void frmDogFight::AfterMove() {
     ShowHomeBase();
-    if (IsDefaultAircraftSet(ctx_.tables.DogfightTable, RowTexts(0, false))) Base()->AircraftList.clear();
+    if (IsDefaultAircraftSet(ctx_.tables.DogfightTable, PoolRows(0, false))) Base()->AircraftList.clear();
 }
 
 void frmDogFight::OnStep(int value) {

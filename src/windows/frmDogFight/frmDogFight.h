@@ -1,9 +1,9 @@
 #pragma once
 // The home-base editor: the army colour, the area size and the aircraft of each home base
 // of one dogfight mission. The window reloads the dogfight pool (DogfightTable) from
-// "ZEV_DF.txt" when it loads and works on the copy of the home bases it is given; it
-// stores nothing. After Apply (frmCancel() is 0) the caller applies WorkingCopy()
-// through the document.
+// "ZEV_DF.txt" when it loads, adds to its reserve the aircraft the bases list and it
+// lacks, and works on the copy of the home bases it is given; it stores nothing. After
+// Apply (frmCancel() is 0) the caller applies WorkingCopy() through the document.
 //
 // Use: frmDogFight w(ctx); w.SetBases(mission.BornPlaces); w.exec();
 //      if (w.frmCancel() == 0) ctx.document.ReplaceBornPlaces(w.WorkingCopy());
@@ -48,7 +48,8 @@ private:
     void MoveSelected(int list, const QString& flag);
     void AfterMove();
     void ShowSwatch(int army);
-    QStringList RowTexts(int list, bool selectedOnly) const;
+    // The pool rows (DogfightTable indexes) of list's rows, in list order.
+    QList<int> PoolRows(int list, bool selectedOnly) const;
     BornPlaceRecord* Base();
 
     void OnStep(int value);
