@@ -23,10 +23,13 @@ cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
 step "test suite under ASan and UBSan"
+# Leak reports are off: Qt's and fontconfig's process-wide caches would be reported at
+# every exit. The build runs the test programs too, to list their tests.
+export ASAN_OPTIONS="detect_leaks=0" UBSAN_OPTIONS="print_stacktrace=1"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS="detect_leaks=0" UBSAN_OPTIONS="print_stacktrace=1" QT_QPA_PLATFORM=offscreen \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+unset ASAN_OPTIONS UBSAN_OPTIONS
 
 step "fuzz targets, $fuzz_seconds s each"
 bash scripts/fuzz.sh "$fuzz_seconds"
