@@ -64,9 +64,12 @@ void frmZEV::ShowMission() {
 
     const bool hasSound = !mission.BriefSoundLine.trimmed().isEmpty();
     imgSnd->setVisible(hasSound);
+    // A sound named outside the game folder has no path; the tip still names its file.
+    const QString soundFile = mission.BriefSoundPath.isEmpty()
+                                  ? mission.BriefSoundLine.trimmed().section(' ', 1, 1).replace('\\', '/')
+                                  : mission.BriefSoundPath;
     if (hasSound)
-        imgSnd->setToolTip("Click here to hear the sound file \"" +
-                           QFileInfo(mission.BriefSoundPath).fileName() +
+        imgSnd->setToolTip("Click here to hear the sound file \"" + QFileInfo(soundFile).fileName() +
                            "\" attached to this mission.");
 
     const int statics = StaticPlaneCount();

@@ -7,15 +7,7 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Launcher.h"
-
-namespace {
-bool InsideFolder(const QString& path, const QString& folder) {
-    if (path.isEmpty() || folder.isEmpty()) return false;
-    const QString file = QFileInfo(path).canonicalFilePath();
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    return !file.isEmpty() && !root.isEmpty() && file.startsWith(root + '/');
-}
-}  // namespace
+#include "platform/PathGuard.h"
 
 void frmZEV::PlayMissionSound(const QString& path, bool stop) {
     Launcher& launcher = ctx_.services.launcher;
@@ -23,7 +15,7 @@ void frmZEV::PlayMissionSound(const QString& path, bool stop) {
         launcher.StopSound();
         return;
     }
-    if (!InsideFolder(path, ctx_.GamePath) || !QFileInfo(path).isFile()) return;
+    if (!PathInsideFolder(path, ctx_.GamePath) || !QFileInfo(path).isFile()) return;
     const bool wav = QFileInfo(path).suffix().compare("wav", Qt::CaseInsensitive) == 0;
     if (ctx_.ShellSoundPlayer || !wav)
         launcher.OpenDocument(path);

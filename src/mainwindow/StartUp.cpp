@@ -10,6 +10,7 @@
 #include "services/AppInfo.h"
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/frmZEV.h"
+#include "mission/MissionSave.h"
 #include "platform/Prompts.h"
 #include "platform/SingleInstance.h"
 #include "services/FileHelpers.h"
@@ -83,6 +84,8 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
         close();
         return StartResult::Unloaded;
     }
+    // What a save killed in the last run left behind.
+    RemoveStaleSaveFiles(s.paths, ctx_.MissionFolder);
 
     Start();
     if (shutDown_) return StartResult::Unloaded;  // a mission file vanished

@@ -72,11 +72,7 @@ bool SameFile(const QString& a, const QString& b) {
 }
 
 bool CopyFileReplacing(const QString& source, const QString& target) {
-    if (SameFile(source, target)) return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = in.readAll();
-    return in.error() == QFileDevice::NoError && WriteFileAtomically(target, bytes);
+    return CopyFileAtomically(source, target, IfExists::Replace);
 }
 
 PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetMission,

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "mission/MissionBuilder.h"
 #include "platform/CodePage.h"
@@ -16,69 +18,119 @@
 namespace {
 const QString kSource = QStringLiteral("WriteMissionFile");
 
-bool WriteAll(QIODevice& device, const QByteArray& bytes) {
-    return device.write(bytes) == bytes.size();
-}
-
-QByteArray ReadAll(const QString& path, bool* ok) {
+QByteArray ReadAll(const QString& path, QString* error) {
     QFile file(path);
-    *ok = file.open(QIODevice::ReadOnly);
-    return *ok ? file.readAll() : QByteArray();
-}
-
-// Writes the mission's old bytes to a new file, refusing to overwrite what is there.
-bool WriteNewFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::NewOnly)) return false;
-    const bool ok = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!ok || file.error() != QFileDevice::NoError) {
-        file.remove();
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString() + ": cannot read " + path;
+        return {};
     }
-    return true;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) *error = file.errorString() + ": cannot read " + path;
+    return bytes;
 }
 
 // "$$$TEMP" is made afresh from the bytes just read, replacing whatever an earlier save
-// left there, so only a whole copy made by this save can ever be put back over a mission.
-bool MakeTempCopy(const QString& tempPath, const QByteArray& oldBytes, const ErrorLog& log) {
-    if (QFileInfo::exists(tempPath) && !QFile::remove(tempPath)) {
-        log.LogError("Cannot remove the old temporary copy " + tempPath, kSource);
-        return false;
-    }
-    if (!WriteNewFile(tempPath, oldBytes)) {
-        log.LogError("Cannot write the temporary copy " + tempPath, kSource);
-        return false;
-    }
-    return true;
+// left there, so it only ever holds a whole copy made by this save.
+QString MakeTempCopy(const QString& tempPath, const QByteArray& oldBytes, const WriteFaults* faults) {
+    const WriteOutcome out = WriteFileAtomic(tempPath, oldBytes, IfExists::Replace, faults);
+    return out.ok ? QString() : out.error + " (the temporary copy)";
 }
 
-bool MakeBackup(const QString& missionPath, const QString& fileName, const QByteArray& oldBytes,
-                const AppPaths& paths, const ErrorLog& log) {
+QString MakeBackup(const QString& fileName, const QByteArray& oldBytes, const AppPaths& paths,
+                   const WriteFaults* faults) {
     const QString folder = paths.BackupFolder();
-    if (!QDir().mkpath(folder)) {
-        log.LogError("Cannot create " + folder, kSource);
-        return false;
+    errno = 0;
+    if (!QDir().mkpath(folder))
+        return (errno ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("Failed")) +
+               ": cannot create " + folder;
+    // A backup name that appeared meanwhile is never overwritten: the next free one is taken.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QString backupPath = BackupFilePath(folder, fileName, QDateTime::currentDateTime());
+        const WriteOutcome out = WriteFileAtomic(backupPath, oldBytes, IfExists::Keep, faults);
+        if (out.ok) return {};
+        if (out.code != EEXIST) return out.error + " (the backup)";
     }
-    const QString backupPath = BackupFilePath(folder, fileName, QDateTime::currentDateTime());
-    if (!WriteNewFile(backupPath, oldBytes)) {
-        log.LogError("Cannot write the backup " + backupPath + " of " + missionPath, kSource);
-        return false;
-    }
-    return true;
+    return "Cannot find a free backup name in " + folder;
 }
 
-// After a failure: when the mission file no longer holds its old bytes (which the atomic
-// replace should prevent), put them back. Returns false when that failed, so that the
-// temporary copy, then the only one left, is kept.
-bool RestoreIfDamaged(const QString& missionPath, const QByteArray& oldBytes, const ErrorLog& log) {
-    bool ok = false;
-    if (ReadAll(missionPath, &ok) == oldBytes && ok) return true;
-    if (WriteFileAtomically(missionPath, oldBytes)) return true;
-    log.LogError("Cannot restore " + missionPath, kSource);
+// A folder that refused the new file: the mission is written over in place; the copies
+// made before are on disk by now. A write that fails part-way puts the old bytes back.
+bool WriteInPlace(const QString& target, const QByteArray& bytes, const QByteArray& oldBytes,
+                  const WriteOutcome& refused, SaveContext& context, SaveReport& report) {
+    const WriteOutcome out = WriteFileInPlace(target, bytes, context.Faults);
+    if (out.ok) {
+        context.log.LogError("Saved in place after the backup copy was flushed, as the folder "
+                             "cannot take a new file (" + refused.error + ") ",
+                             kSource);
+        report.InPlace = true;
+        return true;
+    }
+    report.Reason = out.error;
+    if (!WriteFileInPlace(target, oldBytes).ok)
+        context.log.LogError("Cannot restore " + target + " from " + context.paths.TempCopyPath() + " ",
+                             kSource);
     return false;
 }
+
+bool Writable(const QFileInfo& info) {
+    // The read-only attribute: nobody may write. Checked by hand because a privileged
+    // user could write the file all the same.
+    constexpr auto kWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.permissions() & kWrite;
+}
+
+// The steps of one save up to the reason of its failure ("" when it succeeded).
+QString SaveMission(const QStringList& lines, const MissionRecord& mission, SaveContext& context,
+                    SaveReport& report) {
+    const QString missionPath = MissionFilePath(mission);
+    const QFileInfo link(missionPath);
+    const QString target = ResolvedFilePath(missionPath);
+    if (link.isSymLink()) {
+        report.LinkTarget = target;
+        if (!QFileInfo::exists(target))
+            return "The link " + missionPath + " points to " + target + ", which does not exist";
+    }
+    const QFileInfo info(target);
+    if (!info.exists()) return QString::fromLocal8Bit(std::strerror(ENOENT)) + ": " + missionPath;
+    if (!info.isFile()) return "Not a file: " + target;
+    if (!Writable(info)) return "The file is read-only: " + target;
+    QString error;
+    const QByteArray oldBytes = ReadAll(target, &error);
+    if (!error.isEmpty()) return error;
+
+    RemoveStaleSaveFiles(context.paths, info.absolutePath());
+    const QString tempPath = context.paths.TempCopyPath();
+    error = MakeTempCopy(tempPath, oldBytes, context.Faults);
+    if (!error.isEmpty()) return error;
+    if (context.BackupOn) error = MakeBackup(mission.MissionFile, oldBytes, context.paths, context.Faults);
+    if (error.isEmpty()) {
+        const QByteArray bytes = MissionFileBytes(lines);
+        const WriteOutcome out = WriteFileAtomic(target, bytes, IfExists::Replace, context.Faults);
+        if (!out.ok && out.noTemporary && out.code != EROFS) {
+            if (!WriteInPlace(target, bytes, oldBytes, out, context, report)) {
+                error = report.Reason;
+                QString readError;
+                // The copy stays when the file could not be put back.
+                if (ReadAll(target, &readError) != oldBytes) return error;
+            }
+        } else if (!out.ok) {
+            error = out.error;
+        }
+    }
+    QFile::remove(tempPath);
+    return error;
+}
 }  // namespace
+
+QString MissionFilePath(const MissionRecord& mission) {
+    // The name is joined as it is: a "\" in it is a character of the name, not a folder.
+    return WithTrailingSeparator(mission.Folder) + mission.MissionFile;
+}
+
+void RemoveStaleSaveFiles(const AppPaths& paths, const QString& missionFolder) {
+    for (const QString& folder : {paths.DataFolder, paths.BackupFolder(), missionFolder})
+        RemoveStaleTemporaries(folder);
+}
 
 QByteArray MissionFileBytes(const QStringList& lines) {
     QString text;
@@ -103,55 +155,14 @@ QString BackupFilePath(const QString& backupFolder, const QString& fileName, con
     return candidate;
 }
 
-bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission,
-                      SaveContext& context) {
-    const ErrorLog& log = context.log;
-    const QString missionPath = JoinPath(mission.Folder, mission.MissionFile);
-    const QString tempPath = context.paths.TempCopyPath();
-
-    const QFileInfo info(missionPath);
-    if (!info.isFile()) {
-        log.LogError("File not found " + missionPath, kSource);
-        return false;
-    }
-    // The read-only attribute: nobody may write. Checked by hand because a privileged
-    // user could write the file all the same.
-    constexpr auto kWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (!(info.permissions() & kWrite)) {
-        log.LogError("Permission denied " + missionPath, kSource);
-        return false;
-    }
-    bool ok = false;
-    const QByteArray oldBytes = ReadAll(missionPath, &ok);
-    if (!ok) {
-        log.LogError("Cannot read " + missionPath, kSource);
-        return false;
-    }
-    if (!MakeTempCopy(tempPath, oldBytes, log)) return false;
-
-    const auto fail = [&](const QString& reason) {
-        log.LogError(reason, kSource);
-        if (RestoreIfDamaged(missionPath, oldBytes, log)) QFile::remove(tempPath);
-        return false;
-    };
-    if (context.BackupOn &&
-        !MakeBackup(missionPath, mission.MissionFile, oldBytes, context.paths, log))
-        return fail(QStringLiteral("Backup failed, mission not written"));
-
-    QSaveFile file(missionPath);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString() + " " + missionPath);
-    const QByteArray bytes = MissionFileBytes(lines);
-    const bool written = context.WriteBody ? context.WriteBody(file, bytes) : WriteAll(file, bytes);
-    if (!written || !file.flush()) {  // commit() alone does not notice a short write
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail("Write failed (" + reason + ") " + missionPath);
-    }
-    if (!file.commit()) return fail(file.errorString() + " " + missionPath);
-
-    if (!QFile::remove(tempPath)) log.LogError("Cannot remove " + tempPath, kSource);
-    return true;
+bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, SaveContext& context,
+                      SaveReport* report) {
+    SaveReport own;
+    SaveReport& r = report ? *report : own;
+    r.Reason = SaveMission(lines, mission, context, r);
+    if (r.Reason.isEmpty()) return true;
+    context.log.LogError(r.Reason + " ", kSource);
+    return false;
 }
 
 bool UpdateChanges(MissionState& state, SaveContext& context) {
@@ -159,19 +170,26 @@ bool UpdateChanges(MissionState& state, SaveContext& context) {
     for (MissionRecord& record : state.MissionArray) {
         if (!record.IsModified) continue;
         QStringList lines;
-        if (!BuildMissionFile(lines, record, context.log)) {
-            context.prompts.MsgBox(QStringLiteral("Update Failed. Reason unknown. Update aborted."),
+        QString reason;
+        if (!BuildMissionFile(lines, record, context.log, &reason)) {
+            if (reason.isEmpty()) reason = QStringLiteral("Reason unknown");
+            if (reason.endsWith('.')) reason.chop(1);
+            context.prompts.MsgBox("Update Failed. " + reason + ". Update aborted.",
                                    MsgButtons::OK, MsgIcon::Critical, context.AppTitle);
             allSaved = false;
             continue;
         }
-        if (!WriteMissionFile(lines, record, context)) {
-            context.prompts.MsgBox(
-                QStringLiteral("Update fail. Reason unknown. Mission file restored."),
-                MsgButtons::OK, MsgIcon::Critical, context.AppTitle);
+        SaveReport report;
+        if (!WriteMissionFile(lines, record, context, &report)) {
+            context.prompts.MsgBox("Update fail. " + report.Reason + ". Mission file restored.",
+                                   MsgButtons::OK, MsgIcon::Critical, context.AppTitle);
             allSaved = false;
             continue;
         }
+        if (!report.LinkTarget.isEmpty())
+            context.prompts.MsgBox(record.MissionFile + " is a link: the mission was saved to " +
+                                       report.LinkTarget + ".",
+                                   MsgButtons::OK, MsgIcon::Information, context.AppTitle);
         record.IsModified = false;
     }
     return allSaved;

@@ -3,16 +3,19 @@
 // mission's folder, is flushed and renamed over the mission, so a crash leaves the old
 // file or the new one, never a part of either. Before that the old file is copied to
 // "$$$TEMP" (made afresh by each save) and, with backups on, into "ZEV Backup", both
-// under AppPaths::DataFolder. A failed save leaves the mission file and the record's
-// edits as they were, logs the reason under "WriteMissionFile" and shows its fixed
-// message; the caller keeps the edits on screen when UpdateChanges returns false.
+// under AppPaths::DataFolder and both written under a temporary name and renamed when
+// complete; temporary files that a killed save left behind are removed by the next save.
+// A folder that cannot take a new file gets the mission written in place, after those
+// copies are flushed (the log says so). A mission that is a link is saved to the link's
+// target and the user is told where that is. A failed save leaves the mission file and
+// the record's edits as they were, logs the reason under "WriteMissionFile" and names it
+// in the message; the caller keeps the edits on screen when UpdateChanges returns false.
 #include <QByteArray>
 #include <QDateTime>
-#include <QIODevice>
 #include <QStringList>
-#include <functional>
 
 #include "mission/MissionRecord.h"
+#include "platform/AtomicFile.h"
 
 class ErrorLog;
 class Prompts;
@@ -24,9 +27,15 @@ struct SaveContext {
     Prompts& prompts;
     bool BackupOn = false;
     QString AppTitle;  // title of the message boxes
-    // Writes the new text into the open file; the default writes it all and reports
-    // whether it did. Tests hand in one that fails part-way.
-    std::function<bool(QIODevice&, const QByteArray&)> WriteBody;
+    // Disk failures handed to every write of the save, for tests; none when null.
+    const WriteFaults* Faults = nullptr;
+};
+
+// What a save of one mission did, beyond its result.
+struct SaveReport {
+    QString Reason;      // why it failed, in the system's words and what was being done
+    QString LinkTarget;  // the file written when the mission is a link, else ""
+    bool InPlace = false;
 };
 
 // Saves every mission whose IsModified is set. A mission that cannot be built or written
@@ -34,10 +43,18 @@ struct SaveContext {
 // mission was saved (then no record carries IsModified).
 bool UpdateChanges(MissionState& state, SaveContext& context);
 
-// Replaces the mission's file with lines (each followed by CR LF, Windows-1252). Returns
-// false, with the file untouched, when any step fails. A read-only mission file is never
-// replaced.
-bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, SaveContext& context);
+// Replaces the mission's file (Folder followed by MissionFile, whatever characters the
+// name holds) with lines (each followed by CR LF, Windows-1252). Returns false, with the
+// file as it was, when any step fails. A read-only mission file is never replaced.
+bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, SaveContext& context,
+                      SaveReport* report = nullptr);
+
+// The file a mission record was read from.
+QString MissionFilePath(const MissionRecord& mission);
+
+// Removes what killed saves left behind: temporary files of the atomic write in the
+// program's data folder, its backup folder and missionFolder (when given).
+void RemoveStaleSaveFiles(const AppPaths& paths, const QString& missionFolder = {});
 
 // The bytes written for lines: each line followed by CR LF, in Windows-1252.
 QByteArray MissionFileBytes(const QStringList& lines);

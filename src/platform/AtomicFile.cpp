@@ -1,16 +1,231 @@
 #include "platform/AtomicFile.h"
 
-bool CommitBytes(QSaveFile& file, const QByteArray& bytes) {
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QLatin1String kMarker(".zev-tmp.");
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+QString Reason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+WriteOutcome Failed(int code, const QString& what) {
+    WriteOutcome out;
+    out.code = code;
+    out.error = Reason(code) + ": " + what;
+    return out;
+}
+
+const WriteFaults* FaultsFor(const WriteFaults* faults, const QString& path, const QString& target) {
+    if (!faults) return nullptr;
+    if (faults->Target.isEmpty()) return faults;
+    const QString wanted = QFileInfo(faults->Target).absoluteFilePath();
+    for (const QString& p : {path, target})
+        if (QFileInfo(p).absoluteFilePath() == wanted) return faults;
+    return nullptr;
+}
+
+// Writes every byte; the errno of the first failure, 0 when all went out.
+int WriteAll(int fd, const QByteArray& bytes, const WriteFaults* faults) {
+    const qint64 limit = faults && faults->FailAfter >= 0 ? faults->FailAfter : -1;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        qint64 chunk = bytes.size() - done;
+        if (limit >= 0) {
+            if (done >= limit) return faults->WriteError ? faults->WriteError : ENOSPC;
+            chunk = std::min(chunk, limit - done);
+        }
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(chunk));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += n;
     }
-    return file.commit();
+    return 0;
+}
+
+QString RandomSuffix() {
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString s;
+    for (int i = 0; i < 6; ++i) s += QLatin1Char(kChars[QRandomGenerator::global()->bounded(62)]);
+    return s;
+}
+
+// A new temporary file beside target, opened for writing; -errno when none could be made.
+int CreateTemporary(const QString& target, QString* tempPath) {
+    const QFileInfo info(target);
+    // A short prefix of the name keeps the temporary name within the file system's limit.
+    const QString prefix = info.fileName().left(40);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString path = QDir(info.absolutePath())
+                                 .filePath(prefix + kMarker + QString::number(::getpid()) + '.' +
+                                           RandomSuffix());
+        const int fd = ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            *tempPath = path;
+            return fd;
+        }
+        if (errno != EEXIST) return -errno;
+    }
+    return -EEXIST;
+}
+
+bool Exists(const QString& path) {
+    struct stat st {};
+    return ::lstat(Native(path).constData(), &st) == 0;
+}
+
+int Rename(const QString& from, const QString& to, IfExists ifExists) {
+    const QByteArray a = Native(from), b = Native(to);
+    if (ifExists == IfExists::Keep) {
+        if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return 0;
+        if (errno != EINVAL && errno != ENOSYS) return errno;
+        // This file system cannot refuse the replace by itself.
+        if (Exists(to)) return EEXIST;
+    }
+    return ::rename(a.constData(), b.constData()) == 0 ? 0 : errno;
+}
+
+// The rename itself reaches the disk only with its folder.
+void SyncFolder(const QString& folder) {
+    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Flushes and closes fd; the first errno, 0 when both worked.
+int SyncAndClose(int fd, int code) {
+    if (!code && ::fsync(fd) != 0) code = errno;
+    if (::close(fd) != 0 && !code) code = errno;
+    return code;
+}
+
+bool ProcessAlive(qint64 pid) {
+    if (pid <= 0 || pid > 0x7fffffff || pid == ::getpid()) return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    struct stat sa {}, sb {};
+    return ::stat(Native(a).constData(), &sa) == 0 && ::stat(Native(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+const QRegularExpression& TemporaryPattern() {
+    static const QRegularExpression pattern(QStringLiteral("\\.zev-tmp\\.(\\d{1,10})\\.[A-Za-z0-9]{6}$"));
+    return pattern;
+}
+}  // namespace
+
+QString ResolvedFilePath(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return path;
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty()) return canonical;
+    // A dangling link: as far as the chain goes, so the error names the missing file.
+    QString current = path;
+    for (int i = 0; i < 40 && QFileInfo(current).isSymLink(); ++i) current = QFileInfo(current).symLinkTarget();
+    return current;
+}
+
+WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExists ifExists,
+                             const WriteFaults* faults) {
+    const QString target = ResolvedFilePath(path);
+    const WriteFaults* f = FaultsFor(faults, path, target);
+    const QString folder = QFileInfo(target).absolutePath();
+    if (ifExists == IfExists::Keep && Exists(target)) return Failed(EEXIST, "cannot write " + target);
+    struct stat old {};
+    const bool hadOld = ::stat(Native(target).constData(), &old) == 0;
+
+    QString temp;
+    const int fd = f && f->CreateError ? -f->CreateError : CreateTemporary(target, &temp);
+    if (fd < 0) {
+        WriteOutcome out = Failed(-fd, "cannot make a new file in " + folder);
+        out.noTemporary = true;
+        return out;
+    }
+    int code = WriteAll(fd, bytes, f);
+    if (!code && hadOld) ::fchmod(fd, old.st_mode & 07777);
+    code = SyncAndClose(fd, code);
+    if (code) {
+        ::unlink(Native(temp).constData());
+        return Failed(code, "cannot write " + target);
+    }
+    code = f && f->RenameError ? f->RenameError : Rename(temp, target, ifExists);
+    if (code) {
+        ::unlink(Native(temp).constData());
+        return Failed(code, "cannot replace " + target);
+    }
+    SyncFolder(folder);
+    WriteOutcome out;
+    out.ok = true;
+    out.writtenPath = target;
+    return out;
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) && CommitBytes(file, bytes);
-    if (!ok && error) *error = file.errorString();
-    return ok;
+    const WriteOutcome out = WriteFileAtomic(path, bytes);
+    if (!out.ok && error) *error = out.error;
+    return out.ok;
+}
+
+WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes, const WriteFaults* faults) {
+    const QString target = ResolvedFilePath(path);
+    const WriteFaults* f = FaultsFor(faults, path, target);
+    const int fd = f && f->InPlaceError ? (errno = f->InPlaceError, -1)
+                                        : ::open(Native(target).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return Failed(errno, "cannot open " + target);
+    int code = WriteAll(fd, bytes, f);
+    if (!code && ::ftruncate(fd, bytes.size()) != 0) code = errno;
+    code = SyncAndClose(fd, code);
+    if (code) return Failed(code, "cannot write " + target);
+    WriteOutcome out;
+    out.ok = true;
+    out.writtenPath = target;
+    return out;
+}
+
+bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExists, QString* error) {
+    const auto fail = [error](const QString& text) {
+        if (error) *error = text;
+        return false;
+    };
+    if (SameFile(from, to)) return fail("The source and the target are the same file: " + to);
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) return fail(source.errorString() + ": cannot read " + from);
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) return fail(source.errorString() + ": cannot read " + from);
+    const WriteOutcome out = WriteFileAtomic(to, bytes, ifExists);
+    return out.ok || fail(out.error);
+}
+
+bool IsAtomicTemporaryName(const QString& fileName) { return TemporaryPattern().match(fileName).hasMatch(); }
+
+int RemoveStaleTemporaries(const QString& folder) {
+    if (folder.isEmpty()) return 0;
+    const QDir dir(folder);
+    int removed = 0;
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = TemporaryPattern().match(name);
+        if (!match.hasMatch() || ProcessAlive(match.captured(1).toLongLong())) continue;
+        if (QFile::remove(dir.filePath(name))) ++removed;
+    }
+    return removed;
 }

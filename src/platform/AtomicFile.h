@@ -1,15 +1,66 @@
 #pragma once
-// Replaces a file's content all at once: the bytes go to a new file beside it, are
-// flushed, and the new file is renamed over the old one, so a crash or a full disk
-// leaves the old file or the new one, never a part of either.
+// Replaces or creates a file's content all at once: the bytes go to a temporary file
+// beside it ("<name>.zev-tmp.<pid>.<random>"), are flushed to disk, and the temporary
+// file is renamed over the target, so a crash or a full disk leaves the old file or the
+// new one, never a part of either. A temporary file whose writer has died is removed by
+// RemoveStaleTemporaries, which the save and the start-up call.
+//
+// Failures return false (or an outcome that is not ok) with the system's reason ("No
+// space left on device", "Permission denied", "Read-only file system", ...) and what was
+// being done; the target is then as it was. Nothing here throws.
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
-// Writes bytes into an opened save file and commits it; on failure nothing is replaced.
-// The explicit flush matters: commit() alone does not notice a short write.
-bool CommitBytes(QSaveFile& file, const QByteArray& bytes);
+// Failures a disk can produce, for tests: applied to the writes of one target (every
+// target when Target is empty). The codes are errno values.
+struct WriteFaults {
+    QString Target;
+    int CreateError = 0;    // making the temporary file fails
+    int InPlaceError = 0;   // opening the file for a write in place fails
+    qint64 FailAfter = -1;  // writing fails once this many bytes of the file went out
+    int WriteError = 0;     // ... with this code (0: ENOSPC)
+    int RenameError = 0;    // putting the new file in place fails
+};
 
-// Opens path through a save file and commits bytes. Returns false, with the reason in
-// error when given, when the file was left as it was.
+enum class IfExists { Replace, Keep };
+
+struct WriteOutcome {
+    bool ok = false;
+    int code = 0;        // errno of the failure, 0 when ok
+    QString error;       // "<reason>: <what was being done>"
+    bool noTemporary = false;  // the folder refused the temporary file; nothing was written
+    QString writtenPath;       // the file written (a link's target when path is a link)
+};
+
+// Writes bytes as the whole content of path. A link is followed: its target is replaced
+// and the link stays. With IfExists::Keep an existing file is never replaced ("File
+// exists"). A replaced file keeps its permission bits.
+WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes,
+                             IfExists ifExists = IfExists::Replace,
+                             const WriteFaults* faults = nullptr);
+
+// The same, as a flag with the reason in error when given.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Overwrites path's content in place (no temporary file), flushed to disk; for a folder
+// that cannot take a new file. A failure part-way leaves the file damaged: the caller
+// holds a copy.
+WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
+                              const WriteFaults* faults = nullptr);
+
+// Copies from to to all at once, for every command that copies a file. Refuses to copy
+// a file onto itself. Returns false, with the reason in error when given, when to is
+// as it was.
+bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExists = IfExists::Replace,
+                        QString* error = nullptr);
+
+// Removes, from folder, the temporary files of this naming whose writing process has
+// ended. Returns how many were removed.
+int RemoveStaleTemporaries(const QString& folder);
+
+// True when fileName is a temporary file of this naming.
+bool IsAtomicTemporaryName(const QString& fileName);
+
+// The final file a path stands for: a link's target (followed through every link), else
+// the path itself.
+QString ResolvedFilePath(const QString& path);

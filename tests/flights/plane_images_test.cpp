@@ -95,6 +95,29 @@ TEST_F(PlaneImages, RedLabelsReportTheMissingFile) {
     EXPECT_TRUE(viewed.isEmpty());
 }
 
+TEST_F(PlaneImages, ANameLeadingOutOfItsFolderOpensNothing) {
+    // Names of files that are in the lists, so the labels turn blue.
+    env.WriteFile("outside/pilot_summer.bmp", "BM outside");
+    env.WriteFile("outside/Lucky_Lady.bmp", "BM outside");
+    env.WriteFile("outside/Winter.bmp", "BM outside");
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1"), MakeFlight("56FG00", "P_47D10", "1")};
+    m.Flights[0].Slots[0].Pilot = "../../../outside/pilot_summer.bmp";
+    m.Flights[0].Slots[0].Skin = "../../../../outside/winter.bmp";
+    m.Flights[1].Slots[0].NoseArt = "../../../outside/lucky_lady.bmp";
+    Show(m);
+    ClickRow(0);
+    ASSERT_EQ(ForeRef(F(0).lbl3), kBlue);
+    Click(F(0).lbl3);
+    Click(F(0).lbl2);
+    ClickRow(1);
+    ASSERT_EQ(ForeRef(F(0).lbl4), kBlue);
+    Click(F(0).lbl4);
+    EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList(3, "The file is not valid and it's reference will be removed."));
+}
+
 TEST_F(PlaneImages, ImportCopiesIntoTheAircraftsFolderAndChoosesTheSkin) {
     env.settings.Save("SkinDirTemp", env.Root());
     const QString file = env.WriteFile("downloads/New_Camo.BMP", "BM camo");

@@ -2,41 +2,22 @@
 // and the backups, and what a failed save leaves behind.
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 
-#include "SaverKit.h"
-#include "mission/MissionSave.h"
+#include "../reliability/ReliabilityKit.h"
 
 namespace {
-const QString kUpdateFail = "Update fail. Reason unknown. Mission file restored.";
+// The failure message with the reason in it.
+::testing::AssertionResult FailureNames(const QStringList& texts, const QString& reason) {
+    if (texts.size() == 1 && texts[0].startsWith("Update fail. ") && texts[0].contains(reason) &&
+        texts[0].endsWith(". Mission file restored."))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << texts.join(" | ").toStdString();
+}
 
-struct SaveKit : SaverKit {
-    MissionState state;
-    QString path;
-    QByteArray original;
-
-    explicit SaveKit(const QString& fixture = "save/Coop_Edit.mis") {
-        original = ReadBytes(FixturePath(fixture));
-        path = env.WriteFile("missions/a.mis", original);
-        MissionRecord mission = ReadFile(path);
-        mission.MissionFile = "a.mis";
-        state.MissionArray = {mission};
-        state.MissionSnapshot = state.MissionArray;
-    }
-    // An edit that shows in the file, marked as SetModify would.
-    void Edit(const QString& skill) {
-        state.MissionArray[0].Flights[0].Skill = skill;
-        state.MissionArray[0].IsModified = true;
-    }
-    QByteArray Expected() { return MissionFileBytes(Build(state.MissionArray[0])); }
-    SaveContext Context(bool backupOn) {
-        return SaveContext{env.paths, env.log, env.prompts, backupOn, "ZEV", {}};
-    }
-    QStringList Backups() const {
-        return QDir(env.paths.BackupFolder()).entryList(QDir::Files, QDir::Name);
-    }
-    QStringList MissionFolder() const {
-        return QDir(env.Path("missions")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
+struct SaveKit : SavedMissionKit {
+    explicit SaveKit(const QString& fixture = "save/Coop_Edit.mis")
+        : SavedMissionKit(ReadBytes(FixturePath(fixture))) {}
 };
 }  // namespace
 
@@ -95,24 +76,25 @@ TEST(SaveWrite, WriteFailingPartWayLeavesTheOldFileAndTheEdits) {
         kit.env.WriteFile("app/$$$TEMP", "stale bytes of another mission");
         kit.Edit("3");
         SaveContext context = kit.Context(backupOn);
-        context.WriteBody = [](QIODevice& device, const QByteArray& bytes) {
-            device.write(bytes.left(bytes.size() / 2));
-            return false;
-        };
+        WriteFaults faults;
+        faults.Target = kit.path;
+        faults.FailAfter = kit.Expected().size() / 2;
+        faults.WriteError = EIO;
+        context.Faults = &faults;
         EXPECT_FALSE(UpdateChanges(kit.state, context));
         EXPECT_EQ(ReadBytes(kit.path), kit.original);
         EXPECT_EQ(kit.MissionFolder(), QStringList{"a.mis"});
         EXPECT_TRUE(kit.state.MissionArray[0].IsModified);
         EXPECT_EQ(kit.state.MissionArray[0].Flights[0].Skill, "3");
         ASSERT_EQ(kit.env.prompts.Records().size(), 1);
-        EXPECT_EQ(kit.env.prompts.Records()[0].text, kUpdateFail);
+        EXPECT_TRUE(FailureNames(kit.env.prompts.Texts(), "Input/output error"));
         EXPECT_EQ(kit.env.prompts.Records()[0].icon, MsgIcon::Critical);
         EXPECT_EQ(kit.env.prompts.Records()[0].title, "ZEV");
         EXPECT_TRUE(kit.Log().contains("WriteMissionFile\r\n"));
         EXPECT_FALSE(QFile::exists(kit.env.paths.TempCopyPath()));
 
         // The next save, with a working disk, goes through.
-        context.WriteBody = {};
+        context.Faults = nullptr;
         EXPECT_TRUE(UpdateChanges(kit.state, context));
         EXPECT_EQ(ReadBytes(kit.path), kit.Expected());
     }
@@ -128,7 +110,7 @@ TEST(SaveWrite, ReadOnlyMissionIsNeverReplaced) {
         EXPECT_FALSE(UpdateChanges(kit.state, context));
         EXPECT_EQ(ReadBytes(kit.path), kit.original);
         EXPECT_FALSE(QFileInfo(kit.path).permissions() & QFile::WriteOwner);
-        EXPECT_EQ(kit.env.prompts.Texts(), QStringList{kUpdateFail});
+        EXPECT_TRUE(FailureNames(kit.env.prompts.Texts(), "The file is read-only: " + kit.path));
         EXPECT_TRUE(kit.state.MissionArray[0].IsModified);
     }
 }
@@ -141,7 +123,7 @@ TEST(SaveWrite, NoPlaceForTheTemporaryCopy) {
     SaveContext context{paths, kit.env.log, kit.env.prompts, true, "ZEV", {}};
     EXPECT_FALSE(UpdateChanges(kit.state, context));
     EXPECT_EQ(ReadBytes(kit.path), kit.original);
-    EXPECT_EQ(kit.env.prompts.Texts(), QStringList{kUpdateFail});
+    EXPECT_TRUE(FailureNames(kit.env.prompts.Texts(), "Not a directory"));
 }
 
 TEST(SaveWrite, MissionNotReadCompletelyIsNotWritten) {
@@ -157,8 +139,10 @@ TEST(SaveWrite, MissionNotReadCompletelyIsNotWritten) {
     SaveContext context = kit.Context(false);
     EXPECT_FALSE(UpdateChanges(kit.state, context));
     EXPECT_EQ(ReadBytes(kit.path), kit.original);
-    EXPECT_EQ(kit.env.prompts.Texts(),
-              QStringList{"Update Failed. Reason unknown. Update aborted."});
+    // The message names why, not "Reason unknown".
+    ASSERT_EQ(kit.env.prompts.Texts().size(), 1);
+    EXPECT_TRUE(kit.env.prompts.Texts()[0].startsWith("Update Failed. "));
+    EXPECT_FALSE(kit.env.prompts.Texts()[0].contains("Reason unknown"));
     EXPECT_TRUE(kit.state.MissionArray[0].IsModified);
     // The other modified mission is still saved.
     EXPECT_FALSE(kit.state.MissionArray[1].IsModified);

@@ -13,6 +13,7 @@
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "platform/AtomicFile.h"
+#include "platform/PathGuard.h"
 #include "platform/Prompts.h"
 #include "services/DialogService.h"
 #include "services/FileHelpers.h"
@@ -26,11 +27,12 @@ using namespace flights;
 
 namespace {
 // An existing file below folder, its name found without regard to letter case; "" when
-// there is none (or no folder to look in).
+// there is none (or no folder to look in), and when the name, coming from the mission,
+// leads out of the folder through ".." or a link.
 QString ExistingFile(const QString& folder, const QString& relative) {
     if (folder.isEmpty() || relative.isEmpty()) return {};
     const QString path = FindPathNoCase(folder, relative);
-    return FileExists(path) ? path : QString();
+    return FileExists(path) && PathInsideFolder(path, folder) ? path : QString();
 }
 }  // namespace
 
@@ -71,7 +73,7 @@ QString FlightsPane::PlaneImagePath(int frame, int row, const QString& file) con
         return preview.isEmpty() ? ExistingFile(w.skinFolder, file) : preview;
     }
     if (ctx_.GamePath.isEmpty()) return {};
-    return ExistingFile(ctx_.GamePath, (row == 1 ? "PaintSchemes/Pilots/" : "PaintSchemes/Noseart/") + file);
+    return ExistingFile(FindPathNoCase(ctx_.GamePath, row == 1 ? "PaintSchemes/Pilots" : "PaintSchemes/Noseart"), file);
 }
 
 void FlightsPane::ViewPlaneImage(int frame, int row) {
@@ -104,17 +106,9 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
 // Replaces or creates to with the bytes of from, all at once; a failure is logged and
 // shown, and leaves to as it was.
 bool FlightsPane::CopySkinInto(const QString& from, const QString& to) {
-    QFile source(from);
     QString error;
-    if (!source.open(QIODevice::ReadOnly)) {
-        error = source.errorString();
-    } else {
-        const QByteArray bytes = source.readAll();
-        if (source.error() != QFileDevice::NoError) error = source.errorString();
-        else WriteFileAtomically(to, bytes, &error);
-    }
-    if (error.isEmpty()) return true;
-    LogError(error + " (" + to + ")", "lbl2_MouseUp");
+    if (CopyFileAtomically(from, to, IfExists::Replace, &error)) return true;
+    LogError(error + " ", "lbl2_MouseUp");
     ctx_.services.prompts.MsgBox("The skin could not be copied to " + QFileInfo(to).absolutePath() + ".",
                                  MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
     return false;

@@ -21,13 +21,6 @@ QString Numbered(int number) { return FormatNumber(double(number), "0#"); }
 
 QString Canonical(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
-bool CopyBytes(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) return false;
-    return WriteFileAtomically(to, bytes);
-}
 }  // namespace
 
 QString BriefingOf(const QString& missionPath) {
@@ -123,7 +116,7 @@ bool RunConversion(const QList<CopyJob>& givenJobs) {
         if (job.Mission) {
             if (!CopyMissionNoPlayer(job.From, QFileInfo(job.To).path(), job.To)) return false;
         } else if (Canonical(job.From) != Canonical(job.To)) {
-            if (!CopyBytes(job.From, job.To)) return false;
+            if (!CopyFileAtomically(job.From, job.To)) return false;
         }
     }
     return true;
@@ -139,7 +132,7 @@ CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFol
             result.Skipped << name;
             return Copy::Skipped;
         }
-        return QFile::copy(file, dest.filePath(name)) ? Copy::Done : Copy::Failed;
+        return CopyFileAtomically(file, dest.filePath(name), IfExists::Keep) ? Copy::Done : Copy::Failed;
     };
     for (const QString& file : files) {
         // A skipped mission keeps its briefing back too: it would pair with the folder's own.

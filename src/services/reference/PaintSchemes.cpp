@@ -5,6 +5,7 @@
 #include <QDir>
 #include <algorithm>
 
+#include "platform/PathGuard.h"
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
 #include "services/FileHelpers.h"
@@ -103,5 +104,7 @@ QString GetGameFilePath(const QString& gamePath, const QString& line) {
     if (parts.size() < 2 || parts.at(1).isEmpty()) return {};
     const QString relative = QString(parts.at(1)).replace('/', '\\');
     const QString existing = gamePath.isEmpty() ? QString() : FindPathNoCase(gamePath, relative);
-    return existing.isEmpty() ? JoinPath(gamePath, relative) : existing;
+    const QString path = existing.isEmpty() ? JoinPath(gamePath, relative) : existing;
+    // A name that leads out of the game folder ("..", a link) names no game file.
+    return PathInsideFolder(path, gamePath) ? path : QString();
 }

@@ -38,5 +38,6 @@ const SkinRecord& SkinRowAt(const ReferenceTables& tables, int index);
 
 // The full path of the game file named by a mission line "key relative/path" (leading and
 // trailing blanks ignored, "/" or "\" separators). The existing file is found without
-// regard to letter case; "" when the line has no path after its key.
+// regard to letter case; "" when the line has no path after its key, and when the path
+// leads out of the game folder after resolving ".." and links.
 QString GetGameFilePath(const QString& gamePath, const QString& line);

@@ -78,13 +78,6 @@ bool IsReadOnly(const QFileInfo& info) {
 bool BackUp(const QString& path, const AppPaths& paths, const ErrorLog& log,
             const QDateTime& now) {
     const QString source = QStringLiteral("SaveBriefing");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        log.LogError(file.errorString() + " " + path, source);
-        return false;
-    }
-    const QByteArray old = file.readAll();
-    file.close();
     const QString folder = paths.BackupFolder();
     if (!QDir().mkpath(folder)) {
         log.LogError("Cannot create " + folder, source);
@@ -92,8 +85,8 @@ bool BackUp(const QString& path, const AppPaths& paths, const ErrorLog& log,
     }
     const QString backupPath = BackupFilePath(folder, QFileInfo(path).fileName(), now);
     QString error;
-    if (!WriteFileAtomically(backupPath, old, &error)) {
-        log.LogError(error + " " + backupPath, source);
+    if (!CopyFileAtomically(path, backupPath, IfExists::Keep, &error)) {
+        log.LogError(error + " ", source);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/AtomicFile.h"
 #include "services/FileHelpers.h"
 #include "services/IniFiles.h"
 #include "services/reference/AircraftTable.h"
@@ -65,8 +66,8 @@ bool LinkPhoto(const QString& source, const QString& imagesFolder, const QString
     const QString target = LinkedPhotoPath(imagesFolder, skin);
     if (!QFileInfo(source).isFile() || QFileInfo::exists(target)) return false;
     QDir().mkpath(imagesFolder);
-    // QFile::copy refuses an existing target, so a photo that appeared meanwhile survives.
-    return QFile::copy(source, target);
+    // An existing target is kept, so a photo that appeared meanwhile survives.
+    return CopyFileAtomically(source, target, IfExists::Keep);
 }
 
 bool UnlinkPhoto(const QString& imagesFolder, const QString& skin) {

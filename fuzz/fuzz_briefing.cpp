@@ -1,0 +1,15 @@
+// Briefing bytes -> parse -> write -> parse: what the editor writes reads back as the
+// same three texts, and writing those again gives the same bytes.
+#include <QByteArray>
+#include <cstdint>
+
+#include "FuzzCheck.h"
+#include "windows/frmBrief/BriefingFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const BriefingText first = ParseBriefing(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QByteArray written = BriefingBytes(first);
+    const BriefingText second = ParseBriefing(written);
+    ZEV_FUZZ_CHECK(BriefingBytes(second) == written, "a written briefing writes again to the same bytes");
+    return 0;
+}
