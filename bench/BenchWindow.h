@@ -76,8 +76,9 @@ struct Installation {
     // The index of the mission with this base name; -1 when the folder has none.
     int IndexOf(const QString& baseName) const
     {
-        for (int i = 0; i < ctx.missions.MissionArray.size(); ++i)
-            if (ctx.missions.MissionArray[i].BaseName == baseName)
+        const QList<MissionRecord>& missions = ctx.document.Missions();
+        for (int i = 0; i < missions.size(); ++i)
+            if (missions[i].BaseName == baseName)
                 return i;
         return -1;
     }

@@ -15,14 +15,13 @@ bench::Installation* install = nullptr;
 
 void Load(benchmark::State& state, QString baseName)
 {
-    const MissionState& shown = install->ctx.missions;
     const int index = install->IndexOf(baseName);
     if (index < 0) {
         state.SkipWithError("the mission is not in the folder");
         return;
     }
     MissionState missions;
-    missions.MissionArray = {shown.MissionArray[index]};
+    missions.MissionArray = {install->ctx.document.Missions()[index]};
     missions.MissionArray[0].Loaded = false;
     const MissionRecord fresh = missions.MissionArray[0];
     const MissionReaderServices services =
@@ -36,26 +35,30 @@ void Load(benchmark::State& state, QString baseName)
 
 void Show(benchmark::State& state, QString baseName, bool firstVisit)
 {
-    MissionState& missions = install->ctx.missions;
+    MissionDocument& document = install->ctx.document;
     const int index = install->IndexOf(baseName);
     if (index < 0) {
         state.SkipWithError("the mission is not in the folder");
         return;
     }
-    MissionRecord fresh = missions.MissionArray[index];
-    fresh.Loaded = false;
-    missions.CurMission = index;
+    // As after a folder load: the mission not read yet.
+    MissionState unread = document.State();
+    unread.MissionArray[index].Loaded = false;
+    unread.CurMission = index;
+    unread.CurFlight = 0;
+    document.SetCurMission(index);
     install->window->ShowMission();  // read once, for the revisits
     for (auto _ : state) {
         if (firstVisit) {
             state.PauseTiming();
-            missions.MissionArray[index] = fresh;
+            document.Reset(unread);
             state.ResumeTiming();
+        } else {
+            document.SetCurMission(index);
         }
-        missions.CurMission = index;
         install->window->ShowMission();
     }
-    state.counters["flights"] = double(missions.MissionArray[index].Flights.size());
+    state.counters["flights"] = double(document.Missions()[index].Flights.size());
 }
 
 }  // namespace

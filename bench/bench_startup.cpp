@@ -48,7 +48,7 @@ void FolderLoad(benchmark::State& state)
 {
     for (auto _ : state)
         install->window->Start();
-    state.counters["missions"] = double(install->ctx.missions.MissionArray.size());
+    state.counters["missions"] = double(install->ctx.document.Missions().size());
 }
 
 void StartUp(benchmark::State& state)
