@@ -1,6 +1,7 @@
 #include "platform/CodePage.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -11,9 +12,11 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char16_t ByteToUnicode(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F) return kHighControls[b - 0x80];
-    return b;  // the rest of the page equals Latin-1
+// Whether one of the eight bytes of x lies in 0x80-0x9F: such a byte becomes zero
+// below, and the usual test for a zero byte finds it.
+bool HasHighControl(quint64 x) {
+    const quint64 y = (x & 0xE0E0E0E0E0E0E0E0ULL) ^ 0x8080808080808080ULL;
+    return ((y - 0x0101010101010101ULL) & ~y & 0x8080808080808080ULL) != 0;
 }
 
 int UnicodeToByte(char16_t c) {
@@ -25,11 +28,22 @@ int UnicodeToByte(char16_t c) {
 
 }  // namespace
 
-QString DecodeAnsi(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
+QString DecodeAnsi(QByteArrayView bytes) {
+    // The page equals Latin-1 but for 0x80-0x9F: widen the whole run at once, then patch
+    // those few bytes.
+    QString text = QString::fromLatin1(bytes);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (quint64 block; i + 8 <= size; i += 8) {
+        std::memcpy(&block, in + i, 8);
+        if (HasHighControl(block)) break;
+    }
+    while (i < size && (in[i] & 0xE0) != 0x80) ++i;
+    if (i == size) return text;
     QChar* out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(ByteToUnicode(static_cast<unsigned char>(bytes[i])));
+    for (; i < size; ++i)
+        if ((in[i] & 0xE0) == 0x80) out[i] = QChar(kHighControls[in[i] - 0x80]);
     return text;
 }
 

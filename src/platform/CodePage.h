@@ -2,8 +2,10 @@
 // Windows-1252, the code page the game and its mission files use. Our own table,
 // so that every byte 0-255 decodes to one character and encodes back unchanged.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
-QString DecodeAnsi(const QByteArray& bytes);
+// Fast enough to decode each line of a file straight into its own string.
+QString DecodeAnsi(QByteArrayView bytes);
 // Characters outside the code page become '?'.
 QByteArray EncodeAnsi(const QString& text);

@@ -1,41 +1,87 @@
 #include "services/Numbers.h"
 
-#include <QLocale>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <charconv>
+#include <limits>
 
 namespace {
-// Length of the number at the start of s (after blanks), 0 when there is none.
-qsizetype NumberLength(const QString& s, qsizetype start) {
-    qsizetype i = start;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Length of the number at the start of s, 0 when there is none.
+qsizetype NumberLength(QStringView s) {
+    qsizetype i = 0;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
     qsizetype digits = 0;
-    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
+    while (i < s.size() && IsAsciiDigit(s[i])) ++i, ++digits;
+    if (i < s.size() && s[i] == u'.') {
         ++i;
-        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) ++i, ++digits;
+        while (i < s.size() && IsAsciiDigit(s[i])) ++i, ++digits;
     }
     if (digits == 0) return 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
         qsizetype j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        if (j < s.size() && s[j].isDigit()) {
-            while (j < s.size() && s[j].isDigit()) ++j;
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) ++j;
+        if (j < s.size() && IsAsciiDigit(s[j])) {
+            while (j < s.size() && IsAsciiDigit(s[j])) ++j;
             i = j;
         }
     }
-    return i - start;
+    return i;
+}
+
+// For a number that no double can hold: true when it is too large, false when too small.
+// Its size is where its first significant digit stands, moved by the exponent.
+bool BeyondLargest(const char* p, const char* end) {
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    long long place = 0;  // of the first significant digit: 0 = units, -1 = tenths
+    bool found = false;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p)
+        if (found || *p != '0') found = true, ++place;
+    if (found) --place;
+    if (p != end && *p == '.') {
+        for (++p; p != end && *p >= '0' && *p <= '9'; ++p)
+            if (!found && (--place, *p != '0')) found = true;
+    }
+    long long exponent = 0;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negative = p != end && *p == '-';
+        if (p != end && (*p == '+' || *p == '-')) ++p;
+        for (; p != end && *p >= '0' && *p <= '9'; ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), 1'000'000'000LL);
+        if (negative) exponent = -exponent;
+    }
+    return place + exponent >= 0;
 }
 }  // namespace
 
-double Val(const QString& text) {
+double Val(QStringView text) {
     qsizetype start = 0;
     while (start < text.size() && text[start].isSpace()) ++start;
-    const qsizetype len = NumberLength(text, start);
-    if (len == 0) return 0;
-    // QLocale::c(), not strtod: Qt sets the process locale from the user's environment.
-    return QLocale::c().toDouble(QStringView(text).mid(start, len));
+    const QStringView number = text.sliced(start, NumberLength(text.sliced(start)));
+    if (number.isEmpty()) return 0;
+    // The number is plain ASCII; from_chars reads it in the C locale whatever the
+    // process's locale, but takes no "+".
+    QVarLengthArray<char, 64> ascii(number.size());
+    for (qsizetype i = 0; i < number.size(); ++i) ascii[i] = char(number[i].unicode());
+    const char* first = ascii.data() + (ascii[0] == '+' ? 1 : 0);
+    const char* last = ascii.data() + ascii.size();
+    double value = 0;
+    if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
+        // Too large gives an infinity, too small 0.
+        if (!BeyondLargest(first, last)) return 0;
+        value = std::numeric_limits<double>::infinity();
+        return *first == '-' ? -value : value;
+    }
+    return value;
 }
 
-bool IsNumeric(const QString& text) {
-    const QString t = text.trimmed();
-    return !t.isEmpty() && NumberLength(t, 0) == t.size();
+double Val(const QString& text) { return Val(QStringView(text)); }
+
+bool IsNumeric(QStringView text) {
+    const QStringView t = text.trimmed();
+    return !t.isEmpty() && NumberLength(t) == t.size();
 }
+
+bool IsNumeric(const QString& text) { return IsNumeric(QStringView(text)); }

@@ -2,10 +2,27 @@
 // Numbers in mission files and settings, always in the C locale whatever the user's:
 // a text's value is its leading number ("." as the decimal point), 0 when it has none.
 #include <QString>
+#include <QStringView>
+#include <cmath>
+#include <limits>
 
+// A number too large for a double gives an infinity, one too small 0.
+double Val(QStringView text);
 double Val(const QString& text);
 // True when the whole trimmed text is one number (sign, digits, ".", exponent).
+bool IsNumeric(QStringView text);
 bool IsNumeric(const QString& text);
+
+// value's whole part (toward zero) as Int, held to Int's range: NaN gives 0, values
+// beyond the range (infinities too) its nearest end. A plain cast of those is undefined.
+template <typename Int>
+Int WholePart(double value) {
+    using Limits = std::numeric_limits<Int>;
+    if (std::isnan(value)) return 0;
+    if (value <= double(Limits::min())) return Limits::min();
+    if (value >= double(Limits::max())) return Limits::max();
+    return static_cast<Int>(value);
+}
 
 // Rounding and formatting work on the number's decimal digits (15 significant, as the
 // number is shown), so 2.675 counts as exactly halfway and binary noise never decides.

@@ -17,3 +17,21 @@ TEST(CodePage, KnownCharacters) {
     EXPECT_EQ(EncodeAnsi(QString(QChar(0x0153))), QByteArray("\x9C"));
     EXPECT_EQ(EncodeAnsi(QString(QChar(0x4E2D))), QByteArray("?"));  // not in the page
 }
+
+// Each of 0x80-0x9F at every place of a run longer than one block, among plain and
+// Latin-1 letters, decodes to its own character and encodes back.
+TEST(CodePage, HighControlsAnywhereInALine) {
+    const QByteArray plain = "  Class air.Bf-109G-6 \xE9\xA0\xFF\x7F";
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        for (qsizetype at = 0; at <= plain.size(); ++at) {
+            QByteArray line = plain;
+            line.insert(at, char(b));
+            const QString text = DecodeAnsi(line);
+            ASSERT_EQ(text.size(), line.size());
+            EXPECT_EQ(text.mid(0, at), QString::fromLatin1(plain.left(at)));
+            const bool unassigned = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+            EXPECT_EQ(text[at].unicode() == b, unassigned) << b << " at " << at;
+            EXPECT_EQ(EncodeAnsi(text), line) << b << " at " << at;
+        }
+    }
+}

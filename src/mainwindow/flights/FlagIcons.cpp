@@ -1,6 +1,6 @@
 #include "mainwindow/flights/FlagIcons.h"
 
-#include <QFile>
+#include <QHash>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires. The resources live in a static
 // library, so they must be registered by name before the first use.
@@ -15,8 +15,14 @@ const QStringList& FlagKeys() {
 }
 
 QIcon FlagIcon(const QString& key) {
-    static const bool registered = (InitFlagResources(), true);
-    Q_UNUSED(registered);
-    if (!FlagKeys().contains(key)) return {};
-    return QIcon(":/flags/" + key);
+    // Made once: a list of flights shows the same few flags on every row. The path keeps
+    // its extension, or QIcon would look up the file's type by its content. Never freed,
+    // so that no pixmap outlives the application object in a static destructor.
+    static const auto* icons = [] {
+        InitFlagResources();
+        auto* made = new QHash<QString, QIcon>;
+        for (const QString& k : FlagKeys()) made->insert(k, QIcon(":/flags/" + k + ".png"));
+        return made;
+    }();
+    return icons->value(key);
 }

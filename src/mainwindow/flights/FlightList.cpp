@@ -57,6 +57,9 @@ void FlightsPane::LoadPlaneList(int index) {
     const MissionRecord* m = CurMissionRecord();
     QColor color(0, 0, 0);
     const int count = m ? int(m->Flights.size()) : 0;
+    // The rows are made first and added at once: one insertion for the view, not one per row.
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(count);
     for (int i = 0; i < count; ++i) {
         const FlightRecord& f = m->Flights[i];
         const QString wing = f.WingName;
@@ -90,8 +93,9 @@ void FlightsPane::LoadPlaneList(int index) {
         row->setIcon(0, FlagIcon(CntyNameByGroup(ctx_, wing)));
         color = ArmyColor(army, color);
         for (int c = 0; c < 5; ++c) row->setForeground(c, color);
-        lst->addTopLevelItem(row);
+        rows.append(row);
     }
+    lst->addTopLevelItems(rows);
     lst->clearSelection();
 
     sortColumn_ = 3;
@@ -101,9 +105,7 @@ void FlightsPane::LoadPlaneList(int index) {
 
     QTreeWidgetItem* chosen = nullptr;
     if (index != -1) {
-        const QString key = QString("%1 flt").arg(index);
-        for (int r = 0; r < lst->topLevelItemCount() && !chosen; ++r)
-            if (lst->topLevelItem(r)->data(0, kKeyRole).toString() == key) chosen = lst->topLevelItem(r);
+        chosen = rows.value(index);  // the row of flight index, wherever sorting put it
         if (const FlightRecord* f = Flight(index)) weapTag_ = f->AircraftClass;
     } else {
         chosen = lst->topLevelItem(0);
