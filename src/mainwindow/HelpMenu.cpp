@@ -7,12 +7,13 @@
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
 #include "services/FileHelpers.h"
+#include "services/SystemHelpers.h"
 
 void frmZEV::mnuH_Click(int index) {
     AppServices& s = ctx_.services;
     switch (index) {
         case 0:  // Contents: the launcher finds our pages for the help file's name
-            s.launcher.OpenHelp(JoinPath(s.paths.AppFolder, "ZEV.HLP"));
+            ShowHelpFile(JoinPath(s.paths.AppFolder, "ZEV.HLP"), s.launcher, s.prompts);
             break;
         case 1:  // About
             s.prompts.MsgBox(QString(kAppTitle) + "\n Version  - " + VersionText(), MsgButtons::OK,

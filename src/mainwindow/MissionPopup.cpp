@@ -5,6 +5,7 @@
 // the folder holds none.
 #include <QComboBox>
 #include <QEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include "platform/Launcher.h"
 #include "services/Clock.h"
 #include "services/Numbers.h"
+#include "services/SystemHelpers.h"
 #include "windows/frmBrief/frmBrief.h"
 #include "windows/frmDogFight/frmDogFight.h"
 #include "windows/frmStatic/frmStatic.h"
@@ -32,8 +34,7 @@ void frmZEV::mnuMissionPop_Click(int index) {
             end = EditMissionBrief();
             break;
         case 1:
-            if (!ctx_.services.launcher.StartTextEditor(CurrentMissionPath()))
-                end = PopupEnd::Abort;
+            OpenInTextEditor(CurrentMissionPath(), ctx_.services.launcher, ctx_.services.prompts);
             break;
         case 2:
             end = EditSpawnPoints();
@@ -61,10 +62,10 @@ void frmZEV::mnuMissionPop_Click(int index) {
 frmZEV::PopupEnd frmZEV::EditMissionBrief() {
     const MissionRecord& mission = CurrentMission();
     const QString missionPath = CurrentMissionPath();
-    // The briefing beside the mission, found whatever the letter case of its name; a new
-    // one takes the mission's name.
-    QString briefing = FindBriefingFile(missionPath);
-    if (briefing.isEmpty()) briefing = BriefingPathFor(missionPath);
+    // The briefing beside the mission, found whatever the letter case of its name, else a
+    // localised one (the system's language first); a new one takes the mission's name.
+    const QString briefing =
+        BriefingToEdit(missionPath, QLocale::system().name().section('_', 0, 0));
     // A mission without a cloud type gives no weather text rather than "Clear".
     const QString weather = IsNumeric(mission.CloudType)
                                 ? cboWeather->itemText(static_cast<int>(Val(mission.CloudType)))

@@ -60,7 +60,13 @@ frmZEV::PopupEnd frmZEV::MoveMission() {
     const QString start = s.settings.Get("LastMovePath", CurrentMission().Folder);
     const QString folder = AskFolder("Select a directory to move the mission to", true, start);
     if (folder.isEmpty()) return PopupEnd::Done;
-    if (!Changed(MoveMissionPair(CurrentMissionPath(), folder))) return PopupEnd::Abort;
+    const PairOutcome outcome = MoveMissionPair(CurrentMissionPath(), folder);
+    if (outcome == PairOutcome::NameTaken)
+        s.prompts.MsgBox(CurrentMission().BaseName +
+                             " or one of its briefings already exists in that folder, or a name "
+                             "that differs from it only in letter case.",
+                         MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    if (!Changed(outcome)) return PopupEnd::Abort;
     s.settings.Save("LastMovePath", folder);
     return PopupEnd::Reload;
 }
@@ -95,6 +101,7 @@ void frmZEV::mnuCase_Click(int index) {
     }
     const PairOutcome outcome = RenameMissionPair(missionPath, newName);
     if (outcome == PairOutcome::NameTaken) {
+        // The game's file system ignores letter case: "Binary" collides with "binary.mis".
         prompts.MsgBox(newName + " already exists in this folder.", MsgButtons::OK,
                        MsgIcon::Exclamation, kAppTitle);
         return;

@@ -7,6 +7,7 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Launcher.h"
+#include "services/SystemHelpers.h"
 
 namespace {
 bool InsideFolder(const QString& path, const QString& folder) {
@@ -26,7 +27,7 @@ void frmZEV::PlayMissionSound(const QString& path, bool stop) {
     if (!InsideFolder(path, ctx_.GamePath) || !QFileInfo(path).isFile()) return;
     const bool wav = QFileInfo(path).suffix().compare("wav", Qt::CaseInsensitive) == 0;
     if (ctx_.ShellSoundPlayer || !wav)
-        launcher.OpenDocument(path);
+        PlayWithDesktop(path, launcher, ctx_.services.prompts);
     else
         launcher.PlaySound(path);
 }

@@ -29,6 +29,12 @@ void frmZEV::txtWeather_Change() {
         txtWeather->setToolTip("Non numeric");
         return;
     }
+    // A height being typed is checked when the user leaves the box or presses Enter
+    // (txtWeather_Commit); "800" must not become 2500 at its first digit.
+    if (txtWeather->isModified()) {
+        txtWeather->setToolTip(MetersToFeet(text) + " feet");
+        return;
+    }
     const double height = Val(text);
     if (height > udClouds->Maximum())
         txtWeather->setText(QString::number(udClouds->Maximum()));  // runs this handler again
@@ -39,6 +45,18 @@ void frmZEV::txtWeather_Change() {
     if (ctx_.Loading || !HasCurrentMission()) return;
     CurrentMission().CloudHeight = text;
     SetModify();
+}
+
+// The typed height counts: a number is kept within the up-down's range and stored; a text
+// that is no number puts the baseline back (txtWeather_Validate).
+void frmZEV::txtWeather_Commit() {
+    if (!txtWeather->isModified()) return;
+    txtWeather->setModified(false);
+    if (!IsNumeric(txtWeather->text())) {
+        txtWeather_Validate();
+        return;
+    }
+    txtWeather_Change();
 }
 
 // Leaving the box with a text that is no number puts the baseline's height back and

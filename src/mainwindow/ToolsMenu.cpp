@@ -83,7 +83,8 @@ void frmZEV::RenameAll() {
     const QList<FileMove> plan = PlanRenameAll(ctx_.MissionFiles, name, int(start));
     const QStringList blocked = BlockedTargets(plan);
     if (!blocked.isEmpty()) {
-        prompts.MsgBox("These names are already taken in the mission folder:\n" +
+        prompts.MsgBox("These names, or names that differ only in letter case, are already "
+                       "taken in the mission folder:\n" +
                            NameList(blocked) + "\n\nNo mission was renamed.",
                        MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
         return;
@@ -102,8 +103,11 @@ void frmZEV::ConvertMissionFolder() {
     const QString destination =
         AskFolder("Please select the destination directory", true, ParentFolder(campaign));
     if (destination.isEmpty()) return;
-    const QString name = s.prompts.InputBox(
+    // An empty name keeps the file names; Cancel ends the command.
+    const std::optional<QString> answer = s.prompts.AskInput(
         "You may enter a new mission name for the converted mission(s).", kAppTitle, "");
+    if (!answer) return;
+    const QString name = *answer;
     // The copies must land inside the destination folder.
     if (!name.isEmpty() && !IsPlainFileName(name)) return;
 

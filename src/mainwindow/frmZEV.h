@@ -92,6 +92,7 @@ private:
 
     // StartUp.cpp
     void ReadStartSettings();
+    void TellSettingsSetAside();
     bool FindGameFolder();
     void ShutDown();
 
@@ -129,6 +130,7 @@ private:
     void cboWeather_Click();
     void txtWeather_Change();
     void txtWeather_Validate();
+    void txtWeather_Commit();
     void chkST_Click();
     void chkWL_Click();
     void dtMission_Change();

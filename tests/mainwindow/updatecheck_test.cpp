@@ -56,6 +56,13 @@ TEST_F(UpdateTest, EachAnswerOfTheServerGetsItsMessage) {
         {QByteArray("2.1.0\n"), MsgAnswer::Yes,
          "Version 2.1.0 is available at " + site + ".\nWould you like to go there now?",
          {"open:" + site}},
+        // Anything but digits and dots is no version: an error page, a word, nothing.
+        {QByteArray("<!DOCTYPE html><html><body>Not Found</body></html>"), MsgAnswer::OK,
+         "Unable to make connection.", {}},
+        {QByteArray("2.1.0 beta"), MsgAnswer::OK, "Unable to make connection.", {}},
+        {QByteArray("v2.1"), MsgAnswer::OK, "Unable to make connection.", {}},
+        {QByteArray("2..1"), MsgAnswer::OK, "Unable to make connection.", {}},
+        {QByteArray(""), MsgAnswer::OK, "Unable to make connection.", {}},
     };
     for (const Case& c : cases) {
         env.prompts.Clear();
