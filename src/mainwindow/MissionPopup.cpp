@@ -21,11 +21,10 @@
 #include "windows/frmStatic/frmStatic.h"
 
 QString frmZEV::CurrentMissionPath() const {
-    return HasCurrentMission() ? ctx_.MissionFiles.value(ctx_.missions.CurMission) : QString();
+    return HasCurrentMission() ? ctx_.MissionFiles.value(ctx_.document.CurMission()) : QString();
 }
 
-// Runs a command; a folder load follows the commands that changed files, and the change
-// check follows every command that was not ended by a failing step.
+// Runs a command; a folder load follows the commands that changed files.
 void frmZEV::mnuMissionPop_Click(int index) {
     if (CurrentMissionPath().isEmpty()) return;
     PopupEnd end = PopupEnd::Done;
@@ -56,7 +55,6 @@ void frmZEV::mnuMissionPop_Click(int index) {
     }
     if (end == PopupEnd::Abort) return;
     if (end == PopupEnd::Reload) Start();
-    SetModify();
 }
 
 frmZEV::PopupEnd frmZEV::EditMissionBrief() {
@@ -81,20 +79,22 @@ frmZEV::PopupEnd frmZEV::EditMissionBrief() {
     return PopupEnd::Done;
 }
 
-// The window reloads the dogfight pool itself and stores its bases only on Apply; the
-// change check that ends every command then lights "Update".
+// The window reloads the dogfight pool itself and edits a copy of the bases; Apply hands
+// them to the document, which lights "Update" when they differ from the baseline.
 frmZEV::PopupEnd frmZEV::EditSpawnPoints() {
     frmDogFight window(ctx_, this);
-    window.SetIdx(ctx_.missions.CurMission);
+    window.SetBases(CurrentMission().BornPlaces);
     window.exec();
+    if (window.frmCancel() == 0) ctx_.document.ReplaceBornPlaces(window.WorkingCopy());
     return PopupEnd::Done;
 }
 
 void frmZEV::cmdModSA_Click() {
     if (!HasCurrentMission()) return;
     frmStatic window(ctx_, this);
+    window.SetMission(CurrentMission().BaseName, CurrentMission().FileLines);
     window.exec();
-    if (window.Modified()) SetModify();
+    if (window.Modified()) ctx_.document.ReplaceFileLines(window.FileLines());
 }
 
 void frmZEV::changeEvent(QEvent* event) {

@@ -11,10 +11,10 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/LoadingGuard.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
 #include "services/Numbers.h"
+#include "services/gui/BlockedSignals.h"
 
 using namespace flights;
 
@@ -32,27 +32,26 @@ void FlightsPane::ChangeAirCraft(int index) {
     if (!f || !windows_.ChooseAircraft) return;
     const AircraftChoice choice = windows_.ChooseAircraft(f->AircraftClass, f->FlightArmy, f->WingName);
     if (choice.SelPlane == "Cancel") return;
-    const AircraftChangeResult result =
-        ChangeAircraftOfFlights(ctx_.missions, ctx_.tables, ctx_.services.log, choice, index, SelectedFlights(),
-                                panel_.cboWeap->currentText());
+    const AircraftChangeResult result = Document().ChangeAircraft(ctx_.tables, ctx_.services.log, choice, index,
+                                                                  SelectedFlights(), panel_.cboWeap->currentText());
     if (!result.Applied) return;
     if (result.PlayerCleared) SetPlayerStatus({});
     PlaneChg(true, index, result.PlayerCleared);
-    emit modified();
 }
 
-// The item's check mark has already toggled when this runs.
+// The item's check mark has already toggled when this runs. Like any other edit it
+// counts until saved.
 void FlightsPane::ToggleMarkings() {
     const bool on = list_.mnuAC[2]->isChecked();
     const QList<int> selected = SelectedFlights();
-    SetMarkings(ctx_.missions, selected, on ? QString() : QString("0"));
+    Document().SetMarkings(selected, on);
     int frames = 0;
     for (int g : selected) {
         if (const FlightRecord* f = Flight(g)) frames = std::max(frames, std::clamp(int(Val(f->Planes)), 0, 4));
     }
-    {
-        LoadingGuard loading(ctx_.Loading);
-        for (int p = 0; p < frames; ++p) frames_[p].chkMark->setChecked(on);
+    for (int p = 0; p < frames; ++p) {
+        const QSignalBlocker quiet(frames_[p].chkMark);
+        frames_[p].chkMark->setChecked(on);
     }
     // The markings caption follows the box, as after a click on it.
     if (!IsMultiple()) {
@@ -69,30 +68,25 @@ void FlightsPane::DuplicateFlight() {
     if (choice.Cancel) return;
     dupSteps_ = {choice.Distance, choice.Altitude, choice.Speed};
     // A failure is logged; the copies made before it are shown all the same.
-    ::DuplicateFlight(ctx_.missions, ctx_.tables, choice.ACNumber, dupSteps_, ctx_.services.log);
+    Document().DuplicateCurrentFlight(ctx_.tables, choice.ACNumber, dupSteps_, ctx_.services.log);
     PlaneChg(true, -1, false);
-    emit modified();
 }
 
 void FlightsPane::RemoveSelectedFlights() {
-    MissionRecord* m = CurMissionRecord();
-    if (!m) return;
+    if (!CurMissionRecord()) return;
     if (ctx_.services.prompts.MsgBox("Are you sure?", MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return;
-    for (int g : SelectedFlights()) m->Flights[g].Marker = "delete";
-    RemoveMarkedFlights(*m);
+    Document().RemoveFlights(SelectedFlights());
     // A mission without flights shows none rather than the removed flight.
-    if (m->Flights.isEmpty())
+    if (CurMissionRecord()->Flights.isEmpty())
         PlaneChg();
     else
         PlaneChg(true, 1, false);
-    emit modified();
 }
 
 void FlightsPane::EditWaypoints() {
     if (!CurFlightRecord() || !windows_.EditWaypoints) return;
     windows_.EditWaypoints();
-    emit modified();
 }
 
 void FlightsPane::CopySelectedToClipboard() {

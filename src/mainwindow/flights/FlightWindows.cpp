@@ -25,10 +25,13 @@ FlightWindows RealFlightWindows(AppContext& ctx, QWidget* parent) {
         return DuplicateChoice{dialog.frmCancel(), dialog.ACNumber(), dialog.Altitude(), dialog.Distance(),
                                dialog.Speed()};
     };
-    // The waypoint editor has no owner.
+    // The waypoint editor has no owner, and no Cancel: what it shows at the end is kept.
     w.EditWaypoints = [&ctx] {
-        frmWP editor(ctx);
+        const MissionDocument& doc = ctx.document;
+        const FlightRecord* base = doc.BaselineFlight(doc.CurFlight());
+        frmWP editor(ctx, doc.CurrentFlight(), base ? &base->Waypoints : nullptr);
         editor.exec();
+        if (editor.HasFlight()) ctx.document.ReplaceRoute(doc.CurFlight(), editor.Route());
     };
     w.ViewImage = [&ctx, parent](const QString& fileName, const QString& caption) {
         frmView view(ctx, parent);

@@ -51,8 +51,7 @@ void frmDogFight::Load() {
     WidenDropDownsOnOpen(this);
     // Every opening starts from the pool as the file has it, all in the reserve.
     ReadDogFight(ctx_.tables, ctx_.services.paths, ctx_.services.log);
-    const QList<MissionRecord>& missions = ctx_.missions.MissionArray;
-    bases_ = idx_ >= 0 && idx_ < missions.size() ? missions[idx_].BornPlaces : QList<BornPlaceRecord>();
+    bases_ = given_;
     InitHomeBases();
 }
 
@@ -155,8 +154,8 @@ void frmDogFight::OnDefault() {
 }
 
 void frmDogFight::OnApply() {
-    QList<MissionRecord>& missions = ctx_.missions.MissionArray;
-    if (idx_ >= 0 && idx_ < missions.size()) missions[idx_].BornPlaces = bases_;
+    // Shown again, the window starts from what was applied.
+    given_ = bases_;
     frmCancel_ = 0;
     accept();
 }

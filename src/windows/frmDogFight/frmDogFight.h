@@ -1,12 +1,12 @@
 #pragma once
 // The home-base editor: the army colour, the area size and the aircraft of each home base
 // of one dogfight mission. The window reloads the dogfight pool (DogfightTable) from
-// "ZEV_DF.txt" when it loads and works on its own copy of MissionArray[Idx].BornPlaces;
-// only Apply stores that copy back into MissionArray (never into MissionSnapshot). The
-// caller calls SetModify when frmCancel() is 0.
+// "ZEV_DF.txt" when it loads and works on the copy of the home bases it is given; it
+// stores nothing. After Apply (frmCancel() is 0) the caller applies WorkingCopy()
+// through the document.
 //
-// Use: frmDogFight w(ctx); w.SetIdx(ctx.missions.CurMission); w.exec();
-//      if (w.frmCancel() == 0) SetModify(...);
+// Use: frmDogFight w(ctx); w.SetBases(mission.BornPlaces); w.exec();
+//      if (w.frmCancel() == 0) ctx.document.ReplaceBornPlaces(w.WorkingCopy());
 #include <QDialog>
 #include <QList>
 
@@ -26,9 +26,8 @@ class frmDogFight : public QDialog {
 public:
     explicit frmDogFight(AppContext& ctx, QWidget* parent = nullptr);
 
-    // The mission (index in MissionArray) whose home bases are edited; set before showing.
-    void SetIdx(int idx) { idx_ = idx; }
-    int Idx() const { return idx_; }
+    // The home bases to edit; set before showing.
+    void SetBases(const QList<BornPlaceRecord>& bases) { given_ = bases; }
     // 0 after Apply; -1 after Cancel or the close box (nothing was stored).
     int frmCancel() const { return frmCancel_; }
 
@@ -59,7 +58,7 @@ private:
     void OnApply();
 
     AppContext& ctx_;
-    int idx_ = 0;
+    QList<BornPlaceRecord> given_;
     int frmCancel_ = -1;
     bool loaded_ = false;
     bool filling_ = false;

@@ -27,8 +27,11 @@ constexpr int kWindowWidth = 720;
 
 QString frmWP::AppTitle() { return QString::fromLatin1(kAppTitle); }
 
-frmWP::frmWP(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+frmWP::frmWP(AppContext& ctx, const FlightRecord* flight, const QList<WaypointRecord>* baseline, QWidget* parent)
+    : QDialog(parent), ctx_(ctx) {
     setObjectName("frmWP");
+    if (flight) flight_ = *flight;
+    if (baseline) baseline_ = *baseline;
     BuildControls();
     Load();
 }
@@ -112,21 +115,7 @@ void frmWP::Load() {
     resize(kWindowWidth, kWindowHeight);
 }
 
-FlightRecord* frmWP::CurrentFlight() {
-    MissionState& m = ctx_.missions;
-    if (m.CurMission < 0 || m.CurMission >= m.MissionArray.size()) return nullptr;
-    QList<FlightRecord>& flights = m.MissionArray[m.CurMission].Flights;
-    if (m.CurFlight < 0 || m.CurFlight >= flights.size()) return nullptr;
-    return &flights[m.CurFlight];
-}
-
-const QList<WaypointRecord>* frmWP::BaselineRoute() const {
-    const MissionState& m = ctx_.missions;
-    if (m.CurMission < 0 || m.CurMission >= m.MissionSnapshot.size()) return nullptr;
-    const QList<FlightRecord>& flights = m.MissionSnapshot[m.CurMission].Flights;
-    if (m.CurFlight < 0 || m.CurFlight >= flights.size()) return nullptr;
-    return &flights[m.CurFlight].Waypoints;
-}
+QList<WaypointRecord> frmWP::Route() const { return flight_ ? flight_->Waypoints : QList<WaypointRecord>(); }
 
 WaypointRecord* frmWP::PointAtRow(int row) {
     FlightRecord* flight = CurrentFlight();

@@ -1,13 +1,17 @@
 #pragma once
-// The waypoint editor: the route of the current flight (flight CurFlight of mission
-// CurMission in MissionArray) as a grid, in metric or imperial units. Every edit is
-// written into those WaypointRecords at once; MissionSnapshot is only read. Nothing is
-// passed in or handed back: the caller constructs the window, runs exec() and then calls
-// SetModify. Closing by any means stores the position and the unit choice ("WPMetric").
-// With no such flight the grid shows its header alone and no edit writes anything.
+// The waypoint editor: the route of one flight as a grid, in metric or imperial units.
+// The window gets a copy of the flight and of its baseline route when it is made; every
+// edit lands in the copy at once and the baseline is only compared with. The caller runs
+// exec() and then applies Route() through the document: the window has no Cancel, so
+// every edit counts. Closing by any means stores the position and the unit choice
+// ("WPMetric"). Without a flight (null) the grid shows its header alone, no edit writes
+// anything and HasFlight() is false; without a baseline every value counts as a change.
 #include <QDialog>
 #include <QList>
 #include <array>
+#include <optional>
+
+#include "mission/MissionRecord.h"
 
 struct AppContext;
 class QAction;
@@ -16,14 +20,13 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
-struct FlightRecord;
-struct WaypointRecord;
 class WaypointGrid;
 
 class frmWP : public QDialog {
     Q_OBJECT
 public:
-    explicit frmWP(AppContext& ctx, QWidget* parent = nullptr);
+    frmWP(AppContext& ctx, const FlightRecord* flight, const QList<WaypointRecord>* baseline,
+          QWidget* parent = nullptr);
     ~frmWP() override;
 
     bool MetricUnits() const { return MetricUnits_; }
@@ -46,18 +49,24 @@ public:
 
     void done(int result) override;
 
+    // The route as edited so far.
+    bool HasFlight() const { return flight_.has_value(); }
+    QList<WaypointRecord> Route() const;
+
 private:
     static QString AppTitle();
     void BuildControls();
     void Load();
-    FlightRecord* CurrentFlight();
-    const QList<WaypointRecord>* BaselineRoute() const;
+    FlightRecord* CurrentFlight() { return flight_ ? &*flight_ : nullptr; }
+    const QList<WaypointRecord>* BaselineRoute() const { return baseline_ ? &*baseline_ : nullptr; }
     // The current flight's waypoint shown in grid row `row`; null for the header or no row.
     WaypointRecord* PointAtRow(int row);
 
     AppContext& ctx_;
     bool MetricUnits_ = true;
     QString OldCellText_;
+    std::optional<FlightRecord> flight_;
+    std::optional<QList<WaypointRecord>> baseline_;
 
     QMenuBar* menuBar_ = nullptr;
     QMenu* mnuMain = nullptr;
