@@ -30,7 +30,7 @@ void frmZEV::cmd_Click(int index) {
             const QString start =
                 ExistingAncestor(ctx_.services.settings.Get("LastDirPath", ctx_.MissionFolder));
             const QString chosen = AskFolder("Select a mission directory", true, start);
-            if (chosen.isEmpty()) return;
+            if (chosen.isEmpty() || !KeepOrDropEdits()) return;
             ctx_.MissionFolder = chosen;
             staPanel[0]->setText(chosen);
             ctx_.services.settings.Save("LastDirPath", chosen);

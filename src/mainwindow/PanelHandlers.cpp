@@ -35,7 +35,7 @@ bool frmZEV::ClampCloudHeight() {
     // (txtWeather_Commit); "800" must not become 2500 at its first digit.
     if (txtWeather->isModified()) {
         txtWeather->setToolTip(MetersToFeet(text) + " feet");
-        return;
+        return false;
     }
     const double height = Val(text);
     const QSignalBlocker block(txtWeather);

@@ -1,7 +1,7 @@
 // The Tools menu: the skin manager, "Rename All", "Convert Mission Folder", "Copy From"
-// and the preferences. The file commands end with a folder load, which drops unsaved
-// edits of the shown mission; a failing step ends its command without a message and
-// without the load. No command replaces a file without asking, and every file it
+// and the preferences. The file commands end with a folder load, so the save rule is
+// applied first (Cancel ends the command); a failing step ends its command without a
+// message and without the load. No command replaces a file without asking, and every file it
 // writes stays inside the folder it writes to.
 #include <QDir>
 #include <QFileInfo>
@@ -45,6 +45,7 @@ void frmZEV::mnuTools_Click(int index) {
             PrefsHooks hooks;
             hooks.window = this;
             hooks.Start = [this] { Start(); };
+            hooks.KeepOrDropEdits = [this] { return KeepOrDropEdits(); };
             hooks.EndProgram = [this] { close(); };
             SetPrefs(ctx_, hooks);
             break;
@@ -84,7 +85,7 @@ void frmZEV::RenameAll() {
                        MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
         return;
     }
-    if (!RunRenames(plan)) return;
+    if (!KeepOrDropEdits() || !RunRenames(plan)) return;
     Start();
 }
 
@@ -115,7 +116,7 @@ void frmZEV::ConvertMissionFolder() {
                              NameList(existing) + "\n\nDo you want to replace them?",
                          MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return;
-    if (!RunConversion(jobs)) return;
+    if (!KeepOrDropEdits() || !RunConversion(jobs)) return;
 
     ctx_.MissionFolder = destination;
     staPanel[0]->setText(destination);
@@ -130,6 +131,8 @@ void frmZEV::CopyFrom() {
     if (s.dialogs)
         s.dialogs->OpenFilesDialog(files, "Select files to copy", "Mission Files(*.mis)|*.mis",
                                    "CopyToDir");
+    // Cancel ends the command; the copies come with a folder load, which would drop edits.
+    if (files.isEmpty() || !KeepOrDropEdits()) return;
     const CopyFromResult result = CopyMissionPairs(files, ctx_.MissionFolder);
     if (!result.Skipped.isEmpty())
         s.prompts.MsgBox("These files already exist in the mission folder and were not copied:\n" +

@@ -98,6 +98,7 @@ private:
 
     // MissionList.cpp
     bool ApplySaveRule();
+    bool KeepOrDropEdits();
     void lstMission_KeyUp();
     void lstMission_MouseUp(Qt::MouseButton button, const QPoint& globalPos);
     void EmptyFolder();

@@ -187,6 +187,11 @@ TEST_F(ToolsTest, ConvertCancelledOrWithAFolderInTheNameChangesNothing) {
     dialogs.QueuePath(dest);
     env.prompts.QueueInput("../escape");
     Window().mnuTools_Click(2);
+    // Cancel in the name box (an empty answer would keep the names and convert).
+    dialogs.QueuePath(campaign);
+    dialogs.QueuePath(dest);
+    env.prompts.QueueInputCancel();
+    Window().mnuTools_Click(2);
 
     EXPECT_TRUE(Files(dest).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(env.Path("escape-01.mis")));
@@ -215,7 +220,8 @@ TEST_F(ToolsTest, CopyFromCopiesPairsAndNeverReplacesAFileOfTheFolder) {
     EXPECT_EQ(call.SettingName, "CopyToDir");
 }
 
-TEST_F(ToolsTest, CopyFromCancelledStillReloadsTheFolder) {
+// Cancel cancels: the folder is not loaded again (which would drop unsaved edits).
+TEST_F(ToolsTest, CopyFromCancelledChangesNothing) {
     WriteMission("alpha.mis", SampleMission());
     ASSERT_EQ(Launch(), Result::Run);
     WriteMission("beta.mis", SampleMission());
@@ -223,7 +229,7 @@ TEST_F(ToolsTest, CopyFromCancelledStillReloadsTheFolder) {
     dialogs.QueueCancel();
     Window().mnuTools_Click(3);
 
-    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha", "beta"}));
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha"}));
     EXPECT_TRUE(env.prompts.Records().isEmpty());
 }
 
