@@ -145,15 +145,20 @@ TEST_F(WindowTest, HelpMenuCommands) {
     EXPECT_EQ(env.prompts.Records().last().text, "Unable to make connection.");
 }
 
-TEST_F(WindowTest, FileExitEndsWithoutTheSaveQuestion) {
+// File > Exit asks as the "Exit" button does: unsaved edits are never dropped unasked.
+TEST_F(WindowTest, FileExitAsksBeforeDroppingEdits) {
     WriteMission("alpha.mis", SampleMission());
     ASSERT_EQ(Launch(), frmZEV::StartResult::Run);
     Window().show();
     ctx.document.SetHeader(MissionDocument::HeaderField::CloudType, "5");
-    Find<QPushButton>("cmd_3")->setEnabled(true);
+    ASSERT_TRUE(Find<QPushButton>("cmd_3")->isEnabled());
     env.prompts.Clear();
+    env.prompts.QueueAnswer(MsgAnswer::Cancel);
+    Find<QAction>("mnuExit")->trigger();
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(env.prompts.Texts(), QStringList{"Would you like to save your updates before exiting?"});
+    env.prompts.QueueAnswer(MsgAnswer::No);
     Find<QAction>("mnuExit")->trigger();
     EXPECT_FALSE(Window().isVisible());
-    EXPECT_TRUE(env.prompts.Records().isEmpty());
 }
 }  // namespace
