@@ -27,7 +27,7 @@ QString ExistingAncestor(QString folder) {
 void frmZEV::DirectoryCommand() {
     const QString start = ExistingAncestor(ctx_.services.settings.Get("LastDirPath", ctx_.MissionFolder));
     const QString chosen = AskFolder("Select a mission directory", true, start);
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty() || !KeepOrDropEdits()) return;
     ctx_.MissionFolder = chosen;
     staPanel[0]->setText(chosen);
     ctx_.services.settings.Save("LastDirPath", chosen);

@@ -10,7 +10,8 @@ void ChkComLine(AppContext& ctx, const QStringList& args) {
     // hands us words, so put the text back together first (a path may hold blanks).
     const QString text = args.join(' ');
     if (text.isEmpty()) return;
-    const QStringList items = text.split(',');
+    // A path that exists is taken whole, "," and all: the desktop hands us such paths.
+    const QStringList items = QFileInfo::exists(text) ? QStringList{text} : text.split(',');
 
     if (items.first().toLower() == "-restore") {
         ctx.services.settings.DeleteRegKeyTree(kProgramKey, RootKey::CurrentUser);

@@ -1,5 +1,6 @@
 #pragma once
-// The command line: "<folder or file>[,<exclusion list>[,...]]" or "-restore".
+// The command line: "<folder or file>[,<exclusion list>[,...]]" or "-restore"; a text
+// that names an existing file or folder is that path alone, even with "," in it.
 // ChkComLine fills the main window's CmdLineFolder, CmdLineFile, OpenBriefing and
 // ExcludeList in ctx, or deletes the program's settings key for "-restore". It cannot
 // fail: a path that is neither a file nor a folder leaves CmdLineFolder empty.

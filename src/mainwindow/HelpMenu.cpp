@@ -7,11 +7,12 @@
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
 #include "services/FileHelpers.h"
+#include "services/SystemHelpers.h"
 
 // The launcher finds our pages for the help file's name.
 void frmZEV::HelpContents() {
     const AppServices& s = ctx_.services;
-    s.launcher.OpenHelp(JoinPath(s.paths.AppFolder, "ZEV.HLP"));
+    ShowHelpFile(JoinPath(s.paths.AppFolder, "ZEV.HLP"), s.launcher, s.prompts);
 }
 
 void frmZEV::About() {

@@ -201,6 +201,7 @@ void frmZEV::BuildMissionPopup() {
 void frmZEV::ConnectPanel() {
     connect(cboWeather, &QComboBox::activated, this, [this] { cboWeather_Click(); });
     connect(txtWeather, &QLineEdit::textChanged, this, [this] { txtWeather_Change(); });
+    connect(txtWeather, &QLineEdit::editingFinished, this, [this] { txtWeather_Commit(); });
     connect(chkST, &QCheckBox::clicked, this, [this] { chkST_Click(); });
     connect(chkWL, &QCheckBox::clicked, this, [this] { chkWL_Click(); });
     connect(dtMission, &QTimeEdit::timeChanged, this, [this] { dtMission_Change(); });

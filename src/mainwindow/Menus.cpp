@@ -43,4 +43,5 @@ void frmZEV::BuildMenus() {
 }
 
 // Ends the program without the save question of the "Exit" button.
-void frmZEV::mnuExit_Click() { close(); }
+// The same question as the "Exit" button: unsaved edits are never dropped unasked.
+void frmZEV::mnuExit_Click() { ExitCommand(); }

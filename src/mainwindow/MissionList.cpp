@@ -92,6 +92,22 @@ bool frmZEV::ApplySaveRule() {
     }
 }
 
+// Before a command drops the shown mission's unsaved edits (a folder load, the end of
+// the program): the save rule. False when the user cancelled or the save failed: the
+// command ends. A save loads the folder again; the command goes on with the mission it
+// was started for, shown again.
+bool frmZEV::KeepOrDropEdits() {
+    const QString shown = CurrentMissionPath();
+    if (!ApplySaveRule()) return false;
+    const int index = static_cast<int>(ctx_.MissionFiles.indexOf(shown));
+    if (index >= 0 && index != ctx_.document.CurMission()) {
+        ctx_.document.SetCurMission(index);
+        ShowMission();
+        lstMission->setCurrentRow(index);
+    }
+    return true;
+}
+
 void frmZEV::lstMission_KeyUp() {
     if (lstMission->currentRow() < 0 || lstMission->currentRow() == ctx_.document.CurMission())
         return;
@@ -102,14 +118,20 @@ void frmZEV::lstMission_KeyUp() {
     ShowMission();
 }
 
+// A row left highlighted after a Cancel to the save question is still the user's choice:
+// any click there asks again. The pop-up menu opens once the question is answered, for
+// the mission then shown, and not at all after Cancel.
 void frmZEV::lstMission_MouseUp(Qt::MouseButton button, const QPoint& globalPos) {
-    if (button == Qt::RightButton) mnuMisPop->popup(globalPos);
     const int chosen = lstMission->currentRow();
     const MissionDocument& doc = ctx_.document;
-    if (chosen < 0 || chosen == doc.CurMission()) return;
-    if (!ApplySaveRule()) return;
-    if (chosen >= lstMission->count()) return;
-    ctx_.document.SetCurMission(chosen);
-    ShowMission();
-    if (lstMission->currentRow() != doc.CurMission()) lstMission->setCurrentRow(doc.CurMission());
+    if (chosen >= 0 && chosen != doc.CurMission()) {
+        if (!ApplySaveRule()) return;
+        if (chosen < lstMission->count()) {
+            ctx_.document.SetCurMission(chosen);
+            ShowMission();
+            if (lstMission->currentRow() != doc.CurMission())
+                lstMission->setCurrentRow(doc.CurMission());
+        }
+    }
+    if (button == Qt::RightButton) mnuMisPop->popup(globalPos);
 }

@@ -5,6 +5,7 @@
 // the folder holds none.
 #include <QComboBox>
 #include <QEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include "platform/Launcher.h"
 #include "services/Clock.h"
 #include "services/Numbers.h"
+#include "services/SystemHelpers.h"
 #include "windows/frmBrief/frmBrief.h"
 #include "windows/frmDogFight/frmDogFight.h"
 #include "windows/frmStatic/frmStatic.h"
@@ -29,7 +31,8 @@ void frmZEV::RunMissionCommand(PopupEnd (frmZEV::*command)()) {
 }
 
 frmZEV::PopupEnd frmZEV::OpenInTextEditor() {
-    return ctx_.services.launcher.StartTextEditor(CurrentMissionPath()) ? PopupEnd::Done : PopupEnd::Abort;
+    OpenInTextEditor(CurrentMissionPath(), ctx_.services.launcher, ctx_.services.prompts);
+    return PopupEnd::Done;
 }
 
 frmZEV::PopupEnd frmZEV::EditMissionBrief() {
@@ -37,8 +40,8 @@ frmZEV::PopupEnd frmZEV::EditMissionBrief() {
     const QString missionPath = CurrentMissionPath();
     // The briefing beside the mission, found whatever the letter case of its name; a new
     // one takes the mission's name.
-    QString briefing = FindBriefingFile(missionPath);
-    if (briefing.isEmpty()) briefing = BriefingPathFor(missionPath);
+    const QString briefing =
+        BriefingToEdit(missionPath, QLocale::system().name().section('_', 0, 0));
     // A mission without a cloud type gives no weather text rather than "Clear".
     const QString weather = IsNumeric(mission.CloudType)
                                 ? cboWeather->itemText(static_cast<int>(Val(mission.CloudType)))

@@ -42,6 +42,8 @@ frmZEV::PopupEnd frmZEV::SaveMissionAs() {
                                 MsgButtons::YesNo, MsgIcon::Exclamation,
                                 kAppTitle) == MsgAnswer::Yes;
     };
+    // Saved first, the copy holds the edits; either way the reload would drop them.
+    if (!KeepOrDropEdits()) return PopupEnd::Abort;
     if (!Changed(SaveMissionPairAs(missionPath, chosen, agreed, confirm))) return PopupEnd::Abort;
     s.settings.Save("LastSavAsPath", GetFolderOfPath(chosen));
     return PopupEnd::Reload;
@@ -52,6 +54,7 @@ frmZEV::PopupEnd frmZEV::DeleteMission() {
             "Are you sure you want to delete\n" + CurrentMission().BaseName + "?",
             MsgButtons::YesNo, MsgIcon::Exclamation, "Confirm Delete") != MsgAnswer::Yes)
         return PopupEnd::Done;
+    if (!KeepOrDropEdits()) return PopupEnd::Abort;
     return Changed(DeleteMissionPair(CurrentMissionPath())) ? PopupEnd::Reload : PopupEnd::Abort;
 }
 
@@ -60,7 +63,14 @@ frmZEV::PopupEnd frmZEV::MoveMission() {
     const QString start = s.settings.Get("LastMovePath", CurrentMission().Folder);
     const QString folder = AskFolder("Select a directory to move the mission to", true, start);
     if (folder.isEmpty()) return PopupEnd::Done;
-    if (!Changed(MoveMissionPair(CurrentMissionPath(), folder))) return PopupEnd::Abort;
+    if (!KeepOrDropEdits()) return PopupEnd::Abort;
+    const PairOutcome outcome = MoveMissionPair(CurrentMissionPath(), folder);
+    if (outcome == PairOutcome::NameTaken)
+        s.prompts.MsgBox(CurrentMission().BaseName +
+                             " or one of its briefings already exists in that folder, or a name "
+                             "that differs from it only in letter case.",
+                         MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    if (!Changed(outcome)) return PopupEnd::Abort;
     s.settings.Save("LastMovePath", folder);
     return PopupEnd::Reload;
 }
@@ -82,6 +92,8 @@ void frmZEV::RenameMission(RenameCase how) {
                                MsgIcon::Exclamation, kAppTitle);
                 return;
             }
+            // The folder load after the rename would drop the edits.
+            if (!KeepOrDropEdits()) return;
             break;
         case RenameCase::Proper:
             newName = ProperCase(baseName);
@@ -95,6 +107,7 @@ void frmZEV::RenameMission(RenameCase how) {
     }
     const PairOutcome outcome = RenameMissionPair(missionPath, newName);
     if (outcome == PairOutcome::NameTaken) {
+        // The game's file system ignores letter case: "Binary" collides with "binary.mis".
         prompts.MsgBox(newName + " already exists in this folder.", MsgButtons::OK,
                        MsgIcon::Exclamation, kAppTitle);
         return;

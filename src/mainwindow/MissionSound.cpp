@@ -8,6 +8,7 @@
 #include "mainwindow/frmZEV.h"
 #include "platform/Launcher.h"
 #include "platform/PathGuard.h"
+#include "services/SystemHelpers.h"
 
 void frmZEV::PlayMissionSound(const QString& path, bool stop) {
     Launcher& launcher = ctx_.services.launcher;
@@ -18,7 +19,7 @@ void frmZEV::PlayMissionSound(const QString& path, bool stop) {
     if (!PathInsideFolder(path, ctx_.GamePath) || !QFileInfo(path).isFile()) return;
     const bool wav = QFileInfo(path).suffix().compare("wav", Qt::CaseInsensitive) == 0;
     if (ctx_.ShellSoundPlayer || !wav)
-        launcher.OpenDocument(path);
+        PlayWithDesktop(path, launcher, ctx_.services.prompts);
     else
         launcher.PlaySound(path);
 }

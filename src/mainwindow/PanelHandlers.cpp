@@ -31,6 +31,12 @@ bool frmZEV::ClampCloudHeight() {
         txtWeather->setToolTip("Non numeric");
         return false;
     }
+    // A height being typed is checked when the user leaves the box or presses Enter
+    // (txtWeather_Commit); "800" must not become 2500 at its first digit.
+    if (txtWeather->isModified()) {
+        txtWeather->setToolTip(MetersToFeet(text) + " feet");
+        return false;
+    }
     const double height = Val(text);
     const QSignalBlocker block(txtWeather);
     if (height > udClouds->Maximum())
@@ -44,6 +50,18 @@ bool frmZEV::ClampCloudHeight() {
 void frmZEV::txtWeather_Change() {
     if (ClampCloudHeight() && HasCurrentMission())
         ctx_.document.SetHeader(MissionDocument::HeaderField::CloudHeight, txtWeather->text());
+}
+
+// The typed height counts: a number is kept within the up-down's range and stored; a text
+// that is no number puts the baseline back (txtWeather_Validate).
+void frmZEV::txtWeather_Commit() {
+    if (!txtWeather->isModified()) return;
+    txtWeather->setModified(false);
+    if (!IsNumeric(txtWeather->text())) {
+        txtWeather_Validate();
+        return;
+    }
+    txtWeather_Change();
 }
 
 // Leaving the box with a text that is no number puts the baseline's height back and

@@ -46,6 +46,7 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
     s.settings.SetSettingsKeyPath(kProgramKey);
     s.settings.Save("WorkDir", QDir::toNativeSeparators(s.paths.AppFolder));
     ReadStartSettings();
+    TellSettingsSetAside();
     s.log.LogError(GetLocaleString(2), "Start Up");
     s.log.LogError(QDir::toNativeSeparators(s.paths.AppFolder), "Start Up");
     s.log.LogError(GetWindowsVersion(), "Start Up");
@@ -106,6 +107,19 @@ void frmZEV::ReadStartSettings() {
             .toString();
     ctx_.AssociationOn = !association.isEmpty();
     ctx_.ShellSoundPlayer = settings.GetBool("ZEVSndPlayer", false);
+}
+
+// A settings file that could not be read was kept aside by the store; the user learns
+// where, and that this run starts from the defaults.
+void frmZEV::TellSettingsSetAside() {
+    AppServices& s = ctx_.services;
+    const QString copy = s.settings.Store().SetAsideCopy();
+    if (copy.isEmpty()) return;
+    s.log.LogError("Unreadable settings kept as " + copy + " ", "LoadForm");
+    s.prompts.MsgBox("The settings file could not be read:\n" + s.settings.Store().FilePath() +
+                         "\n\nIt was kept as:\n" + copy +
+                         "\n\nZEV starts with its default settings.",
+                     MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
 }
 
 // Until the game folder is valid, lets the user locate it. False when the user gave up.

@@ -1,7 +1,7 @@
 // The Tools menu: the skin manager, "Rename All", "Convert Mission Folder", "Copy From"
-// and the preferences. The file commands end with a folder load, which drops unsaved
-// edits of the shown mission; a failing step ends its command without a message and
-// without the load. No command replaces a file without asking, and every file it
+// and the preferences. The file commands end with a folder load, so the save rule is
+// applied first (Cancel ends the command); a failing step ends its command without a
+// message and without the load. No command replaces a file without asking, and every file it
 // writes stays inside the folder it writes to.
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +39,7 @@ void frmZEV::Preferences() {
     PrefsHooks hooks;
     hooks.window = this;
     hooks.Start = [this] { Start(); };
+    hooks.KeepOrDropEdits = [this] { return KeepOrDropEdits(); };
     hooks.EndProgram = [this] { close(); };
     SetPrefs(ctx_, hooks);
 }
@@ -68,12 +69,13 @@ void frmZEV::RenameAll() {
     const QList<FileMove> plan = PlanRenameAll(ctx_.MissionFiles, name, int(start));
     const QStringList blocked = BlockedTargets(plan);
     if (!blocked.isEmpty()) {
-        prompts.MsgBox("These names are already taken in the mission folder:\n" +
+        prompts.MsgBox("These names, or names that differ only in letter case, are already "
+                       "taken in the mission folder:\n" +
                            NameList(blocked) + "\n\nNo mission was renamed.",
                        MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
         return;
     }
-    if (!RunRenames(plan)) return;
+    if (!KeepOrDropEdits() || !RunRenames(plan)) return;
     Start();
 }
 
@@ -87,8 +89,11 @@ void frmZEV::ConvertMissionFolder() {
     const QString destination =
         AskFolder("Please select the destination directory", true, ParentFolder(campaign));
     if (destination.isEmpty()) return;
-    const QString name = s.prompts.InputBox(
+    // An empty name keeps the file names; Cancel ends the command.
+    const std::optional<QString> answer = s.prompts.AskInput(
         "You may enter a new mission name for the converted mission(s).", kAppTitle, "");
+    if (!answer) return;
+    const QString name = *answer;
     // The copies must land inside the destination folder.
     if (!name.isEmpty() && !IsPlainFileName(name)) return;
 
@@ -101,7 +106,7 @@ void frmZEV::ConvertMissionFolder() {
                              NameList(existing) + "\n\nDo you want to replace them?",
                          MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return;
-    if (!RunConversion(jobs)) return;
+    if (!KeepOrDropEdits() || !RunConversion(jobs)) return;
 
     ctx_.MissionFolder = destination;
     staPanel[0]->setText(destination);
@@ -116,6 +121,8 @@ void frmZEV::CopyFrom() {
     if (s.dialogs)
         s.dialogs->OpenFilesDialog(files, "Select files to copy", "Mission Files(*.mis)|*.mis",
                                    "CopyToDir");
+    // Cancel ends the command; the copies come with a folder load, which would drop edits.
+    if (files.isEmpty() || !KeepOrDropEdits()) return;
     const CopyFromResult result = CopyMissionPairs(files, ctx_.MissionFolder);
     if (!result.Skipped.isEmpty())
         s.prompts.MsgBox("These files already exist in the mission folder and were not copied:\n" +

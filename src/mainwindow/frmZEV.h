@@ -99,11 +99,13 @@ private:
 
     // StartUp.cpp
     void ReadStartSettings();
+    void TellSettingsSetAside();
     bool FindGameFolder();
     void ShutDown();
 
     // MissionList.cpp
     bool ApplySaveRule();
+    bool KeepOrDropEdits();
     void lstMission_KeyUp();
     void lstMission_MouseUp(Qt::MouseButton button, const QPoint& globalPos);
     void EmptyFolder();
@@ -145,6 +147,7 @@ private:
     void txtWeather_Change();
     bool ClampCloudHeight();
     void txtWeather_Validate();
+    void txtWeather_Commit();
     void chkST_Click();
     void chkWL_Click();
     void dtMission_Change();

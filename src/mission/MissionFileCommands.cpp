@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <filesystem>
 #include <system_error>
 
@@ -82,74 +83,177 @@ PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetM
     const bool targetExists = FileExists(targetMission);
     if (targetExists && !targetAgreed && !confirm(targetMission)) return PairOutcome::Unchanged;
 
-    const QString briefing = FindBriefingFile(missionPath);
-    QString targetBriefing = FindBriefingFile(targetMission);
-    if (targetBriefing.isEmpty()) targetBriefing = BriefingPathFor(targetMission);
-    const bool copyBriefing = !briefing.isEmpty() && !SameFile(briefing, targetBriefing);
-    // The briefing of a mission the user agreed to replace goes with it; any other
-    // existing briefing is asked for, before anything is written.
-    if (copyBriefing && FileExists(targetBriefing) && !(targetExists && targetAgreed) &&
-        !confirm(targetBriefing))
-        return PairOutcome::Unchanged;
+    // Each briefing goes to the target's name for it; an existing one of another letter
+    // case is the one replaced.
+    QList<FileMove> copies;
+    for (const QString& briefing : BriefingFilesOf(missionPath)) {
+        const QString target = BriefingTargetFor(briefing, missionPath, targetMission);
+        const QString existing = FindPathNoCase(QFileInfo(target).path(), QFileInfo(target).fileName());
+        const QString to = existing.isEmpty() ? target : existing;
+        if (SameFile(briefing, to)) continue;
+        // The briefings of a mission the user agreed to replace go with it; any other
+        // existing briefing is asked for, before anything is written.
+        if (FileExists(to) && !(targetExists && targetAgreed) && !confirm(to))
+            return PairOutcome::Unchanged;
+        copies.append({briefing, to});
+    }
 
     if (!CopyFileReplacing(missionPath, targetMission)) return PairOutcome::Unchanged;
-    if (copyBriefing && !CopyFileReplacing(briefing, targetBriefing)) return PairOutcome::Partial;
+    for (const FileMove& copy : copies)
+        if (!CopyFileReplacing(copy.From, copy.To)) return PairOutcome::Partial;
     return PairOutcome::Done;
 }
 
 PairOutcome DeleteMissionPair(const QString& missionPath) {
-    const QString briefing = FindBriefingFile(missionPath);
-    // Both are checked first, so that a briefing that cannot go keeps its mission too.
+    const QStringList briefings = BriefingFilesOf(missionPath);
+    // All are checked first, so that a briefing that cannot go keeps its mission too.
     if (!FileExists(missionPath) || !Deletable(missionPath)) return PairOutcome::Unchanged;
-    if (!briefing.isEmpty() && !Deletable(briefing)) return PairOutcome::Unchanged;
+    for (const QString& briefing : briefings)
+        if (!Deletable(briefing)) return PairOutcome::Unchanged;
     if (!QFile::remove(missionPath)) return PairOutcome::Unchanged;
-    if (!briefing.isEmpty() && !QFile::remove(briefing)) return PairOutcome::Partial;
+    for (const QString& briefing : briefings)
+        if (!QFile::remove(briefing)) return PairOutcome::Partial;
     return PairOutcome::Done;
 }
+
+namespace {
+// The mission and its briefings, each to its new path; the briefings follow the mission's
+// new name.
+QList<FileMove> PairPlan(const QString& missionPath, const QString& newMission) {
+    QList<FileMove> plan{{missionPath, newMission}};
+    for (const QString& briefing : BriefingFilesOf(missionPath))
+        plan.append({briefing, BriefingTargetFor(briefing, missionPath, newMission)});
+    return plan;
+}
+
+// A target of the plan that another file holds, exactly or in other letters' case.
+bool NameTaken(const QList<FileMove>& plan) {
+    for (const QString& blocked : BlockedTargets(plan))
+        for (const FileMove& move : plan)
+            if (move.To == blocked) return true;
+    return false;
+}
+
+PairOutcome RunPairPlan(const QList<FileMove>& plan) {
+    if (RunRenames(plan)) return PairOutcome::Done;
+    for (const FileMove& move : plan)
+        if (!FileExists(move.From)) return PairOutcome::Partial;
+    return PairOutcome::Unchanged;
+}
+}  // namespace
 
 PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder) {
     if (!FileExists(missionPath) || folder.isEmpty() || !FolderExists(folder))
         return PairOutcome::Unchanged;
-    const QString briefing = FindBriefingFile(missionPath);
-    const QString targetMission = JoinPath(folder, QFileInfo(missionPath).fileName());
-    const QString targetBriefing =
-        briefing.isEmpty() ? QString() : JoinPath(folder, QFileInfo(briefing).fileName());
-    // Nothing is replaced; this also keeps a move into the mission's own folder a no-op.
-    if (FileExists(targetMission) || (!briefing.isEmpty() && FileExists(targetBriefing)))
+    // A move into the mission's own folder is no move.
+    if (QFileInfo(GetFolderOfPath(missionPath)).canonicalFilePath() ==
+        QFileInfo(folder).canonicalFilePath())
         return PairOutcome::Unchanged;
-
-    if (!Renamed(missionPath, targetMission)) return PairOutcome::Unchanged;
-    if (briefing.isEmpty() || Renamed(briefing, targetBriefing)) return PairOutcome::Done;
-    // Keep the pair together: the mission goes back beside its briefing.
-    return Renamed(targetMission, missionPath) ? PairOutcome::Unchanged : PairOutcome::Partial;
+    const QString targetMission = JoinPath(folder, QFileInfo(missionPath).fileName());
+    QList<FileMove> plan{{missionPath, targetMission}};
+    for (const QString& briefing : BriefingFilesOf(missionPath))
+        plan.append({briefing, JoinPath(folder, QFileInfo(briefing).fileName())});
+    // Nothing is replaced, nor joined by a name that differs only in letter case.
+    if (NameTaken(plan)) return PairOutcome::NameTaken;
+    return RunPairPlan(plan);
 }
 
 PairOutcome RenameMissionPair(const QString& missionPath, const QString& newBaseName) {
     if (!IsPlainFileName(newBaseName) || !FileExists(missionPath)) return PairOutcome::Unchanged;
-    const QString folder = GetFolderOfPath(missionPath);
-    const QString newMission = folder + newBaseName + kMis;
-    const QString newBriefing = folder + newBaseName + kProperties;
-    const QString briefing = FindBriefingFile(missionPath);
-    // The new names may only be taken by the pair itself (a change of letter case).
-    if (FileExists(newMission) && !SameFile(newMission, missionPath)) return PairOutcome::NameTaken;
-    if (FileExists(newBriefing) && (briefing.isEmpty() || !SameFile(newBriefing, briefing)))
-        return PairOutcome::NameTaken;
+    const QString newMission = GetFolderOfPath(missionPath) + newBaseName + kMis;
+    const QList<FileMove> plan = PairPlan(missionPath, newMission);
+    // The new names may only be held by the pair itself (a change of letter case).
+    if (NameTaken(plan)) return PairOutcome::NameTaken;
+    return RunPairPlan(plan);
+}
 
-    const QString tmpMission = newMission + kTmp;
-    const QString tmpBriefing = newBriefing + kTmp;
-    if (!Renamed(missionPath, tmpMission)) return PairOutcome::Unchanged;
-    if (!briefing.isEmpty() && !Renamed(briefing, tmpBriefing))
-        return Renamed(tmpMission, missionPath) ? PairOutcome::Unchanged : PairOutcome::Partial;
+QStringList LocalisedBriefings(const QString& missionPath) {
+    const QFileInfo mission(missionPath);
+    const QString base = mission.completeBaseName();
+    static const QRegularExpression suffix("^_([A-Za-z]{2,3})\\.properties$",
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QDir folder = mission.dir();
+    QStringList found;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (!name.startsWith(base, Qt::CaseInsensitive)) continue;
+        const QRegularExpressionMatch match = suffix.match(name.mid(base.size()));
+        if (!match.hasMatch()) continue;
+        // "<base>_de.properties" beside "<base>_de.mis" is that mission's own briefing.
+        const QString other = name.left(name.size() - QStringLiteral(".properties").size()) + kMis;
+        if (!FindPathNoCase(folder.path(), other).isEmpty()) continue;
+        found << folder.filePath(name);
+    }
+    return found;
+}
 
-    if (!Renamed(tmpMission, newMission)) {
-        // Both files go back to their old names rather than stay under "tmp" names.
-        bool back = Renamed(tmpMission, missionPath);
-        if (!briefing.isEmpty()) back = Renamed(tmpBriefing, briefing) && back;
-        return back ? PairOutcome::Unchanged : PairOutcome::Partial;
+QStringList BriefingFilesOf(const QString& missionPath) {
+    QStringList files;
+    const QString plain = FindBriefingFile(missionPath);
+    if (!plain.isEmpty()) files << plain;
+    return files + LocalisedBriefings(missionPath);
+}
+
+QString BriefingToEdit(const QString& missionPath, const QString& language) {
+    const QString plain = FindBriefingFile(missionPath);
+    if (!plain.isEmpty()) return plain;
+    const QStringList localised = LocalisedBriefings(missionPath);
+    for (const QString& path : localised)
+        if (!language.isEmpty() &&
+            path.endsWith("_" + language + kProperties, Qt::CaseInsensitive))
+            return path;
+    return localised.isEmpty() ? BriefingPathFor(missionPath) : localised.first();
+}
+
+QString BriefingTargetFor(const QString& briefing, const QString& missionPath,
+                          const QString& newMissionPath) {
+    const QString name = QFileInfo(briefing).fileName();
+    const QString rest = name.mid(QFileInfo(missionPath).completeBaseName().size());
+    const QFileInfo target(newMissionPath);
+    const QString base = target.fileName().endsWith(kMis, Qt::CaseInsensitive)
+                             ? target.fileName().chopped(kMis.size())
+                             : target.fileName();
+    return JoinPath(target.path(), base + rest);
+}
+
+QStringList CaseTwins(const QString& path) {
+    const QFileInfo info(path);
+    QStringList twins;
+    const QDir folder = info.dir();
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (name != info.fileName() && name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            twins << folder.filePath(name);
+    return twins;
+}
+
+QStringList BlockedTargets(const QList<FileMove>& plan) {
+    QStringList sources;
+    for (const FileMove& move : plan) sources << QFileInfo(move.From).absoluteFilePath();
+    const auto outsidePlan = [&sources](const QString& path) {
+        return !sources.contains(QFileInfo(path).absoluteFilePath());
+    };
+    QStringList blocked;
+    for (const FileMove& move : plan) {
+        if (QFileInfo::exists(move.To + kTmp)) blocked << move.To + kTmp;
+        QStringList holders = CaseTwins(move.To);
+        if (QFileInfo::exists(move.To)) holders << move.To;
+        for (const QString& holder : holders)
+            if (outsidePlan(holder) && !blocked.contains(move.To)) blocked << move.To;
     }
-    if (!briefing.isEmpty() && !Renamed(tmpBriefing, newBriefing)) {
-        const bool back = Renamed(tmpBriefing, briefing) && Renamed(newMission, missionPath);
-        return back ? PairOutcome::Unchanged : PairOutcome::Partial;
+    return blocked;
+}
+
+bool RunRenames(const QList<FileMove>& plan) {
+    for (int i = 0; i < plan.size(); ++i) {
+        if (Renamed(plan.at(i).From, plan.at(i).To + kTmp)) continue;
+        for (int k = i - 1; k >= 0; --k) RenameFile(plan.at(k).To + kTmp, plan.at(k).From);
+        return false;
     }
-    return PairOutcome::Done;
+    bool allDone = true;
+    for (const FileMove& move : plan) {
+        if (Renamed(move.To + kTmp, move.To)) continue;
+        RenameFile(move.To + kTmp, move.From);
+        allDone = false;
+    }
+    return allDone;
 }

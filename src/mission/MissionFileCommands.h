@@ -1,13 +1,18 @@
 #pragma once
-// File commands on one mission's pair of files: the mission file and its briefing file
-// ("<base>.properties" beside it). Used by the main window's mission pop-up; no widgets.
+// File commands on one mission's pair of files: the mission file and its briefing files
+// ("<base>.properties" and the localised "<base>_<lang>.properties" beside it), which
+// travel with it. Used by the main window's mission pop-up; no widgets.
 //
 // A pair is handled as a whole: targets are checked before anything moves, and a step
 // that fails after the mission file was changed is undone where it can be, so a pair is
 // never left split or under an intermediate name. No command replaces an existing file
 // unless the caller says it may (the save dialog asked, or ConfirmReplace answered yes).
+// Renames and moves also refuse a name that another file of the target folder holds in
+// other letters' case: the game's file system ignores case, so the two would collide.
 // Nothing here shows a message or logs; the outcome says what happened on disk.
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // What a command did on disk. The caller reloads the folder for Done and Partial.
@@ -28,6 +33,39 @@ QString BriefingPathFor(const QString& missionPath);
 // The existing briefing file beside a mission, its name matched without regard to letter
 // case (an exact match first); "" when there is none.
 QString FindBriefingFile(const QString& missionPath);
+
+// The localised briefings beside a mission, "<base>_<lang>.properties" with a language
+// code of two or three letters, names matched without regard to letter case, sorted.
+// A file that is the plain briefing of another mission ("<base>_<lang>.mis") is not one.
+QStringList LocalisedBriefings(const QString& missionPath);
+// Every briefing that travels with a mission: the plain one when it exists, then the
+// localised ones.
+QStringList BriefingFilesOf(const QString& missionPath);
+// The briefing the editor opens: the plain one, else a localised one (the system's
+// language first), else the plain one's path for a new file.
+QString BriefingToEdit(const QString& missionPath, const QString& language);
+// The path that a briefing of missionPath takes when the mission becomes newMissionPath:
+// the mission's base name replaced, the rest ("_ru.properties", ".properties") kept.
+QString BriefingTargetFor(const QString& briefing, const QString& missionPath,
+                          const QString& newMissionPath);
+// Other files of path's folder whose names equal path's file name without regard to
+// letter case (path itself excepted).
+QStringList CaseTwins(const QString& path);
+
+// One file's move from one path to another.
+struct FileMove {
+    QString From;
+    QString To;
+};
+// Targets of plan that files outside the plan hold already, exactly or in other letters'
+// case, and intermediate names ("tmp" appended) already taken.
+QStringList BlockedTargets(const QList<FileMove>& plan);
+// Renames in two steps, first every file to its target + "tmp", then to its target, so a
+// file may take a name that a later file of the plan still holds, or change only its
+// letter case. When the first step fails, the files moved so far go back to their old
+// names and false is returned. A failing second step puts that file back as well where
+// it can.
+bool RunRenames(const QList<FileMove>& plan);
 
 // A base name the user typed is usable as a file name inside the mission folder: not
 // empty, no folder separators, not "." or "..", no control characters.
@@ -51,11 +89,11 @@ bool SameFile(const QString& a, const QString& b);
 // A copy onto the mission itself changes nothing.
 PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetMission,
                               bool targetAgreed, const ConfirmReplace& confirm);
-// Deletes the mission file and its briefing file. A file without write permission is not
-// deleted.
+// Deletes the mission file and its briefing files. A file without write permission is not
+// deleted, and then none is.
 PairOutcome DeleteMissionPair(const QString& missionPath);
-// Moves the pair into folder under their own names. Nothing is replaced: a name taken in
-// folder (also the mission's own folder) leaves the pair where it is (Unchanged).
+// Moves the pair into folder under their own names. Nothing is replaced: the mission's own
+// folder leaves the pair where it is (Unchanged), a name taken in folder gives NameTaken.
 PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder);
 // Renames the pair inside its folder to newBaseName (".mis" and ".properties"), through
 // intermediate names ending in "tmp" so that a change of letter case alone takes effect.

@@ -14,7 +14,11 @@ bool GetMissionFiles(QStringList& missionFiles, const QString& missionFolder, co
         log.LogError("No mission folder ", "GetMissionFiles");
         return false;
     }
-    return GetFileList(missionFiles, missionFolder, "*.mis", false, excludeList) >= 0;
+    QStringList unlisted;
+    const bool found = GetFileList(missionFiles, missionFolder, "*.mis", false, excludeList, &unlisted) >= 0;
+    for (const QString& name : unlisted)
+        log.LogError("Not listed: " + name + " ", "GetMissionFiles");
+    return found;
 }
 
 void LoadMissionArray(MissionState& state, const QStringList& missionFiles, ErrorLog& log)

@@ -13,6 +13,7 @@ class ErrorLog;
 // Empties missionFiles and fills it with the full paths of the "*.mis" files of
 // missionFolder, leaving out every name that contains an item of the comma-separated
 // excludeList (empty items exclude nothing). True when at least one file was listed.
+// Names that are left out for not being a readable regular file are logged.
 bool GetMissionFiles(QStringList& missionFiles, const QString& missionFolder, const QString& excludeList,
                      ErrorLog& log);
 

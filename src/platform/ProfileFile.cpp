@@ -3,17 +3,27 @@
 #include "platform/AtomicFile.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include "platform/CodePage.h"
 
 namespace {
 
-QStringList ReadLines(const QString& path, bool* exists) {
+QString Decode(const QByteArray& bytes, ProfileEncoding encoding) {
+    if (encoding == ProfileEncoding::Utf8) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) return text;
+    }
+    return DecodeAnsi(bytes);
+}
+
+QStringList ReadLines(const QString& path, ProfileEncoding encoding, bool* exists) {
     QFile file(path);
     *exists = file.open(QIODevice::ReadOnly);
     if (!*exists) return {};
-    QString text = DecodeAnsi(file.readAll());
+    QString text = Decode(file.readAll(), encoding);
     text.replace("\r\n", "\n");
     QStringList lines = text.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -38,9 +48,10 @@ bool IsKeyLine(const QString& line, const QString& key, QString* value) {
 }  // namespace
 
 QString GetPrivateProfileString(const QString& file, const QString& section, const QString& key,
-                                const QString& defaultValue, int maxChars) {
+                                const QString& defaultValue, int maxChars,
+                                ProfileEncoding encoding) {
     bool exists = false;
-    const QStringList lines = ReadLines(file, &exists);
+    const QStringList lines = ReadLines(file, encoding, &exists);
     bool inSection = false;
     for (const QString& line : lines) {
         const QString name = SectionName(line);
@@ -60,9 +71,9 @@ QString GetPrivateProfileString(const QString& file, const QString& section, con
 }
 
 bool WritePrivateProfileString(const QString& file, const QString& section, const QString& key,
-                               const QString& value) {
+                               const QString& value, ProfileEncoding encoding) {
     bool exists = false;
-    QStringList lines = ReadLines(file, &exists);
+    QStringList lines = ReadLines(file, encoding, &exists);
     const QString entry = key + "=" + value;
     qsizetype sectionStart = -1;  // index of the section's header line
     qsizetype insertAt = -1;      // after the section's last non-blank line
@@ -89,5 +100,6 @@ bool WritePrivateProfileString(const QString& file, const QString& section, cons
             lines << "[" + section + "]" << entry;
         }
     }
-    return WriteFileAtomically(file, EncodeAnsi(lines.join("\r\n") + "\r\n"));
+    const QString text = lines.join("\r\n") + "\r\n";
+    return WriteFileAtomically(file, encoding == ProfileEncoding::Utf8 ? text.toUtf8() : EncodeAnsi(text));
 }

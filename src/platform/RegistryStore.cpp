@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,12 +22,6 @@ QStringList SplitKey(const QString& subKey) {
     for (const QString& part : QString(subKey).replace('/', '\\').split('\\', Qt::SkipEmptyParts))
         parts << part.toLower();
     return parts;
-}
-
-QJsonObject Load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 void Store(const QString& path, const QJsonObject& all) {
@@ -59,14 +54,43 @@ QJsonObject Modify(QJsonObject key, const QStringList& parts, int depth, Change 
     return key;
 }
 
-template <typename Change>
-void ModifyFile(const QString& path, RootKey root, const QString& subKey, Change change) {
-    QJsonObject all = Load(path);
-    all.insert(RootName(root), Modify(all.value(RootName(root)).toObject(), SplitKey(subKey), 0, change));
-    Store(path, all);
+QString DatedCopyName(const QString& path) {
+    const QString base =
+        path + ".unreadable-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n) name = base + "-" + QString::number(n);
+    return name;
 }
 
 }  // namespace
+
+QJsonObject RegistryStore::Load() const {
+    QFile file(filePath_);
+    if (!file.exists()) return {};
+    QByteArray bytes;
+    bool readable = file.open(QIODevice::ReadOnly);
+    if (readable) {
+        bytes = file.readAll();
+        readable = file.error() == QFileDevice::NoError;
+        file.close();
+    }
+    if (readable && bytes.trimmed().isEmpty()) return {};
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (readable && error.error == QJsonParseError::NoError && document.isObject())
+        return document.object();
+    // Keep what the user had; the next write must not replace it.
+    const QString copy = DatedCopyName(filePath_);
+    if (QFile::rename(filePath_, copy)) setAside_ = copy;
+    return {};
+}
+
+template <typename Change>
+void RegistryStore::ModifyFile(RootKey root, const QString& subKey, Change change) {
+    QJsonObject all = Load();
+    all.insert(RootName(root), Modify(all.value(RootName(root)).toObject(), SplitKey(subKey), 0, change));
+    Store(filePath_, all);
+}
 
 RegistryStore::RegistryStore(QString filePath) : filePath_(std::move(filePath)) {}
 
@@ -77,7 +101,7 @@ QString RegistryStore::DefaultFilePath() {
 
 QVariant RegistryStore::Read(RootKey root, const QString& subKey, const QString& valueName) const {
     QJsonObject key;
-    if (!FindKey(Load(filePath_).value(RootName(root)).toObject(), SplitKey(subKey), &key)) return {};
+    if (!FindKey(Load().value(RootName(root)).toObject(), SplitKey(subKey), &key)) return {};
     const QJsonObject values = key.value("values").toObject();
     const QString name = valueName.toLower();
     if (!values.contains(name)) return {};
@@ -90,16 +114,16 @@ QVariant RegistryStore::Read(RootKey root, const QString& subKey, const QString&
 
 bool RegistryStore::KeyExists(RootKey root, const QString& subKey) const {
     QJsonObject key;
-    return FindKey(Load(filePath_).value(RootName(root)).toObject(), SplitKey(subKey), &key);
+    return FindKey(Load().value(RootName(root)).toObject(), SplitKey(subKey), &key);
 }
 
 void RegistryStore::CreateKey(RootKey root, const QString& subKey) {
-    ModifyFile(filePath_, root, subKey, [](QJsonObject&) {});
+    ModifyFile(root, subKey, [](QJsonObject&) {});
 }
 
 void RegistryStore::WriteText(RootKey root, const QString& subKey, const QString& valueName,
                               const QString& value) {
-    ModifyFile(filePath_, root, subKey, [&](QJsonObject& key) {
+    ModifyFile(root, subKey, [&](QJsonObject& key) {
         QJsonObject values = key.value("values").toObject();
         values.insert(valueName.toLower(),
                       QJsonObject{{"name", valueName}, {"type", "sz"}, {"data", value}});
@@ -109,7 +133,7 @@ void RegistryStore::WriteText(RootKey root, const QString& subKey, const QString
 
 void RegistryStore::WriteDword(RootKey root, const QString& subKey, const QString& valueName,
                                quint32 value) {
-    ModifyFile(filePath_, root, subKey, [&](QJsonObject& key) {
+    ModifyFile(root, subKey, [&](QJsonObject& key) {
         QJsonObject values = key.value("values").toObject();
         values.insert(valueName.toLower(), QJsonObject{{"name", valueName},
                                                        {"type", "dword"},
@@ -121,7 +145,7 @@ void RegistryStore::WriteDword(RootKey root, const QString& subKey, const QStrin
 void RegistryStore::DeleteTree(RootKey root, const QString& subKey) {
     QStringList parts = SplitKey(subKey);
     if (!KeyExists(root, subKey)) return;
-    QJsonObject all = Load(filePath_);
+    QJsonObject all = Load();
     if (parts.isEmpty()) {
         all.remove(RootName(root));
     } else {

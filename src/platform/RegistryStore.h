@@ -4,6 +4,10 @@
 // Each call reads the file afresh and every change is written back at once (atomically),
 // so two running instances see each other's writes. Failures are silent: a read gives
 // "nothing" (an invalid QVariant), a failed write is lost, as callers expect.
+// A file that cannot be read as a store is never written over: it is renamed to a dated
+// copy beside it ("registry.json.unreadable-yyyyMMdd-hhmmss") and the store starts empty;
+// SetAsideCopy names that copy so that the program can tell the user.
+#include <QJsonObject>
 #include <QString>
 #include <QVariant>
 
@@ -29,6 +33,14 @@ public:
     // Removes the key with all its sub-keys and values; an empty subKey empties the root.
     void DeleteTree(RootKey root, const QString& subKey);
 
+    // The dated copy an unreadable file was kept as in this run; "" when none.
+    const QString& SetAsideCopy() const { return setAside_; }
+
 private:
+    QJsonObject Load() const;
+    template <typename Change>
+    void ModifyFile(RootKey root, const QString& subKey, Change change);
+
     QString filePath_;
+    mutable QString setAside_;
 };

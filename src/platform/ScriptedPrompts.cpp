@@ -20,8 +20,8 @@ MsgAnswer ScriptedPrompts::MsgBox(const QString& text, MsgButtons buttons, MsgIc
     return answers_.isEmpty() ? FirstButton(buttons) : answers_.dequeue();
 }
 
-QString ScriptedPrompts::InputBox(const QString& prompt, const QString& title,
-                                  const QString& defaultText) {
+std::optional<QString> ScriptedPrompts::AskInput(const QString& prompt, const QString& title,
+                                                 const QString& defaultText) {
     records_.append({true, prompt, title, MsgButtons::OKCancel, MsgIcon::None, defaultText});
     return inputs_.isEmpty() ? defaultText : inputs_.dequeue();
 }

@@ -20,10 +20,13 @@ class ScriptedPrompts : public Prompts {
 public:
     void QueueAnswer(MsgAnswer answer) { answers_.enqueue(answer); }
     void QueueInput(const QString& text) { inputs_.enqueue(text); }
+    // The next input box is cancelled.
+    void QueueInputCancel() { inputs_.enqueue(std::nullopt); }
 
     MsgAnswer MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                      const QString& title) override;
-    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> AskInput(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
 
     const QList<PromptRecord>& Records() const { return records_; }
     QStringList Texts() const;
@@ -31,6 +34,6 @@ public:
 
 private:
     QQueue<MsgAnswer> answers_;
-    QQueue<QString> inputs_;
+    QQueue<std::optional<QString>> inputs_;
     QList<PromptRecord> records_;
 };

@@ -2,13 +2,11 @@
 
 #include <QFile>
 
-#include "platform/CodePage.h"
-
 void ErrorLog::LogError(const QString& text, const QString& source) const {
     if (path_.isEmpty()) return;
     QFile file(path_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    file.write(EncodeAnsi(text + source + "\r\n"));
+    file.write((text + source + "\r\n").toUtf8());
 }
 
 void ErrorLog::Delete() const {

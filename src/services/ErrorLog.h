@@ -1,7 +1,7 @@
 #pragma once
 // "Error.txt": one line per entry, the message immediately followed by its source
-// (no separator, no date), CR LF, Windows-1252. A line that cannot be written is lost;
-// logging never stops the program.
+// (no separator, no date), CR LF, UTF-8: it holds folder and file names of every
+// language. A line that cannot be written is lost; logging never stops the program.
 #include <QString>
 
 class ErrorLog {

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
+#include "platform/DirectoryNames.h"
+
 int GetFileList(QStringList& files, const QString& folder, const QString& pattern, bool namesOnly,
-                const QString& excludeList) {
+                const QString& excludeList, QStringList* unlisted) {
     const QDir dir(folder);
     if (!folder.isEmpty() && dir.exists()) {
         QStringList excludes;
@@ -24,9 +26,18 @@ int GetFileList(QStringList& files, const QString& folder, const QString& patter
             const QString lower = name.toLower();
             bool excluded = false;
             for (const QString& item : excludes) excluded = excluded || lower.contains(item);
-            if (!excluded) files << (namesOnly ? name : dir.filePath(name));
+            if (excluded) continue;
+            // Opening a pipe would hang the window; a dangling link cannot be read.
+            if (!QFileInfo(dir.filePath(name)).isFile()) {
+                if (unlisted) unlisted->append(name + " (not a regular file)");
+                continue;
+            }
+            files << (namesOnly ? name : dir.filePath(name));
         }
     }
+    if (unlisted && !folder.isEmpty() && dir.exists())
+        for (const QString& name : UndecodableNames(folder, pattern))
+            unlisted->append(name + " (name not valid in the system's encoding)");
     return static_cast<int>(files.size()) - 1;
 }
 

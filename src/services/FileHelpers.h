@@ -9,9 +9,12 @@
 // name without regard to letter case, as full paths or bare names. Names containing an
 // item of the comma-separated excludeList (letter case ignored; empty items ignored) are
 // left out. Returns the upper index of files afterwards (-1 when empty). A missing folder
-// adds nothing.
+// adds nothing. Only regular files are listed (a symbolic link counts when it points at
+// one): names that match but are something else (a pipe, a dangling link) or cannot be
+// reached under their name (not valid in the system's encoding) go to unlisted, each
+// followed by the reason in brackets.
 int GetFileList(QStringList& files, const QString& folder, const QString& pattern, bool namesOnly,
-                const QString& excludeList);
+                const QString& excludeList, QStringList* unlisted = nullptr);
 
 // The folder of a path, ending with a separator ("/m/a.mis" gives "/m/").
 QString GetFolderOfPath(const QString& path);

@@ -3,10 +3,11 @@
 #include "platform/ProfileFile.h"
 
 void WriteIni(const QString& file, const QString& section, const QString& key, const QString& value) {
-    WritePrivateProfileString(file, section, key, value.trimmed().isEmpty() ? "Empty" : value);
+    WritePrivateProfileString(file, section, key, value.trimmed().isEmpty() ? "Empty" : value,
+                              ProfileEncoding::Utf8);
 }
 
 QString ReadIni(const QString& file, const QString& section, const QString& key,
                 const QString& defaultValue) {
-    return GetPrivateProfileString(file, section, key, defaultValue, 255);
+    return GetPrivateProfileString(file, section, key, defaultValue, 255, ProfileEncoding::Utf8);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Values in the skin information files (INI form).
+// Values in the skin information files (INI form), kept in UTF-8 so that every character
+// the user typed survives; older files in Windows-1252 still read.
 #include <QString>
 
 // A value that is empty after trimming blanks is written as "Empty".

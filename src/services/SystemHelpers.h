@@ -13,3 +13,9 @@ QString GetLocaleString(int localeItem);
 // Opens a document or web address with the desktop's handler; when nothing can, says
 // "No program assocationed in Windows!".
 void OpenWithAssociatedProgram(const QString& target, Launcher& launcher, Prompts& prompts);
+// Opens the program's help pages for a help file's name; says so when nothing can.
+void ShowHelpFile(const QString& helpFile, Launcher& launcher, Prompts& prompts);
+// Opens a file in the user's text editor; says so when no editor can be started.
+void OpenInTextEditor(const QString& file, Launcher& launcher, Prompts& prompts);
+// Plays a sound with the desktop's player; says so when there is none.
+void PlayWithDesktop(const QString& file, Launcher& launcher, Prompts& prompts);

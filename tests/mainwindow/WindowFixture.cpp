@@ -55,7 +55,7 @@ frmZEV::StartResult WindowTest::Launch(const QStringList& args) {
     return window_->LoadForm(args);
 }
 
-QString WindowTest::LogText() const { return DecodeAnsi(ReadBytes(env.log.Path())); }
+QString WindowTest::LogText() const { return QString::fromUtf8(ReadBytes(env.log.Path())); }
 
 void WindowTest::ClickRow(int row, Qt::MouseButton button) {
     auto* list = Find<QListWidget>("lstMission");

@@ -73,3 +73,38 @@ TEST(CommandLine, RestoreInAnyCaseDeletesTheSettings) {
     }
 }
 }  // namespace
+
+namespace {
+// A path with "," in it, as the desktop entry passes it: taken whole while it exists;
+// the list form goes on for everything else.
+TEST(CommandLine, ExistingPathWithCommaIsTakenWhole) {
+    TestEnv env;
+    const QString folder = env.MakeFolder("Ops, 1943") + "/";
+    env.WriteFile("Ops, 1943/Smolensk_Intercept.mis", "[MAIN]\r\n");
+    env.WriteFile("Ops, 1943/Smolensk_Intercept.properties", "Name x\r\n");
+    const QString plain = env.MakeFolder("Plain") + "/";
+    struct Row {
+        QStringList args;
+        QString folder, file, exclude;
+        bool briefing;
+    };
+    const QList<Row> rows = {
+        {{folder + "Smolensk_Intercept.mis"}, folder, "Smolensk_Intercept.mis", "", false},
+        {{folder + "Smolensk_Intercept.properties"}, folder, "Smolensk_Intercept.properties", "", true},
+        {{folder}, folder, "", "", false},
+        {{env.Root() + "/Ops,", "1943/Smolensk_Intercept.mis"}, folder, "Smolensk_Intercept.mis", "", false},
+        // Not a path: the first item is "<root>/Ops", which does not exist.
+        {{env.Root() + "/Ops, 1943/none.mis"}, "", "", " 1943/none.mis", false},
+        {{plain + ",intercept"}, plain, "", "intercept", false},
+    };
+    for (const Row& row : rows) {
+        AppContext ctx(env.Services());
+        ChkComLine(ctx, row.args);
+        SCOPED_TRACE(row.args.join('|').toStdString());
+        EXPECT_EQ(ctx.CmdLineFolder, row.folder);
+        EXPECT_EQ(ctx.CmdLineFile, row.file);
+        EXPECT_EQ(ctx.ExcludeList, row.exclude);
+        EXPECT_EQ(ctx.OpenBriefing, row.briefing);
+    }
+}
+}  // namespace

@@ -231,6 +231,35 @@ TEST_F(MissionPopupTest, ViewInTextEditor) {
     EXPECT_EQ(env.launcher.calls.last(), "edit:" + missionFolder + "/alpha.mis");
 }
 
+// Nothing could take the job: no editor, no help viewer, no browser. Each says so.
+TEST_F(MissionPopupTest, LauncherFailuresAreTold) {
+    LaunchThree();
+    env.launcher.result = false;
+    struct Row {
+        std::function<void()> command;
+        QString message;
+    };
+    const QList<Row> rows = {
+        {[&] { Pop(1); },
+         "No text editor could be started for " + missionFolder +
+             "/alpha.mis.\nName one in VISUAL or EDITOR, or choose a program for text files."},
+        {[&] { Find<QAction>("mnuH_0")->trigger(); },
+         "The help pages could not be opened: no program is set up to show web pages."},
+        {[&] {
+             Window().SetVersionFetch([](const QUrl&) { return std::optional<QByteArray>("9.0"); });
+             env.prompts.QueueAnswer(MsgAnswer::Yes);
+             Find<QAction>("mnuH_2")->trigger();
+         },
+         "No program assocationed in Windows!"},
+    };
+    for (const Row& row : rows) {
+        env.prompts.Clear();
+        row.command();
+        ASSERT_FALSE(env.prompts.Records().isEmpty());
+        EXPECT_EQ(env.prompts.Records().last().text, row.message);
+    }
+}
+
 TEST_F(MissionPopupTest, EditMissionBriefHandsTheMissionFactsToTheEditor) {
     WriteMission("Bravo.mis", SampleMission("8.25", "500.0", "3"));
     env.WriteFile("missions/BRAVO.properties", "Name B\r\n");

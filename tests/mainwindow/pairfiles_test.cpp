@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
 
@@ -162,7 +163,7 @@ TEST_F(PairFilesTest, MoveTakesThePairAndReplacesNothing) {
     const QString b = Pair("b");
     EXPECT_EQ(MoveMissionPair(b, env.Path("m")), PairOutcome::Unchanged);  // its own folder
     env.WriteFile("other/b.properties", "theirs");
-    EXPECT_EQ(MoveMissionPair(b, other), PairOutcome::Unchanged);
+    EXPECT_EQ(MoveMissionPair(b, other), PairOutcome::NameTaken);
     EXPECT_EQ(Names(), QStringList({"b.mis", "b.properties"}));
     EXPECT_EQ(Read("other/b.properties"), "theirs");
     EXPECT_EQ(MoveMissionPair(b, env.Path("missing")), PairOutcome::Unchanged);
@@ -187,4 +188,79 @@ TEST_F(PairFilesTest, SoundLineNamesAFileInsideTheGameFolder) {
     EXPECT_EQ(BriefSoundLineFor("", game + "/a.wav"), "");
 }
 
+}  // namespace
+
+namespace {
+// The game's file system ignores letter case: a name that differs from another file's
+// only in it would collide there. Renames and moves refuse it; the pair's own name in
+// other letters is fine.
+TEST_F(PairFilesTest, NamesThatDifferOnlyInLetterCaseAreRefused) {
+    const QString mission = Pair("a");
+    Pair("binary", false);
+    env.WriteFile("m/orphan.PROPERTIES", "keep");
+    env.WriteFile("dest/A.MIS", "other");
+    const QStringList before = Names();
+    struct Row {
+        const char* name;
+        std::function<PairOutcome()> command;
+    };
+    const QList<Row> rows = {
+        {"rename onto a mission", [&] { return RenameMissionPair(mission, "Binary"); }},
+        {"rename onto a briefing", [&] { return RenameMissionPair(mission, "Orphan"); }},
+        {"move beside A.MIS", [&] { return MoveMissionPair(mission, env.Path("dest")); }},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.command(), PairOutcome::NameTaken) << row.name;
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(Names("dest"), QStringList{"A.MIS"});
+
+    EXPECT_EQ(RenameMissionPair(mission, "A"), PairOutcome::Done);
+    EXPECT_EQ(Names(), QStringList({"A.mis", "A.properties", "binary.mis", "orphan.PROPERTIES"}));
+}
+
+// Localised briefings "<mission>_<lang>.properties" go wherever their mission goes; the
+// plain briefing of another mission named like one ("a_de.mis" has "a_de.properties")
+// stays with that mission.
+TEST_F(PairFilesTest, LocalisedBriefingsTravelWithTheirMission) {
+    const QString mission = Pair("a");
+    env.WriteFile("m/a_ru.properties", "Name \\u0410");
+    env.WriteFile("m/a_FR.Properties", "Name fr");
+    env.WriteFile("m/a_de.mis", "[MAIN]");
+    env.WriteFile("m/a_de.properties", "Name own");
+    env.WriteFile("m/a_notes.properties", "not a language");
+    EXPECT_EQ(BriefingFilesOf(mission),
+              QStringList({env.Path("m/a.properties"), env.Path("m/a_FR.Properties"),
+                           env.Path("m/a_ru.properties")}));
+    const QStringList others = {"a_de.mis", "a_de.properties", "a_notes.properties"};
+
+    EXPECT_EQ(RenameMissionPair(mission, "b"), PairOutcome::Done);
+    EXPECT_EQ(Names(), QStringList({"a_de.mis", "a_de.properties", "a_notes.properties", "b.mis",
+                                    "b.properties", "b_FR.Properties", "b_ru.properties"}));
+    EXPECT_EQ(Read("m/b_ru.properties"), "Name \\u0410");
+
+    const QString b = env.Path("m/b.mis");
+    env.MakeFolder("copy");
+    EXPECT_EQ(SaveMissionPairAs(b, env.Path("copy/c.mis"), true, answer(true)), PairOutcome::Done);
+    EXPECT_EQ(Names("copy"), QStringList({"c.mis", "c.properties", "c_FR.Properties", "c_ru.properties"}));
+
+    env.WriteFile("dest/b_ru.properties", "taken");
+    EXPECT_EQ(MoveMissionPair(b, env.Path("dest")), PairOutcome::NameTaken);
+    QFile::remove(env.Path("dest/b_ru.properties"));
+    EXPECT_EQ(MoveMissionPair(b, env.Path("dest")), PairOutcome::Done);
+    EXPECT_EQ(Names("dest"), QStringList({"b.mis", "b.properties", "b_FR.Properties", "b_ru.properties"}));
+    EXPECT_EQ(Names(), others);
+
+    EXPECT_EQ(DeleteMissionPair(env.Path("copy/c.mis")), PairOutcome::Done);
+    EXPECT_TRUE(Names("copy").isEmpty());
+}
+
+TEST_F(PairFilesTest, TheEditorOpensThePlainBriefingElseALocalisedOne) {
+    const QString mission = Pair("a", false);
+    EXPECT_EQ(BriefingToEdit(mission, "en"), env.Path("m/a.properties"));  // a new file
+    env.WriteFile("m/a_de.properties", "x");
+    env.WriteFile("m/a_ru.properties", "x");
+    EXPECT_EQ(BriefingToEdit(mission, "en"), env.Path("m/a_de.properties"));
+    EXPECT_EQ(BriefingToEdit(mission, "ru"), env.Path("m/a_ru.properties"));
+    env.WriteFile("m/A.Properties", "x");
+    EXPECT_EQ(BriefingToEdit(mission, "ru"), env.Path("m/A.Properties"));
+}
 }  // namespace

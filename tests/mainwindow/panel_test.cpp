@@ -11,9 +11,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimeEdit>
 
 #include "WindowFixture.h"
+#include "platform/CodePage.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/flights/UpDown.h"
 
@@ -95,6 +97,40 @@ TEST_F(PanelTest, CloudHeightBox) {
     EXPECT_EQ(box->text(), "1000");
     EXPECT_EQ(Shown().CloudHeight, "1000");
     EXPECT_FALSE(UpdateLit());
+}
+
+// A height is typed digit by digit: nothing is clamped or stored until the user presses
+// Enter or leaves the box; then it is kept within 50-2500, and saved as typed.
+TEST_F(PanelTest, TypedCloudHeightIsCheckedOnLeavingTheBoxOrEnter) {
+    ShowOnly(SampleMission());
+    auto* box = Find<QLineEdit>("txtWeather");
+    struct Row {
+        QString typed;
+        bool enter;  // else the box is left
+        QString shown, stored;
+    };
+    const QList<Row> rows = {
+        {"800", true, "800", "800"},     {"9000", false, "2500", "2500"},
+        {"10", true, "50", "50"},        {"1200", false, "1200", "1200"},
+        {"12x", false, "1000", "1000"},  // no number: the baseline comes back
+    };
+    for (const Row& row : rows) {
+        box->selectAll();
+        QTest::keyClicks(box, row.typed);
+        EXPECT_EQ(box->text(), row.typed) << "clamped while typing";
+        if (row.enter)
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            LeaveBox(box);
+        EXPECT_EQ(box->text(), row.shown) << row.typed.toStdString();
+        EXPECT_EQ(Shown().CloudHeight, row.stored) << row.typed.toStdString();
+    }
+    box->selectAll();
+    QTest::keyClicks(box, "800");
+    QTest::keyClick(box, Qt::Key_Enter);
+    EXPECT_TRUE(UpdateLit());
+    Find<QPushButton>("cmd_3")->click();
+    EXPECT_TRUE(DecodeAnsi(ReadBytes(missionFolder + "/alpha.mis")).contains("CloudHeight 800"));
 }
 
 TEST_F(PanelTest, UpDownStepsTheCloudHeight) {

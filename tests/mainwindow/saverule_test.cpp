@@ -1,8 +1,15 @@
 // Leaving a modified mission (the save rule ZEVSaveWarn on the keyboard and the mouse
 // path), "Update", "Exit", and what lands on disk.
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
 
 #include "WindowFixture.h"
 #include "mission/MissionReader.h"
@@ -174,5 +181,131 @@ TEST_F(SaveTest, ExitAsksWhileUpdateIsLit) {
         EXPECT_EQ(ReadBack(env, alpha).TimeConstant, c.saved ? 1 : 0);
         WriteMission("alpha.mis", SampleMission());
     }
+}
+}  // namespace
+
+namespace {
+// Every command that would drop the shown mission's edits (a folder load or the end of
+// the program) asks the save question first: Cancel ends the command with the edits and
+// every file as they were; Yes saves, then the command runs.
+struct Dropper {
+    const char* name;
+    std::function<void(WindowTest&)> queueInputs;  // the command's own answers, asked first
+    std::function<void(frmZEV&)> run;
+    QString madeFile;  // relative to the test root: exists once the command ran
+};
+
+void Trigger(frmZEV& w, const char* action) { w.findChild<QAction*>(action)->trigger(); }
+
+class DropTest : public SaveTest, public ::testing::WithParamInterface<Dropper> {
+public:
+    TestEnv& Env() { return env; }
+    ScriptedDialogs& Dialogs() { return dialogs; }
+};
+
+void PrintTo(const Dropper& d, std::ostream* os) { *os << d.name; }
+
+TEST_P(DropTest, SaveQuestionComesFirstAndCancelCancels) {
+    const Dropper& d = GetParam();
+    for (const MsgAnswer answer : {MsgAnswer::Cancel, MsgAnswer::Yes}) {
+        SCOPED_TRACE(answer == MsgAnswer::Cancel ? "Cancel" : "Yes");
+        env.MakeFolder("other");
+        env.WriteFile("elsewhere/extra.mis", ReadBytes(FixturePath("missions/Coop_Smolensk.mis")));
+        StartEdited(0);
+        const QStringList before = QDir(missionFolder).entryList(QDir::Files, QDir::Name);
+        env.prompts.Clear();
+        d.queueInputs(*this);
+        env.prompts.QueueAnswer(answer);
+        if (QString(d.name) == "preferences") {
+            QTimer::singleShot(0, [] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    modal->findChild<QRadioButton*>("optSave_1")->click();
+                    modal->findChild<QPushButton*>("cmd_1")->click();
+                }
+            });
+        }
+        d.run(Window());
+        EXPECT_TRUE(env.prompts.Texts().contains("Do you wish to save the changes to this mission?") ||
+                    env.prompts.Texts().contains("Would you like to save your updates before exiting?"))
+            << env.prompts.Texts().join(" | ").toStdString();
+        if (answer == MsgAnswer::Cancel) {
+            EXPECT_EQ(QDir(missionFolder).entryList(QDir::Files, QDir::Name), before);
+            EXPECT_EQ(ReadBytes(alpha), alphaBytes);
+            if (!d.madeFile.isEmpty()) EXPECT_FALSE(QFileInfo::exists(env.Path(d.madeFile)));
+            EXPECT_TRUE(Window().isVisible());
+            EXPECT_TRUE(UpdateLit());
+            EXPECT_EQ(ctx.SaveWarn, 0);
+            EXPECT_EQ(ctx.MissionFolder, missionFolder);
+        } else {
+            // Saved before the command: the edit is on disk (under the mission's new
+            // name or place when the command moved it).
+            const QString file = QFileInfo::exists(alpha) || d.madeFile.isEmpty() ? alpha
+                                                                                  : env.Path(d.madeFile);
+            if (QFileInfo::exists(file)) EXPECT_EQ(ReadBack(env, file).TimeConstant, 1) << file.toStdString();
+            if (!d.madeFile.isEmpty()) EXPECT_TRUE(QFileInfo::exists(env.Path(d.madeFile)));
+        }
+        Window().close();
+        for (const QString& name : QDir(missionFolder).entryList(QDir::Files)) QFile::remove(missionFolder + "/" + name);
+        QDir(env.Path("other")).removeRecursively();
+        env.settings.Save("LastDirPath", missionFolder);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DropTest,
+    ::testing::Values(
+        Dropper{"directory", [](WindowTest& t) { static_cast<DropTest&>(t).Dialogs().QueuePath(static_cast<DropTest&>(t).Env().Path("other")); },
+                [](frmZEV& w) { w.DirectoryCommand(); }, ""},
+        Dropper{"save_as", [](WindowTest& t) { static_cast<DropTest&>(t).Dialogs().QueuePath(static_cast<DropTest&>(t).Env().Path("other/copy.mis")); },
+                [](frmZEV& w) { Trigger(w, "mnuMissionPop_5"); }, "other/copy.mis"},
+        Dropper{"delete", [](WindowTest& t) { static_cast<DropTest&>(t).Env().prompts.QueueAnswer(MsgAnswer::Yes); },
+                [](frmZEV& w) { Trigger(w, "mnuMissionPop_6"); }, ""},
+        Dropper{"move", [](WindowTest& t) { static_cast<DropTest&>(t).Dialogs().QueuePath(static_cast<DropTest&>(t).Env().Path("other")); },
+                [](frmZEV& w) { Trigger(w, "mnuMissionPop_7"); }, "other/alpha.mis"},
+        Dropper{"manual_rename", [](WindowTest& t) { static_cast<DropTest&>(t).Env().prompts.QueueInput("renamed"); },
+                [](frmZEV& w) { Trigger(w, "mnuCase_0"); }, "missions/renamed.mis"},
+        Dropper{"rename_all", [](WindowTest& t) { auto& e = static_cast<DropTest&>(t).Env(); e.prompts.QueueInput("N"); e.prompts.QueueInput("1"); },
+                [](frmZEV& w) { Trigger(w, "mnuTools_1"); }, "missions/N01.mis"},
+        Dropper{"convert", [](WindowTest& t) { auto& d = static_cast<DropTest&>(t); d.Dialogs().QueuePath(d.Env().Path("elsewhere")); d.Dialogs().QueuePath(d.Env().Path("other")); d.Env().prompts.QueueInput("Op"); },
+                [](frmZEV& w) { Trigger(w, "mnuTools_2"); }, "other/Op-01.mis"},
+        Dropper{"copy_from", [](WindowTest& t) { auto& d = static_cast<DropTest&>(t); d.Dialogs().QueuePaths({d.Env().Path("elsewhere/extra.mis")}); },
+                [](frmZEV& w) { Trigger(w, "mnuTools_3"); }, "missions/extra.mis"},
+        Dropper{"preferences", [](WindowTest&) {}, [](frmZEV& w) { Trigger(w, "mnuTools_5"); }, ""},
+        Dropper{"file_exit", [](WindowTest&) {}, [](frmZEV& w) { w.mnuExit_Click(); }, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
+
+namespace {
+// After a Cancel the other row stays highlighted; a right click asks the question again,
+// and the pop-up menu opens only once it is answered, for the mission then shown.
+TEST_F(SaveTest, RightClickAfterCancelAsksBeforeTheMenu) {
+    StartEdited(0);
+    auto* menu = Window().findChild<QMenu*>("mnuMisPop");
+    ASSERT_NE(menu, nullptr);
+    env.prompts.QueueAnswer(MsgAnswer::Cancel);
+    ClickRow(1);
+    ASSERT_EQ(ctx.document.CurMission(), 0);
+
+    env.prompts.Clear();
+    env.prompts.QueueAnswer(MsgAnswer::Cancel);
+    ClickRow(1, Qt::RightButton);
+    EXPECT_EQ(env.prompts.Texts(), QStringList{"Do you wish to save the changes to this mission?"});
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(ctx.document.CurMission(), 0);
+
+    env.prompts.Clear();
+    env.prompts.QueueAnswer(MsgAnswer::No);
+    ClickRow(1, Qt::RightButton);
+    EXPECT_EQ(env.prompts.Texts(), QStringList{"Do you wish to save the changes to this mission?"});
+    EXPECT_EQ(ctx.document.CurMission(), 1);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+
+    // On the shown row a right click only opens the menu.
+    env.prompts.Clear();
+    ClickRow(1, Qt::RightButton);
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
 }
 }  // namespace

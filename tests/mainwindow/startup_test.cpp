@@ -197,3 +197,25 @@ TEST(GamePath, AnyFileStartingWithIl2Counts) {
     EXPECT_FALSE(frmZEV::IsGamePath(""));
 }
 }  // namespace
+
+namespace {
+// The user learns that the settings were kept aside; the program starts with defaults
+// and a new settings file.
+TEST_F(WindowTest, UnreadableSettingsAreKeptAndTheUserIsTold) {
+    const QByteArray broken = ReadBytes(env.store.FilePath()).replace("}", "},");
+    env.WriteFile("config/ZEV Edit/registry.json", broken);
+    dialogs.QueuePath(gameFolder);  // the stored game folder is gone with the rest
+    ASSERT_EQ(Launch(), Result::Run);
+    const QString copy = env.store.SetAsideCopy();
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_EQ(ReadBytes(copy), broken);
+    ASSERT_FALSE(env.prompts.Records().isEmpty());
+    const PromptRecord& told = env.prompts.Records().first();
+    EXPECT_EQ(told.text, "The settings file could not be read:\n" + env.store.FilePath() +
+                             "\n\nIt was kept as:\n" + copy +
+                             "\n\nZEV starts with its default settings.");
+    EXPECT_EQ(told.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(env.settings.Get("GamePath"), gameFolder + "/");
+    EXPECT_EQ(ReadBytes(copy), broken);
+}
+}  // namespace

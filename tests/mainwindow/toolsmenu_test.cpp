@@ -187,6 +187,11 @@ TEST_F(ToolsTest, ConvertCancelledOrWithAFolderInTheNameChangesNothing) {
     dialogs.QueuePath(dest);
     env.prompts.QueueInput("../escape");
     Find<QAction>("mnuTools_2")->trigger();
+    // Cancel in the name box (an empty answer would keep the names and convert).
+    dialogs.QueuePath(campaign);
+    dialogs.QueuePath(dest);
+    env.prompts.QueueInputCancel();
+    Find<QAction>("mnuTools_2")->trigger();
 
     EXPECT_TRUE(Files(dest).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(env.Path("escape-01.mis")));
@@ -215,7 +220,8 @@ TEST_F(ToolsTest, CopyFromCopiesPairsAndNeverReplacesAFileOfTheFolder) {
     EXPECT_EQ(call.SettingName, "CopyToDir");
 }
 
-TEST_F(ToolsTest, CopyFromCancelledStillReloadsTheFolder) {
+// Cancel cancels: the folder is not loaded again (which would drop unsaved edits).
+TEST_F(ToolsTest, CopyFromCancelledChangesNothing) {
     WriteMission("alpha.mis", SampleMission());
     ASSERT_EQ(Launch(), Result::Run);
     WriteMission("beta.mis", SampleMission());
@@ -223,7 +229,7 @@ TEST_F(ToolsTest, CopyFromCancelledStillReloadsTheFolder) {
     dialogs.QueueCancel();
     Find<QAction>("mnuTools_3")->trigger();
 
-    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha", "beta"}));
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha"}));
     EXPECT_TRUE(env.prompts.Records().isEmpty());
 }
 

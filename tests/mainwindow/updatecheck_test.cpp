@@ -56,6 +56,13 @@ TEST_F(UpdateTest, EachAnswerOfTheServerGetsItsMessage) {
         {QByteArray("2.1.0\n"), MsgAnswer::Yes,
          "Version 2.1.0 is available at " + site + ".\nWould you like to go there now?",
          {"open:" + site}},
+        // Anything but digits and dots is no version: an error page, a word, nothing.
+        {QByteArray("<!DOCTYPE html><html><body>Not Found</body></html>"), MsgAnswer::OK,
+         "Unable to make connection.", {}},
+        {QByteArray("2.1.0 beta"), MsgAnswer::OK, "Unable to make connection.", {}},
+        {QByteArray("v2.1"), MsgAnswer::OK, "Unable to make connection.", {}},
+        {QByteArray("2..1"), MsgAnswer::OK, "Unable to make connection.", {}},
+        {QByteArray(""), MsgAnswer::OK, "Unable to make connection.", {}},
     };
     for (const Case& c : cases) {
         env.prompts.Clear();
@@ -138,15 +145,20 @@ TEST_F(WindowTest, HelpMenuCommands) {
     EXPECT_EQ(env.prompts.Records().last().text, "Unable to make connection.");
 }
 
-TEST_F(WindowTest, FileExitEndsWithoutTheSaveQuestion) {
+// File > Exit asks as the "Exit" button does: unsaved edits are never dropped unasked.
+TEST_F(WindowTest, FileExitAsksBeforeDroppingEdits) {
     WriteMission("alpha.mis", SampleMission());
     ASSERT_EQ(Launch(), frmZEV::StartResult::Run);
     Window().show();
     ctx.document.SetHeader(MissionDocument::HeaderField::CloudType, "5");
-    Find<QPushButton>("cmd_3")->setEnabled(true);
+    ASSERT_TRUE(Find<QPushButton>("cmd_3")->isEnabled());
     env.prompts.Clear();
+    env.prompts.QueueAnswer(MsgAnswer::Cancel);
+    Find<QAction>("mnuExit")->trigger();
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(env.prompts.Texts(), QStringList{"Would you like to save your updates before exiting?"});
+    env.prompts.QueueAnswer(MsgAnswer::No);
     Find<QAction>("mnuExit")->trigger();
     EXPECT_FALSE(Window().isVisible());
-    EXPECT_TRUE(env.prompts.Records().isEmpty());
 }
 }  // namespace

@@ -40,7 +40,7 @@ struct SaverKit {
         EXPECT_TRUE(BuildMissionFile(lines, mission, env.log));
         return lines;
     }
-    QString Log() const { return DecodeAnsi(ReadBytes(env.paths.ErrorLogPath())); }
+    QString Log() const { return QString::fromUtf8(ReadBytes(env.paths.ErrorLogPath())); }
 };
 
 // Readable failure output of texts and lines.

@@ -131,7 +131,7 @@ TEST(BuilderSections, FlightWithoutRouteGetsNoRouteSection) {
     QStringList lines;
     WaypointArray(lines, f, env.log);
     EXPECT_TRUE(lines.isEmpty());
-    EXPECT_TRUE(DecodeAnsi(ReadBytes(env.paths.ErrorLogPath())).contains("WaypointArray\r\n"));
+    EXPECT_TRUE(QString::fromUtf8(ReadBytes(env.paths.ErrorLogPath())).contains("WaypointArray\r\n"));
 }
 
 TEST(BuilderSections, HomeBaseGroupKeepsItsLinesAndChangesTheEditedOnes) {

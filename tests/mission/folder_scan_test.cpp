@@ -1,6 +1,9 @@
 // GetMissionFiles and LoadMissionArray.
 #include <QDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ReaderKit.h"
 
@@ -60,4 +63,38 @@ TEST(FolderScan, OneUnloadedRecordPerFile)
 
     LoadMissionArray(kit.state, {}, kit.env.log);
     EXPECT_TRUE(kit.state.MissionArray.isEmpty());
+}
+
+// Only regular files are missions: a pipe would hang the reader, a dangling link cannot
+// be read, a name the system's encoding cannot carry cannot be opened. What is left out
+// is logged.
+TEST(FolderScan, RegularFilesOnlyAndWhatIsLeftOutIsLogged)
+{
+    ReaderKit kit;
+    const QString folder = kit.env.MakeFolder("m");
+    const QByteArray raw = QFile::encodeName(folder);
+    kit.env.WriteFile("m/real.mis", "[MAIN]");
+    kit.env.WriteFile("elsewhere/target.mis", "[MAIN]");
+    kit.env.MakeFolder("elsewhere/dir");
+    ASSERT_EQ(::mkfifo((raw + "/x.mis").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(kit.env.Path("gone.mis"), folder + "/a_dangling.mis"));
+    ASSERT_TRUE(QFile::link(kit.env.Path("elsewhere/target.mis"), folder + "/linked.mis"));
+    ASSERT_TRUE(QFile::link(kit.env.Path("elsewhere/dir"), folder + "/dirlink.mis"));
+    // "café.mis" in Latin-1 bytes: no valid UTF-8.
+    const int fd = ::open((raw + "/caf\xe9.mis").constData(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    QStringList files;
+    ASSERT_TRUE(GetMissionFiles(files, folder, "", kit.env.log));
+    QStringList names;
+    for (const QString& path : files) names << QFileInfo(path).fileName();
+    EXPECT_EQ(names, QStringList({"linked.mis", "real.mis"}));
+
+    const QString log = QString::fromUtf8(ReadBytes(kit.env.log.Path()));
+    for (const QString& line : {QString("a_dangling.mis (not a regular file)"),
+                                QString("x.mis (not a regular file)"),
+                                QString("caf\\xE9.mis (name not valid in the system's encoding)")})
+        EXPECT_TRUE(log.contains("Not listed: " + line + " GetMissionFiles\r\n"))
+            << line.toStdString() << "\n" << log.toStdString();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "TestEnv.h"
 
 TEST(RegistryStore, TextRoundTripAndLetterCaseOfNames) {
@@ -62,4 +64,35 @@ TEST(Settings, TextToBool) {
     EXPECT_TRUE(TextToBool("-1", false));
     EXPECT_FALSE(TextToBool("0", true));
     EXPECT_TRUE(TextToBool("maybe", true));
+}
+
+// A settings file that is not a store (a stray ",", a cut-off write, not readable) is
+// never written over: it is kept byte for byte as a dated copy and the store starts empty.
+TEST(RegistryStore, UnreadableFileIsKeptAsADatedCopy) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        bool keptAside;
+    };
+    const Row rows[] = {
+        {"stray_comma", R"({"2147483649": {"keys": {}},})", true},
+        {"cut_off", R"({"2147483649": {"ke)", true},
+        {"not_an_object", "[1, 2]", true},
+        {"binary", QByteArray("\x00\xff\x10", 3), true},
+        {"empty", "", false},
+    };
+    for (const Row& row : rows) {
+        TestEnv env;
+        const QString path = env.store.FilePath();
+        env.WriteFile("config/ZEV Edit/registry.json", row.bytes);
+        EXPECT_EQ(env.settings.Get("GamePath", "dflt"), "dflt") << row.name;
+        env.settings.Save("GamePath", "/games/il2");
+        EXPECT_EQ(env.settings.Get("GamePath"), "/games/il2") << row.name;
+        const QString copy = env.store.SetAsideCopy();
+        EXPECT_EQ(!copy.isEmpty(), row.keptAside) << row.name;
+        if (!row.keptAside) continue;
+        EXPECT_TRUE(QFileInfo(copy).fileName().startsWith("registry.json.unreadable-")) << row.name;
+        EXPECT_EQ(QFileInfo(copy).absolutePath(), QFileInfo(path).absolutePath());
+        EXPECT_EQ(ReadBytes(copy), row.bytes) << row.name;
+    }
 }

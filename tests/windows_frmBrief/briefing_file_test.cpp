@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "TestEnv.h"
 #include "windows/frmBrief/BriefingFile.h"
@@ -156,4 +157,48 @@ TEST_F(BriefingSave, LowerCasedPathsFindTheFileAndItsFolder) {
               env.Path("Missions/Kuban/two.properties"));
     EXPECT_EQ(ResolveBriefingPath(real), real);
     EXPECT_EQ(ResolveBriefingPath(env.Root() + "/none/x.properties"), env.Root() + "/none/x.properties");
+}
+
+// Localised briefings hold their letters as "\uXXXX": shown as the letters, written back
+// as escapes for what the code page cannot hold (letters it can hold stay letters).
+TEST(BriefingFile, UnicodeEscapesReadAsLettersAndWrittenBackForTheCodePage) {
+    struct Row {
+        QByteArray file;
+        QString name;
+    };
+    const QList<Row> rows = {
+        {"Name \\u0412\\u044F\\u0437\\u044C\\u043C\\u0430 1942\r\n", QString::fromUtf8("Вязьма 1942")},
+        {"Name \\u0041\\u00e9\\u20AC\r\n", QString::fromUtf8("Aé€")},
+        {"Name C:\\users\\u12\\uXYZ1\\\r\n", "C:\\users\\u12\\uXYZ1\\"},  // no escapes
+        {"\xEF\xBB\xBFName Smolensk\r\n", "Smolensk"},  // a byte-order mark is no part of the key
+        {"\xEF\xBB\xBFName \xD0\x92\xD1\x8F\r\n", QString::fromUtf8("Вя")},
+    };
+    for (const Row& row : rows) EXPECT_EQ(ParseBriefing(row.file).Name, row.name) << row.file.toStdString();
+
+    const BriefingText text{QString::fromUtf8("Вязьма é"), QString::fromUtf8("Ждать\nКурс 270"),
+                            QString::fromUtf8("<ARMY RED>Взлёт</ARMY> \U0001F600")};
+    const QByteArray bytes = BriefingBytes(text);
+    EXPECT_EQ(bytes,
+              "Name \\u0412\\u044F\\u0437\\u044C\\u043C\\u0430 \xE9\r\n"
+              "Short \\u0416\\u0434\\u0430\\u0442\\u044C\\n\\u041A\\u0443\\u0440\\u0441 270\\n\r\n"
+              "Description <ARMY RED>\\u0412\\u0437\\u043B\\u0451\\u0442</ARMY> \\uD83D\\uDE00\\n\r\n");
+    const BriefingText back = ParseBriefing(bytes);
+    EXPECT_EQ(back.Name, text.Name);
+    EXPECT_EQ(back.Short, text.Short);
+    EXPECT_EQ(back.Description, text.Description);
+}
+
+// A real campaign briefing of the corpus reads as Cyrillic and writes back byte for byte.
+TEST(BriefingFile, CorpusLocalisedBriefingsRoundTrip) {
+    const QDir corpus(QStringLiteral(ZEV_SOURCE_DIR) + "/../shared/corpus/il2fb-mission-parser");
+    const QStringList names = corpus.entryList({"*_ru.properties"}, QDir::Files);
+    if (names.isEmpty()) GTEST_SKIP() << "no corpus";
+    for (const QString& name : names) {
+        const QByteArray bytes = ReadBytes(corpus.filePath(name));
+        const BriefingText text = ParseBriefing(bytes);
+        const QString all = text.Name + text.Short + text.Description;
+        EXPECT_FALSE(all.contains("\\u0")) << name.toStdString();
+        EXPECT_TRUE(all.contains(QRegularExpression("[\\x{0400}-\\x{04FF}]"))) << name.toStdString();
+        EXPECT_EQ(ParseBriefing(BriefingBytes(text)).Description, text.Description) << name.toStdString();
+    }
 }

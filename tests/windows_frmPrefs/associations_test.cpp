@@ -54,7 +54,7 @@ TEST_F(AssocFixture, RegisterWritesTheSixKeysAndBothDesktopFiles) {
     EXPECT_TRUE(entry.contains("\nMimeType=application/x-zev-mission;application/x-zev-briefing;\n"));
     const QString mime = QString::fromUtf8(ReadBytes(MimePackagePath(dataHome)));
     EXPECT_TRUE(mime.contains("<glob pattern=\"*.mis\"/>"));
-    EXPECT_TRUE(mime.contains("<glob pattern=\"*.properties\"/>"));
+    EXPECT_TRUE(mime.contains("<glob pattern=\"*.properties\" weight=\"10\"/>"));
     EXPECT_TRUE(mime.contains("<comment>ZEV Briefing</comment>"));
     ExpectNotifiedOnce();
     EXPECT_FALSE(QFile::exists(env.log.Path()));
@@ -85,6 +85,39 @@ TEST_F(AssocFixture, RemoveLeavesAnotherProgramsExtensionEntry) {
     EXPECT_EQ(Default(env, ".properties"), "JavaProperties");
     EXPECT_EQ(Default(env, ".mis"), "");
     EXPECT_EQ(env.store.Read(RootKey::ClassesRoot, ".mis", "Content Type").toString(), "text/plain");
+}
+
+// Another program's ".properties" (or ".mis") is never taken, and removing the association
+// leaves every extension as it was before; the desktop side claims only our own types.
+TEST_F(AssocFixture, OtherProgramsTypesAreNeverTakenAndRemovalRestores) {
+    struct Row {
+        QString mis, properties;  // before
+        QString misAfter, propertiesAfter;  // while associated
+    };
+    const QList<Row> rows = {
+        {"", "", "ZEV.mis", "ZEV.properties"},
+        {"", "JavaProperties", "ZEV.mis", "JavaProperties"},
+        {"OtherEditor.mis", "JavaProperties", "OtherEditor.mis", "JavaProperties"},
+        {"ZEV.mis", "zev.properties", "ZEV.mis", "ZEV.properties"},
+    };
+    for (const Row& row : rows) {
+        env.settings.DeleteRegKeyTree("", RootKey::ClassesRoot);
+        if (!row.mis.isEmpty()) env.store.WriteText(RootKey::ClassesRoot, ".mis", "", row.mis);
+        if (!row.properties.isEmpty())
+            env.store.WriteText(RootKey::ClassesRoot, ".properties", "", row.properties);
+        RegisterAssociations(assoc);
+        EXPECT_EQ(Default(env, ".mis"), row.misAfter);
+        EXPECT_EQ(Default(env, ".properties"), row.propertiesAfter);
+        EXPECT_TRUE(IsAssociated(env.settings));
+        const QString entry = QString::fromUtf8(ReadBytes(DesktopEntryPath(dataHome)));
+        EXPECT_FALSE(entry.contains("text/")) << entry.toStdString();
+        RemoveAssociations(assoc);
+        const bool ours = row.mis.startsWith("ZEV");
+        EXPECT_EQ(Default(env, ".mis"), ours ? QString() : row.mis);
+        EXPECT_EQ(Default(env, ".properties"), ours ? QString() : row.properties);
+        EXPECT_FALSE(QFile::exists(DesktopEntryPath(dataHome)));
+        EXPECT_FALSE(QFile::exists(MimePackagePath(dataHome)));
+    }
 }
 
 TEST_F(AssocFixture, DesktopFileThatCannotBeWrittenIsLoggedAndTheKeysStillWritten) {

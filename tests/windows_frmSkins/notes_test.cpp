@@ -67,6 +67,35 @@ TEST_F(SkinsTest, CommentLinesStayOneLineInTheFileAndComeBack) {
     EXPECT_EQ(Notes()[2], "Winter 1942\nII./JG 52");
 }
 
+// What the user types comes back as typed: Cyrillic (the file is UTF-8), a typed "\n",
+// a path with backslashes. An older file in Windows-1252 still reads.
+TEST_F(SkinsTest, NotesKeepEveryTypedCharacter) {
+    WritePicture(Images("Winter.jpg"), Qt::blue);
+    const QString skinner = QString::fromUtf8("\u0410\u043b\u0435\u043a\u0441\u0435\u0439");
+    const QString comments = "C:\\Skins\\new\\winter.bmp, \\n means newline\nline two \\";
+    Open("Bf-109G-2");
+    ChooseSkin("Winter");
+    Type(skinner, QString::fromUtf8("\u0421\u0421\u0421\u0420"), comments);
+    Click(4);
+    const QByteArray bytes = ReadBytes(Images("Bf-109 G-2.ini"));
+    EXPECT_TRUE(bytes.contains(("Skinner=" + skinner + "\r\n").toUtf8())) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("Comments=C:\\\\Skins\\\\new\\\\winter.bmp, \\\\n means newline\\nline two \\\\\r\n"))
+        << bytes.toStdString();
+
+    Open("Bf-109G-2");
+    ChooseSkin("Winter");
+    EXPECT_EQ(Notes(), (QStringList{skinner, QString::fromUtf8("\u0421\u0421\u0421\u0420"), comments}));
+
+    // Written by an older version: Windows-1252, a lone backslash.
+    QFile old(Images("Bf-109 G-2.ini"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("[Winter]\r\nSkinner=J\xfcrgen\r\nCountry=Germany\r\nComments=C:\\Skins\r\n");
+    old.close();
+    Open("Bf-109G-2");
+    ChooseSkin("Winter");
+    EXPECT_EQ(Notes(), (QStringList{QString::fromUtf8("J\u00fcrgen"), "Germany", "C:\\Skins"}));
+}
+
 TEST_F(SkinsTest, NamesWithSeparatorsStayInsideAircraftImages) {
     // A display name with "/" and a skin file name with "\" (a plain character on Linux).
     const QString oddSkin = SkinFolder("Ju87/..\\..\\Evil.bmp");

@@ -15,7 +15,6 @@
 #include "services/Numbers.h"
 
 namespace {
-const char* const kTemp = "tmp";
 
 QString Numbered(int number) { return FormatNumber(double(number), "0#"); }
 
@@ -35,36 +34,10 @@ QList<FileMove> PlanRenameAll(const QStringList& missionFiles, const QString& na
         const QString folder = QFileInfo(mission).path();
         const QString target = QDir(folder).filePath(name + Numbered(start + i) + ".mis");
         plan.append({mission, target});
-        const QString briefing = BriefingOf(mission);
-        if (FileExists(briefing)) plan.append({briefing, BriefingPathFor(target)});
+        for (const QString& briefing : BriefingFilesOf(mission))
+            plan.append({briefing, BriefingTargetFor(briefing, mission, target)});
     }
     return plan;
-}
-
-QStringList BlockedTargets(const QList<FileMove>& plan) {
-    QSet<QString> sources;
-    for (const FileMove& move : plan) sources.insert(Canonical(move.From));
-    QStringList blocked;
-    for (const FileMove& move : plan) {
-        if (FileExists(move.To + kTemp)) blocked << move.To + kTemp;
-        if (QFileInfo::exists(move.To) && !sources.contains(Canonical(move.To))) blocked << move.To;
-    }
-    return blocked;
-}
-
-bool RunRenames(const QList<FileMove>& plan) {
-    for (int i = 0; i < plan.size(); ++i) {
-        if (RenameFile(plan.at(i).From, plan.at(i).To + kTemp).isEmpty()) continue;
-        for (int k = i - 1; k >= 0; --k) RenameFile(plan.at(k).To + kTemp, plan.at(k).From);
-        return false;
-    }
-    bool allDone = true;
-    for (const FileMove& move : plan) {
-        if (RenameFile(move.To + kTemp, move.To).isEmpty()) continue;
-        RenameFile(move.To + kTemp, move.From);
-        allDone = false;
-    }
-    return allDone;
 }
 
 QList<CopyJob> PlanConversion(const QStringList& missions, const QString& destFolder,
@@ -76,11 +49,9 @@ QList<CopyJob> PlanConversion(const QStringList& missions, const QString& destFo
         const QString missionName =
             name.isEmpty() ? QFileInfo(mission).fileName() : name + "-" + Numbered(1 + i) + ".mis";
         jobs.append({mission, dest.filePath(missionName), true});
-        const QString briefing = BriefingOf(mission);
-        if (!FileExists(briefing)) continue;
-        const QString briefingName =
-            name.isEmpty() ? QFileInfo(briefing).fileName() : BriefingPathFor(missionName);
-        jobs.append({briefing, dest.filePath(briefingName), false});
+        for (const QString& briefing : BriefingFilesOf(mission))
+            jobs.append({briefing, BriefingTargetFor(briefing, mission, dest.filePath(missionName)),
+                         false});
     }
     return jobs;
 }
@@ -135,12 +106,12 @@ CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFol
         return CopyFileAtomically(file, dest.filePath(name), IfExists::Keep) ? Copy::Done : Copy::Failed;
     };
     for (const QString& file : files) {
-        // A skipped mission keeps its briefing back too: it would pair with the folder's own.
-        const Copy mission = copyInto(file);
-        const QString briefing = BriefingOf(file);
-        const Copy brief =
-            mission == Copy::Done && FileExists(briefing) ? copyInto(briefing) : mission;
-        if (mission == Copy::Failed || brief == Copy::Failed) {
+        // A skipped mission keeps its briefings back too: they would pair with the folder's own.
+        Copy outcome = copyInto(file);
+        if (outcome == Copy::Done)
+            for (const QString& briefing : BriefingFilesOf(file))
+                if ((outcome = copyInto(briefing)) == Copy::Failed) break;
+        if (outcome == Copy::Failed) {
             result.Completed = false;
             return result;
         }

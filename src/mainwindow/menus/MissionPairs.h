@@ -18,24 +18,10 @@ QString BriefingOf(const QString& missionPath);
 // IsPlainFileName (a typed name that stays inside its folder) and the briefing's name come
 // from mission/MissionFileCommands.h, shared with the mission pop-up.
 
-struct FileMove {
-    QString From;
-    QString To;
-};
-
 // "Rename All": mission i becomes name + (start + i) with at least two digits + ".mis",
-// in list order; its briefing, when there is one, follows with ".properties".
+// in list order; its briefings, plain and localised, follow under the new name. The plan
+// runs through RunRenames after BlockedTargets found it free (MissionFileCommands.h).
 QList<FileMove> PlanRenameAll(const QStringList& missionFiles, const QString& name, int start);
-
-// Targets (and intermediate names) that files outside the plan already hold: renaming
-// would fail there, or the file would be left with its intermediate name.
-QStringList BlockedTargets(const QList<FileMove>& plan);
-
-// Renames in two steps, first every file to its target + "tmp", then to its target, so a
-// mission may take a name that a later mission of the list still holds. When the first
-// step fails, the files moved so far go back to their old names and false is returned.
-// A failing second step puts that file back as well where it can.
-bool RunRenames(const QList<FileMove>& plan);
 
 struct CopyJob {
     QString From;
@@ -44,8 +30,8 @@ struct CopyJob {
 };
 
 // "Convert Mission Folder": each mission keeps its file name when name is empty, else
-// becomes name + "-" + (1 + i) with at least two digits + ".mis"; its briefing, when
-// there is one, follows under the mission's new name (or its own name).
+// becomes name + "-" + (1 + i) with at least two digits + ".mis"; its briefings, plain
+// and localised, follow under the mission's new name (or their own names).
 QList<CopyJob> PlanConversion(const QStringList& missions, const QString& destFolder,
                               const QString& name);
 
@@ -60,6 +46,7 @@ struct CopyFromResult {
     QStringList Skipped;  // file names already in the destination folder, left as they were
 };
 
-// "Copy From": copies each mission and its briefing into destFolder under their own names.
-// A file whose name the folder already holds is never replaced: that pair is skipped.
+// "Copy From": copies each mission and its briefings into destFolder under their own
+// names. A file whose name the folder already holds is never replaced: that mission and
+// its briefings are skipped.
 CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFolder);

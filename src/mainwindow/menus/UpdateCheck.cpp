@@ -1,11 +1,13 @@
 #include "mainwindow/menus/UpdateCheck.h"
 
+#include <QRegularExpression>
 
 #include "platform/CodePage.h"
 #include "platform/Launcher.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
 #include "services/Settings.h"
+#include "services/SystemHelpers.h"
 
 QString VersionText() {
     return QString("%1.%2.%3").arg(kAppMajor).arg(kAppMinor).arg(kAppRevision);
@@ -19,7 +21,11 @@ QUrl VersionFileUrl(const Settings& settings) {
 
 QString GetLatestVersion(const VersionFetch& fetch, const QUrl& url) {
     const std::optional<QByteArray> bytes = fetch ? fetch(url) : std::nullopt;
-    return bytes ? DecodeAnsi(*bytes) : QString(kNoConnection);
+    if (!bytes) return kNoConnection;
+    // A proxy's or server's error page is no version: only digits and dots are.
+    static const QRegularExpression version("^[0-9]+(\\.[0-9]+)*$");
+    const QString text = DecodeAnsi(*bytes);
+    return version.match(text.trimmed()).hasMatch() ? text : QString(kNoConnection);
 }
 
 int CompareVersions(const QString& a, const QString& b) {
@@ -56,7 +62,7 @@ void CheckForUpdates(Prompts& prompts, Launcher& launcher, const Settings& setti
         const MsgAnswer answer = prompts.MsgBox(
             "Version " + version + " is available at " + site + ".\nWould you like to go there now?",
             MsgButtons::YesNo, MsgIcon::Information, kAppTitle);
-        if (answer == MsgAnswer::Yes) launcher.OpenDocument(site);
+        if (answer == MsgAnswer::Yes) OpenWithAssociatedProgram(site, launcher, prompts);
         return;
     }
     prompts.MsgBox("Your version: " + own + "\n\nCurrent version: " + version, MsgButtons::OK,

@@ -29,7 +29,8 @@ QString VersionText();
 // The version file's URL on the server named by the setting "UpdateServer".
 QUrl VersionFileUrl(const Settings& settings);
 
-// The version file's content (each byte a Windows-1252 character), or kNoConnection.
+// The version file's content (each byte a Windows-1252 character), or kNoConnection when
+// it could not be fetched or is not a version (digits and dots, blanks around allowed).
 QString GetLatestVersion(const VersionFetch& fetch, const QUrl& url);
 
 // Compares two versions part by part, numbers as numbers ("2.0.10" after "2.0.9");

@@ -22,6 +22,14 @@ QString GetDefault(const Settings& settings, const QString& key) {
     return settings.GetRegSetting("", key, RootKey::ClassesRoot, "").toString();
 }
 
+// An extension that another program owns stays with it; the program takes only a free
+// one (or its own), so removing the association gives back what was there.
+void TakeIfFree(Settings& settings, const QString& extensionKey, const QString& ourKey) {
+    const QString current = GetDefault(settings, extensionKey);
+    if (current.isEmpty() || current.compare(ourKey, Qt::CaseInsensitive) == 0)
+        SetDefault(settings, extensionKey, ourKey);
+}
+
 // The extension keys may serve other programs too: clear only our own entry.
 void TakeOutOf(Settings& settings, const QString& extensionKey, const QString& ourKey) {
     if (GetDefault(settings, extensionKey).compare(ourKey, Qt::CaseInsensitive) == 0)
@@ -40,8 +48,8 @@ void RegisterAssociations(const AssociationEnv& env) {
     const QString command = AssociationCommand(env.programPath);
     SetDefault(env.settings, kMisKey, kTitle);
     SetDefault(env.settings, kPropertiesKey, kBriefingTypeName);
-    SetDefault(env.settings, ".mis", kMisKey);
-    SetDefault(env.settings, ".properties", kPropertiesKey);
+    TakeIfFree(env.settings, ".mis", kMisKey);
+    TakeIfFree(env.settings, ".properties", kPropertiesKey);
     SetDefault(env.settings, kMisKey + kCommandKey, command);
     SetDefault(env.settings, kPropertiesKey + kCommandKey, command);
 

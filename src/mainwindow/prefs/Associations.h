@@ -3,7 +3,10 @@
 // program. Its record is the six keys of the emulated HKEY_CLASSES_ROOT in the settings
 // store, whose ".mis" key the start-up and the preferences read back; on the desktop it
 // is a desktop entry and a MIME package in the user's data folder (DesktopEntry.h).
-// Both are written and removed together, and the desktop is told once afterwards.
+// Both are written and removed together, and the desktop is told once afterwards. The
+// program never becomes the handler of files that are not missions or briefings: an
+// extension key that names another program's type is left to it, and the briefing type
+// claims "*.properties" only where no other type does (a low-weight glob).
 // Store writes fail silently, as registry writes do; a desktop file that cannot be
 // written is logged under the procedure's name and the rest goes on.
 #include "services/AppInfo.h"

@@ -70,7 +70,9 @@ QByteArray MimePackageText() {
             "  <mime-type type=\"%3\">\n"
             "    <comment>%4</comment>\n"
             "    <sub-class-of type=\"text/plain\"/>\n"
-            "    <glob pattern=\"*.properties\"/>\n"
+            // Below every other type's glob (50 by default): Java's and other programs'
+            // ".properties" files stay theirs.
+            "    <glob pattern=\"*.properties\" weight=\"10\"/>\n"
             "  </mime-type>\n"
             "</mime-info>\n")
             .arg(kMissionMimeType, kAppTitleForAssociation, kBriefingMimeType, kBriefingTypeName);

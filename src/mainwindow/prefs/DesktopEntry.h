@@ -1,7 +1,8 @@
 #pragma once
 // The freedesktop side of the file association: a desktop entry that opens ".mis" and
-// ".properties" files with the program, and a MIME package that names those two types,
-// both in the user's data folder (XDG_DATA_HOME). Written and removed together with the
+// ".properties" files with the program, and a MIME package that names those two types of
+// our own (no other program's type is claimed, no default is set), both in the user's
+// data folder (XDG_DATA_HOME). Written and removed together with the
 // emulated HKEY_CLASSES_ROOT keys (Associations.h).
 #include <QByteArray>
 #include <QString>

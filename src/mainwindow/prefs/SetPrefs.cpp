@@ -79,7 +79,8 @@ void SetPrefs(AppContext& ctx, const PrefsHooks& hooks) {
         else
             dlg.exec();
 
-        if (dlg.Changed()) ApplyPrefs(ctx, hooks, dlg);
+        if (dlg.Changed() && (!hooks.KeepOrDropEdits || hooks.KeepOrDropEdits()))
+            ApplyPrefs(ctx, hooks, dlg);
     } catch (const std::exception& e) {
         ctx.services.log.LogError(QString::fromLocal8Bit(e.what()), "SetPrefs");
     }

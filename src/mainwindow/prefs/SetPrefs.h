@@ -17,6 +17,8 @@ struct PrefsHooks {
     QWidget* window = nullptr;
     // Reloads the mission folder and shows the current mission.
     std::function<void()> Start;
+    // Asked before applied preferences reload the folder (the save rule); false cancels.
+    std::function<bool()> KeepOrDropEdits;
     // Unloads the main window, which ends the program (a game folder without skins).
     std::function<void()> EndProgram;
     // Shows the dialog modally until it closes; exec() when empty.

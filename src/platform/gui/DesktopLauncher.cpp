@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -19,14 +21,60 @@ bool DesktopLauncher::OpenDocument(const QString& pathOrUrl) {
     return QDesktopServices::openUrl(ToUrl(pathOrUrl));
 }
 
+bool IsTerminalEditor(const QString& program) {
+    static const QStringList known = {"vi",   "vim",  "nvim", "view", "vim.basic", "vim.tiny",
+                                      "nano", "pico", "ed",   "ex",   "joe",       "jed",
+                                      "ne",   "mcedit", "micro", "kak", "hx",      "helix",
+                                      "emacs-nox", "mg", "zile"};
+    const QString name = QFileInfo(program).fileName();
+    if (known.contains(name)) return true;
+    const QString entry =
+        QStandardPaths::locate(QStandardPaths::ApplicationsLocation, name + ".desktop");
+    if (entry.isEmpty()) return false;
+    QSettings desktop(entry, QSettings::IniFormat);
+    return desktop.value("Desktop Entry/Terminal").toString().compare("true", Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+// A terminal emulator and the option after which it takes the program to run.
+QStringList TerminalCommand(const FindProgram& find) {
+    static const QList<std::pair<const char*, const char*>> terminals = {
+        {"x-terminal-emulator", "-e"}, {"gnome-terminal", "--"}, {"konsole", "-e"},
+        {"xfce4-terminal", "-x"},      {"mate-terminal", "-x"},  {"alacritty", "-e"},
+        {"xterm", "-e"}};
+    for (const auto& [name, option] : terminals) {
+        const QString path = find(name);
+        if (!path.isEmpty()) return {path, option};
+    }
+    return {};
+}
+}  // namespace
+
+QStringList EditorCommand(const QString& visual, const QString& editor, const QString& file,
+                          const FindProgram& find) {
+    for (const QString& variable : {visual, editor}) {
+        // The variable may carry options ("code -w"): split it, but the file stays one argument.
+        QStringList command = QProcess::splitCommand(variable);
+        if (command.isEmpty()) continue;
+        const QString program = find(command.first());
+        if (program.isEmpty()) continue;
+        command.first() = program;
+        command << file;
+        if (!IsTerminalEditor(program)) return command;
+        const QStringList terminal = TerminalCommand(find);
+        if (!terminal.isEmpty()) return terminal + command;
+    }
+    return {};
+}
+
 bool DesktopLauncher::StartTextEditor(const QString& file) {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* var : {"VISUAL", "EDITOR"}) {
-        // The variable may carry options ("code -w"): split it, but the file stays one argument.
-        QStringList command = QProcess::splitCommand(env.value(var));
-        if (command.isEmpty()) continue;
+    QStringList command =
+        EditorCommand(env.value("VISUAL"), env.value("EDITOR"), file,
+                      [](const QString& name) { return QStandardPaths::findExecutable(name); });
+    if (!command.isEmpty()) {
         const QString program = command.takeFirst();
-        if (QProcess::startDetached(program, command << file)) return true;
+        if (QProcess::startDetached(program, command)) return true;
     }
     return OpenDocument(file);
 }

@@ -4,6 +4,7 @@
 // and QSoundEffect for ".wav" sounds. No sound device is not an error.
 #include <QObject>
 #include <QSoundEffect>
+#include <functional>
 #include <memory>
 
 #include "platform/Launcher.h"
@@ -19,3 +20,17 @@ public:
 private:
     std::unique_ptr<QSoundEffect> sound_;
 };
+
+// The full path of an installed program, "" when there is none (QStandardPaths in use).
+using FindProgram = std::function<QString(const QString& name)>;
+
+// True for an editor that draws in a terminal (vi, nano, ...), known by name or by its
+// desktop entry's "Terminal=true".
+bool IsTerminalEditor(const QString& program);
+
+// The program and arguments that open file in the editor that VISUAL, else EDITOR, names.
+// A terminal editor runs inside a terminal emulator; without one it is not chosen, nor is
+// a program that is not installed. Empty when no editor is left: the desktop's handler
+// is the next choice.
+QStringList EditorCommand(const QString& visual, const QString& editor, const QString& file,
+                          const FindProgram& find);

@@ -51,10 +51,11 @@ MsgAnswer WidgetPrompts::MsgBox(const QString& text, MsgButtons buttons, MsgIcon
     return FromQt(box.exec(), buttons);
 }
 
-QString WidgetPrompts::InputBox(const QString& prompt, const QString& title,
-                                const QString& defaultText) {
+std::optional<QString> WidgetPrompts::AskInput(const QString& prompt, const QString& title,
+                                               const QString& defaultText) {
     bool ok = false;
     const QString text =
         QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    if (!ok) return std::nullopt;
+    return text;
 }

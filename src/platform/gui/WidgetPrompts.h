@@ -10,7 +10,8 @@ public:
     void SetParent(QWidget* parent) { parent_ = parent; }
     MsgAnswer MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                      const QString& title) override;
-    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> AskInput(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
 
 private:
     QPointer<QWidget> parent_;

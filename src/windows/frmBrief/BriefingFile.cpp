@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 #include "mission/MissionSave.h"
@@ -33,6 +34,46 @@ QStringList SplitLines(const QString& text) {
     }
     if (!line.isEmpty()) lines << line;
     return lines;
+}
+
+bool IsHexDigit(QChar c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// "\uXXXX" (four hex digits) becomes its character; other backslashes stay.
+QString Unescape(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QString digits = value.mid(i + 2, 4);
+        if (value.at(i) == '\\' && value.mid(i + 1, 1) == "u" && digits.size() == 4 &&
+            std::all_of(digits.begin(), digits.end(), IsHexDigit)) {
+            out += QChar(digits.toUShort(nullptr, 16));
+            i += 5;
+            continue;
+        }
+        out += value.at(i);
+    }
+    return out;
+}
+
+// Every character the game's code page cannot hold becomes "\uXXXX", as the game's own
+// localised briefings write it.
+QString EscapeOutsideCodePage(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == '?' || EncodeAnsi(QString(c)) != "?")
+            out += c;
+        else
+            out += "\\u" + QString::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
+    }
+    return out;
+}
+
+QString DecodeFile(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    return DecodeAnsi(bytes);
 }
 
 QString FromFileValue(QString value) {
@@ -103,7 +144,7 @@ BriefingText ParseBriefing(const QByteArray& bytes) {
                                    {QStringLiteral("Short "), &text.Short},
                                    {QStringLiteral("Description "), &text.Description}}};
     QString* current = nullptr;
-    for (const QString& line : SplitLines(DecodeAnsi(bytes))) {
+    for (const QString& line : SplitLines(DecodeFile(bytes))) {
         QString rest = line;
         for (const Key& key : keys) {
             if (line.startsWith(key.word)) {
@@ -114,16 +155,18 @@ BriefingText ParseBriefing(const QByteArray& bytes) {
         }
         if (current) *current += rest;
     }
-    text.Short = FromFileValue(text.Short);
-    text.Description = FromFileValue(text.Description);
+    text.Name = Unescape(text.Name);
+    text.Short = Unescape(FromFileValue(text.Short));
+    text.Description = Unescape(FromFileValue(text.Description));
     return text;
 }
 
 QByteArray BriefingBytes(const BriefingText& text) {
     const QString crlf = QStringLiteral("\r\n");
-    return EncodeAnsi("Name " + OneLine(text.Name) + crlf +
-                      "Short " + ToFileValue(text.Short) + kEscapedBreak + crlf +
-                      "Description " + ToFileValue(text.Description) + kEscapedBreak + crlf);
+    return EncodeAnsi("Name " + EscapeOutsideCodePage(OneLine(text.Name)) + crlf +
+                      "Short " + EscapeOutsideCodePage(ToFileValue(text.Short)) + kEscapedBreak + crlf +
+                      "Description " + EscapeOutsideCodePage(ToFileValue(text.Description)) +
+                      kEscapedBreak + crlf);
 }
 
 QString ResolveBriefingPath(const QString& path) {

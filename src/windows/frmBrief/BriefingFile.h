@@ -3,7 +3,10 @@
 // entries "Name ", "Short " and "Description ", each a key word, one blank and the value;
 // a line break inside a value is written as the two characters "\n". Lines without a
 // key word continue the entry above them; lines before the first key line are dropped.
-// Texts in BriefingText use Qt's "\n" for line breaks. Owned by the briefing editor;
+// Texts in BriefingText use Qt's "\n" for line breaks. A "\uXXXX" escape in the file (as
+// localised briefings "<mission>_<lang>.properties" hold their letters) stands for its
+// character; characters outside the code page are written back as such escapes. A file
+// that starts with a UTF-8 byte-order mark is UTF-8 text. Owned by the briefing editor;
 // tests call these without a window.
 #include <QByteArray>
 #include <QDateTime>

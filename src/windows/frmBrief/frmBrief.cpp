@@ -14,6 +14,7 @@
 #include "platform/Launcher.h"
 #include "platform/Prompts.h"
 #include "services/FileHelpers.h"
+#include "services/SystemHelpers.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/WindowPlacement.h"
 #include "windows/frmBrief/BriefInserts.h"
@@ -160,7 +161,8 @@ void frmBrief::CoopTag(int index) {
 }
 
 void frmBrief::ShowHelp() {
-    ctx_.services.launcher.OpenHelp(JoinPath(ctx_.services.paths.AppFolder, "ZEV.HLP"));
+    ShowHelpFile(JoinPath(ctx_.services.paths.AppFolder, "ZEV.HLP"), ctx_.services.launcher,
+                 ctx_.services.prompts);
 }
 
 void frmBrief::PopUpInsertMenu(const QPoint& pos) {

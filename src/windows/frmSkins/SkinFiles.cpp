@@ -14,13 +14,27 @@ const char* const kSkinnerKey = "Skinner";
 const char* const kCountryKey = "Country";
 const char* const kCommentsKey = "Comments";
 
-// Each value is one line of the information file.
+// Each value is one line of the information file: a line break is stored as "\n" and a
+// typed backslash as "\\", so a typed "\n" comes back as typed.
 QString OneLine(QString text) {
     text.replace("\r\n", "\n").replace('\r', '\n');
-    return text.replace("\n", "\\n");
+    return text.replace("\\", "\\\\").replace("\n", "\\n");
 }
 
-QString Lines(QString text) { return text.replace("\\n", "\n"); }
+QString Lines(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        if (text.at(i) == '\\' && (next == 'n' || next == '\\')) {
+            result += next == 'n' ? QChar('\n') : QChar('\\');
+            ++i;
+        } else {
+            result += text.at(i);  // a lone backslash, as older files hold it
+        }
+    }
+    return result;
+}
 }  // namespace
 
 const SkinRecord* FindSkinRow(const ReferenceTables& tables, const QString& className) {

@@ -14,6 +14,7 @@
 #include "mainwindow/AppContext.h"
 #include "platform/Launcher.h"
 #include "services/FileHelpers.h"
+#include "services/SystemHelpers.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"
@@ -189,7 +190,8 @@ void frmSkins::ClearClicked() {
 }
 
 void frmSkins::HelpClicked() {
-    ctx_.services.launcher.OpenHelp(JoinPath(ctx_.services.paths.AppFolder, kHelpFile));
+    ShowHelpFile(JoinPath(ctx_.services.paths.AppFolder, kHelpFile), ctx_.services.launcher,
+                 ctx_.services.prompts);
     RefreshSkinState();
 }
 
