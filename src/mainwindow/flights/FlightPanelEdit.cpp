@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <cmath>
 
 #include "mainwindow/AppContext.h"
@@ -31,6 +32,10 @@ void FlightsPane::WireFlightPanel() {
     connect(panel_.chkPara, &QCheckBox::toggled, this, &FlightsPane::OnParaToggled);
     panel_.txtFuel->installEventFilter(this);
     panel_.txtDStart->installEventFilter(this);
+    // The game starts a flight after whole minutes: the box takes digits only, so the
+    // number shown is the number stored.
+    panel_.txtDStart->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), panel_.txtDStart));
 }
 
 bool FlightsPane::eventFilter(QObject* watched, QEvent* event) {
@@ -111,7 +116,13 @@ bool FlightsPane::ValidateFuel() {
 
 void FlightsPane::OnDStartChanged() {
     ClampDStartText();
+    const int before = panel_.udDStart->Value();
     panel_.udDStart->SetValue(int(std::nearbyint(Val(panel_.txtDStart->text()))));
+    if (panel_.udDStart->Value() != before || ctx_.Loading || IsMultiple()) return;
+    // The same whole number over a stored fraction ("2" over "2.5") is stored too.
+    const FlightRecord* f = CurFlightRecord();
+    const QString text = panel_.txtDStart->text();
+    if (f && f->StartTime != text && !(f->StartTime.isEmpty() && text == "0")) OnDStartValue();
 }
 
 bool FlightsPane::ValidateDStart() {

@@ -12,6 +12,7 @@
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/flights/LoadingGuard.h"
+#include "mission/RouteTargets.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
 #include "services/Numbers.h"
@@ -33,12 +34,16 @@ void FlightsPane::ChangeAirCraft(int index) {
     const AircraftChoice choice = windows_.ChooseAircraft(f->AircraftClass, f->FlightArmy, f->WingName);
     if (choice.SelPlane == "Cancel") return;
     const AircraftChangeResult result =
-        ChangeAircraftOfFlights(ctx_.missions, ctx_.tables, ctx_.services.log, choice, index, SelectedFlights(),
-                                panel_.cboWeap->currentText());
+        ChangeAircraftOfFlights(ctx_.missions, ctx_.tables, ctx_.services.log, choice, index, SelectedFlights());
     if (!result.Applied) return;
     if (result.PlayerCleared) SetPlayerStatus({});
     PlaneChg(true, index, result.PlayerCleared);
     emit modified();
+    if (!result.LoadOutsReset.isEmpty())
+        ctx_.services.prompts.MsgBox("The " + result.Aircraft +
+                                         " does not carry the load-out of these flights; it was set to \"default\":\n" +
+                                         result.LoadOutsReset.join('\n'),
+                                     MsgButtons::OK, MsgIcon::Information, kAppTitle);
 }
 
 // The item's check mark has already toggled when this runs.
@@ -77,16 +82,26 @@ void FlightsPane::DuplicateFlight() {
 void FlightsPane::RemoveSelectedFlights() {
     MissionRecord* m = CurMissionRecord();
     if (!m) return;
-    if (ctx_.services.prompts.MsgBox("Are you sure?", MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
+    const QList<int> selected = SelectedFlights();
+    // Routes of the other flights that aim at a removed one lose that target; the user
+    // learns which before answering.
+    QStringList wings;
+    for (int g : selected) wings << m->Flights[g].WingName;
+    const QStringList aiming = FlightsAimingAt(*m, wings, selected);
+    QString question = "Are you sure?";
+    if (!aiming.isEmpty())
+        question += "\nRoute points of " + aiming.join(", ") +
+                    " aim at a flight you remove; they will lose that target.";
+    if (ctx_.services.prompts.MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return;
-    for (int g : SelectedFlights()) m->Flights[g].Marker = "delete";
-    RemoveMarkedFlights(*m);
+    const RemoveFlightsResult result = RemoveFlights(*m, selected);
     // A mission without flights shows none rather than the removed flight.
     if (m->Flights.isEmpty())
         PlaneChg();
     else
         PlaneChg(true, 1, false);
     emit modified();
+    if (result.PlayerCleared) ShowPlayerClearedMessage();
 }
 
 void FlightsPane::EditWaypoints() {
