@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "FlightsFixture.h"
+#include "mainwindow/flights/UpDown.h"
 #include "WindowFixture.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionBuilder.h"
@@ -278,5 +282,73 @@ TEST_F(FlightRefsWindow, DuplicateGroupsTakeANegativeHeightStepTypedInTheDialog)
     EXPECT_EQ(copy.WingName, "I_JG5411");
     EXPECT_EQ(copy.Waypoints[1].Altitude, "1980");
     EXPECT_EQ(copy.Waypoints[0].Altitude, "0");
+}
+}  // namespace
+
+namespace {
+TEST_F(FlightRefsWindow, CustomSkillStartsThePlanesAtTheFlightsSkillAndStaysEditable) {
+    Open(kKuban);
+    Select({"III_JG5200"});
+    pane->PanelWidgets().cboSkill->setCurrentIndex(4);
+    for (int p : {0, 1}) {
+        EXPECT_TRUE(pane->Frame(p).cboSL->isEnabled()) << p;
+        EXPECT_EQ(pane->Frame(p).cboSL->currentText(), "Ace (3)") << p;
+    }
+    QStringList saved = Save();
+    QStringList changes = Changes(untouched, saved);
+    changes.sort();
+    EXPECT_EQ(changes, (QStringList{"+Skill0 3", "+Skill1 3", "-Skill 3"}));
+
+    // Read back, the flight shows "Custom" with plane skills that can be changed.
+    Select({"III_JG5200"});
+    EXPECT_EQ(pane->PanelWidgets().cboSkill->currentText(), "Custom");
+    ASSERT_TRUE(pane->Frame(1).cboSL->isEnabled());
+    EXPECT_EQ(pane->Frame(1).cboSL->currentText(), "Ace (3)");
+    pane->Frame(1).cboSL->setCurrentIndex(2);
+    EXPECT_TRUE(UpdateLit());
+    EXPECT_EQ(Changes(saved, Save()), (QStringList{"+Skill1 2", "-Skill1 3"}));
+}
+
+TEST_F(FlightRefsWindow, WithoutFlightsThePanelAndFramesAreEmptyAndLocked) {
+    Open(FixturePath("flights/escort_targets.mis"));
+    Select({"r0100", "65ShAP00", "I_JG5400"});
+    env.prompts.QueueAnswer(MsgAnswer::Yes);
+    Command(5);
+    const FlightPanelWidgets& panel = pane->PanelWidgets();
+    EXPECT_EQ(panel.cboPlanes->currentIndex(), -1);
+    EXPECT_EQ(panel.cboSkill->currentIndex(), -1);
+    EXPECT_EQ(panel.cboWeap->count(), 0);
+    EXPECT_EQ(panel.txtFuel->text(), "");
+    EXPECT_EQ(panel.txtDStart->text(), "");
+    EXPECT_FALSE(panel.chkAI->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{panel.cboPlanes, panel.cboSkill, panel.cboWeap, panel.txtFuel,
+                                                      panel.udFuel, panel.txtDStart, panel.udDStart, panel.chkAI,
+                                                      panel.chkPara})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_FALSE(pane->Frame(p).fraPlane->isEnabled()) << p;
+        EXPECT_FALSE(pane->Frame(p).chkPlayer->isChecked()) << p;
+    }
+    EXPECT_EQ(PlayerPanel(), "");
+    for (const QString& line : Changes(untouched, Save())) EXPECT_TRUE(line.startsWith('-')) << line.toStdString();
+    EXPECT_TRUE(ReadBack().Flights.isEmpty());
+}
+
+TEST_F(FlightRefsWindow, AIOnlyOnSeveralFlightsStopsShowingThePlayer) {
+    Open(kKuban);
+    Select({"1GvIAP00", "III_JG5200"});
+    ASSERT_EQ(pane->FlightSelectionMode(), "multiple");
+    env.prompts.QueueAnswer(MsgAnswer::Yes);
+    QTest::mouseClick(pane->PanelWidgets().chkAI, Qt::LeftButton);
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"This will clear the player selected plane.\nIs this what you want to do?"});
+    EXPECT_EQ(PlayerPanel(), "");
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_FALSE(pane->Frame(p).chkPlayer->isChecked()) << p;
+        EXPECT_EQ(flights::BackRef(pane->Frame(p).fraPlane), flights::kButtonFace) << p;
+    }
+    QStringList changes = Changes(untouched, Save());
+    changes.sort();
+    EXPECT_EQ(changes, (QStringList{"+OnlyAI 1", "+OnlyAI 1", "-player 1GvIAP00", "-playerNum 0"}));
 }
 }  // namespace
