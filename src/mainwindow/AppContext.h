@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "mission/MissionRecord.h"
+#include "mission/MissionDocument.h"
 #include "services/AppPaths.h"
 #include "services/ErrorLog.h"
 #include "services/Settings.h"
@@ -29,7 +29,8 @@ struct AppContext {
 
     AppServices services;
     ReferenceTables tables;
-    MissionState missions;
+    // The missions of the current folder: read through it, changed only through its operations.
+    MissionDocument document;
 
     // Process-wide values.
     QString GamePath;
@@ -45,7 +46,6 @@ struct AppContext {
     QString CmdLineFolder;
     QString CmdLineFile;
     QString AppFolder;
-    bool Loading = false;
     bool BackupOn = false;
     QString ExcludeList;
     bool LockWeaponsTime = false;

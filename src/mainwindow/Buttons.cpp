@@ -34,9 +34,7 @@ void frmZEV::cmd_Click(int index) {
             ctx_.MissionFolder = chosen;
             staPanel[0]->setText(chosen);
             ctx_.services.settings.Save("LastDirPath", chosen);
-            ctx_.missions.CurMission = 0;
-            ctx_.missions.CurFlight = 0;
-            ctx_.missions.MissionArray.clear();
+            ctx_.document.Reset({});
             Start();
             break;
         }
@@ -66,12 +64,8 @@ void frmZEV::cmd_Click(int index) {
 // read back from disk. When a save failed the folder is not reloaded: the edits stay on
 // screen and "Update" stays lit. False in that case.
 bool frmZEV::UpdateCommand() {
-    if (!SaveChanges()) {
-        SetModify();
-        return false;
-    }
-    ShowUpdateState(false);
-    ctx_.missions.MissionArray.clear();
+    // A failed save keeps the edits, and "Update" follows the document.
+    if (!SaveChanges()) return false;
     Start();
     return true;
 }

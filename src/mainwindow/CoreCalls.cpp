@@ -5,7 +5,6 @@
 #include "mainwindow/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/frmZEV.h"
-#include "mission/ChangeDetection.h"
 #include "mission/MissionFolder.h"
 #include "mission/MissionReader.h"
 #include "mission/MissionSave.h"
@@ -39,7 +38,7 @@ bool frmZEV::ListMissionFiles() {
 }
 
 void frmZEV::MakeMissionRecords() {
-    LoadMissionArray(ctx_.missions, ctx_.MissionFiles, ctx_.services.log);
+    ctx_.document.LoadFolder(ctx_.MissionFiles, ctx_.services.log);
 }
 
 // Reads the current mission. A mission file that vanished has been reported by the
@@ -51,29 +50,20 @@ void frmZEV::ReadCurrentMission() {
         [this](const QString& key) { return GetMapName(ctx_.tables, key); },
         [this](const QString& line) { return GetGameFilePath(ctx_.GamePath, line); }};
     // The stored game path stays: a mission that vanished says nothing about the game folder.
-    if (LoadMission(ctx_.missions, ctx_.missions.CurMission, reader) == ReadOutcome::FileMissing)
+    if (ctx_.document.ReadCurrent(reader) == ReadOutcome::FileMissing)
         close();
 }
 
 int frmZEV::StaticPlaneCount() const {
-    return HasCurrentMission()
-               ? CountStaticPlanes(ctx_.missions.MissionArray.at(ctx_.missions.CurMission))
-               : 0;
+    return HasCurrentMission() ? CountStaticPlanes(CurrentMission()) : 0;
 }
 
 QString frmZEV::AircraftSummary() const {
-    return BuildAircraftSummary(ctx_.missions.MissionArray.at(ctx_.missions.CurMission),
-                                ctx_.tables);
+    return BuildAircraftSummary(CurrentMission(), ctx_.tables);
 }
 
 bool frmZEV::SaveChanges() {
     AppServices& s = ctx_.services;
     SaveContext save{s.paths, s.log, s.prompts, ctx_.BackupOn, kAppTitle, {}};
-    return UpdateChanges(ctx_.missions, save);
-}
-
-void frmZEV::SetModify() {
-    const ModifyResult result =
-        ::SetModify(ctx_.missions, ctx_.Loading, isVisible(), ctx_.services.log);
-    if (result.Checked) ShowUpdateState(result.UpdateEnabled);
+    return ctx_.document.SaveModified(save);
 }

@@ -18,6 +18,7 @@
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/flights/UpDown.h"
 #include "mainwindow/frmZEV.h"
+#include "mainwindow/AppContext.h"
 #include "services/gui/ControlNames.h"
 #include "services/gui/DropDownWidth.h"
 
@@ -32,7 +33,7 @@ void frmZEV::BuildControls() {
     right->addWidget(BuildMissionPanel());
     flights_ = new FlightsPane(ctx_, central);
     flights_->setObjectName("flights");
-    connect(flights_, &FlightsPane::modified, this, [this] { SetModify(); });
+    connect(&ctx_.document, &MissionDocument::modifiedChanged, this, &frmZEV::ShowUpdateState);
     right->addWidget(flights_, 1);
     row->addLayout(right, 1);
     setCentralWidget(central);

@@ -21,17 +21,13 @@ void frmZEV::Start() {
     }
     MakeMissionRecords();
     fraMission->setEnabled(true);
-    ctx_.Loading = true;
     LoadMissionList();
     ShowMission();
 }
 
 // A folder without missions: nothing is shown and nothing can be edited or saved.
 void frmZEV::EmptyFolder() {
-    ctx_.missions.MissionArray.clear();
-    ctx_.missions.MissionSnapshot.clear();
-    ctx_.missions.CurMission = 0;
-    ctx_.missions.CurFlight = 0;
+    ctx_.document.Reset({});
     InitForm();
     flights_->ClearAll();
     fraMission->setEnabled(false);
@@ -40,46 +36,36 @@ void frmZEV::EmptyFolder() {
 }
 
 void frmZEV::LoadMissionList() {
-    MissionState& m = ctx_.missions;
+    MissionDocument& doc = ctx_.document;
     lstMission->clear();
     flights_->ClearAll();
     const QString cmdLineBase = QFileInfo(ctx_.CmdLineFile).completeBaseName();
     bool cmdLineFound = false;
-    for (int i = 0; i < m.MissionArray.size(); ++i) {
-        const QString& base = m.MissionArray.at(i).BaseName;
+    for (int i = 0; i < doc.Missions().size(); ++i) {
+        const QString& base = doc.Missions().at(i).BaseName;
         lstMission->addItem(base);
         if (!ctx_.CmdLineFile.isEmpty() && cmdLineBase == base) {
-            m.CurMission = i;
+            doc.SetCurMission(i);
             cmdLineFound = true;
         }
     }
     // A briefing named on the command line is opened only for a mission of the folder.
     if (!cmdLineFound) ctx_.OpenBriefing = false;
-    if (m.CurMission > lstMission->count() - 1 || m.CurMission < 0) m.CurMission = 0;
-    lstMission->setCurrentRow(m.CurMission);
+    if (doc.CurMission() > lstMission->count() - 1 || doc.CurMission() < 0) doc.SetCurMission(0);
+    lstMission->setCurrentRow(doc.CurMission());
 }
 
-bool frmZEV::HasCurrentMission() const {
-    const MissionState& m = ctx_.missions;
-    return m.CurMission >= 0 && m.CurMission < m.MissionArray.size();
-}
+bool frmZEV::HasCurrentMission() const { return ctx_.document.HasCurrent(); }
 
-MissionRecord& frmZEV::CurrentMission() {
-    return ctx_.missions.MissionArray[ctx_.missions.CurMission];
-}
+const MissionRecord& frmZEV::CurrentMission() const { return *ctx_.document.Current(); }
 
-void frmZEV::RestoreFromSnapshot() {
-    MissionState& m = ctx_.missions;
-    if (HasCurrentMission() && m.CurMission < m.MissionSnapshot.size())
-        m.MissionArray[m.CurMission] = m.MissionSnapshot.at(m.CurMission);
-    // Nothing is modified any more; "Update" says so at once.
-    ShowUpdateState(false);
-}
+// Nothing is modified any more; "Update" follows the document at once.
+void frmZEV::RestoreFromSnapshot() { ctx_.document.RevertCurrent(); }
 
 // The save rule for leaving the shown mission. False when the user stays on it: Cancel,
 // or a save that failed (its edits are still on screen, unsaved).
 bool frmZEV::ApplySaveRule() {
-    if (!HasCurrentMission() || !ctx_.missions.MissionArray.at(ctx_.missions.CurMission).IsModified)
+    if (!HasCurrentMission() || !CurrentMission().IsModified)
         return true;
     switch (ctx_.SaveWarn) {
         case 0:
@@ -107,23 +93,23 @@ bool frmZEV::ApplySaveRule() {
 }
 
 void frmZEV::lstMission_KeyUp() {
-    if (lstMission->currentRow() < 0 || lstMission->currentRow() == ctx_.missions.CurMission)
+    if (lstMission->currentRow() < 0 || lstMission->currentRow() == ctx_.document.CurMission())
         return;
     if (!ApplySaveRule()) return;
     // After a save the list was filled again and selects the mission that was shown, so
     // the user stays on it.
-    ctx_.missions.CurMission = lstMission->currentRow();
+    ctx_.document.SetCurMission(lstMission->currentRow());
     ShowMission();
 }
 
 void frmZEV::lstMission_MouseUp(Qt::MouseButton button, const QPoint& globalPos) {
     if (button == Qt::RightButton) mnuMisPop->popup(globalPos);
     const int chosen = lstMission->currentRow();
-    if (chosen < 0 || chosen == ctx_.missions.CurMission) return;
+    const MissionDocument& doc = ctx_.document;
+    if (chosen < 0 || chosen == doc.CurMission()) return;
     if (!ApplySaveRule()) return;
     if (chosen >= lstMission->count()) return;
-    ctx_.missions.CurMission = chosen;
+    ctx_.document.SetCurMission(chosen);
     ShowMission();
-    if (lstMission->currentRow() != ctx_.missions.CurMission)
-        lstMission->setCurrentRow(ctx_.missions.CurMission);
+    if (lstMission->currentRow() != doc.CurMission()) lstMission->setCurrentRow(doc.CurMission());
 }

@@ -1,6 +1,7 @@
-// The mission panel: ShowMission brings MissionArray[CurMission] on screen (panel, flight
-// list, plane frames) and takes the baseline for change detection; InitForm empties the
-// window and fills its fixed lists.
+// The mission panel: ShowMission brings the document's current mission on screen (panel,
+// flight list, plane frames) and takes the baseline for change detection; InitForm
+// empties the window and fills its fixed lists. Controls are filled with their signals
+// blocked, so filling stores nothing.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimeEdit>
 
 #include "mainwindow/AppContext.h"
@@ -35,34 +37,30 @@ QString CloudHeightText(const QString& stored) {
 }  // namespace
 
 void frmZEV::ShowMission() {
-    MissionState& m = ctx_.missions;
-    ctx_.Loading = true;
     flights_->ClearAll();
-    if (!HasCurrentMission()) {
-        ctx_.Loading = false;
-        return;
-    }
-    m.MissionSnapshot = m.MissionArray;
-    if (!m.MissionArray.at(m.CurMission).Loaded) {
+    if (!HasCurrentMission()) return;
+    ctx_.document.TakeBaseline();
+    if (!CurrentMission().Loaded) {
         ReadCurrentMission();
         if (shutDown_) return;
     }
-    const MissionRecord& mission = m.MissionArray.at(m.CurMission);
+    const MissionRecord& mission = CurrentMission();
     mnuMissionPop[2]->setVisible(mission.HasBornPlace);
-    m.MissionSnapshot[m.CurMission] = mission;
 
     fraMission->setTitle("Mission Map: " + mission.MapName);
-    cboWeather->setCurrentIndex(static_cast<int>(Val(mission.CloudType)));
     {
-        // The change handler clamps what the box shows, also while loading; run it once
-        // even when the text stays the same.
-        const QSignalBlocker block(txtWeather);
-        txtWeather->setText(CloudHeightText(mission.CloudHeight));
+        const QSignalBlocker blockWeather(cboWeather), blockTime(dtMission), blockWL(chkWL), blockST(chkST);
+        cboWeather->setCurrentIndex(static_cast<int>(Val(mission.CloudType)));
+        {
+            const QSignalBlocker block(txtWeather);
+            txtWeather->setText(CloudHeightText(mission.CloudHeight));
+        }
+        // The box shows the height held to its range, even when its text stays the same.
+        ClampCloudHeight();
+        dtMission->setTime(ClockTime(HoursToClock(mission.MissionTime)));
+        chkWL->setChecked(mission.WeaponsConstant != 0);
+        chkST->setChecked(mission.TimeConstant != 0);
     }
-    txtWeather_Change();
-    dtMission->setTime(ClockTime(HoursToClock(mission.MissionTime)));
-    chkWL->setChecked(mission.WeaponsConstant != 0);
-    chkST->setChecked(mission.TimeConstant != 0);
 
     const bool hasSound = !mission.BriefSoundLine.trimmed().isEmpty();
     imgSnd->setVisible(hasSound);
@@ -83,19 +81,19 @@ void frmZEV::ShowMission() {
 
     cmdCount->setEnabled(!mission.Flights.isEmpty());
     if (!mission.Flights.isEmpty()) flights_->PlaneChg();
-    ctx_.Loading = false;
 }
 
 void frmZEV::InitForm() {
-    ctx_.Loading = true;
     lstMission->clear();
     fraMission->setTitle("Mission Map:");
-    cboWeather->clear();
-    cboWeather->addItems({"Clear", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"});
-    cboWeather->setCurrentIndex(0);
+    {
+        const QSignalBlocker block(cboWeather);
+        cboWeather->clear();
+        cboWeather->addItems({"Clear", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"});
+        cboWeather->setCurrentIndex(0);
+    }
     flights_->InitLists();
     staPanel[0]->setText(ctx_.MissionFolder);
     staPanel[1]->clear();
-    ShowUpdateState(false);
-    ctx_.Loading = false;
+    ShowUpdateState(ctx_.document.IsModified());
 }

@@ -19,11 +19,10 @@
 #include "windows/frmStatic/frmStatic.h"
 
 QString frmZEV::CurrentMissionPath() const {
-    return HasCurrentMission() ? ctx_.MissionFiles.value(ctx_.missions.CurMission) : QString();
+    return HasCurrentMission() ? ctx_.MissionFiles.value(ctx_.document.CurMission()) : QString();
 }
 
-// Runs a command; a folder load follows the commands that changed files, and the change
-// check follows every command that was not ended by a failing step.
+// Runs a command; a folder load follows the commands that changed files.
 void frmZEV::mnuMissionPop_Click(int index) {
     if (CurrentMissionPath().isEmpty()) return;
     PopupEnd end = PopupEnd::Done;
@@ -55,7 +54,6 @@ void frmZEV::mnuMissionPop_Click(int index) {
     }
     if (end == PopupEnd::Abort) return;
     if (end == PopupEnd::Reload) Start();
-    SetModify();
 }
 
 frmZEV::PopupEnd frmZEV::EditMissionBrief() {
@@ -80,12 +78,13 @@ frmZEV::PopupEnd frmZEV::EditMissionBrief() {
     return PopupEnd::Done;
 }
 
-// The window reloads the dogfight pool itself and stores its bases only on Apply; the
-// change check that ends every command then lights "Update".
+// The window reloads the dogfight pool itself and edits a copy of the bases; Apply hands
+// them to the document, which lights "Update" when they differ from the baseline.
 frmZEV::PopupEnd frmZEV::EditSpawnPoints() {
     frmDogFight window(ctx_, this);
-    window.SetIdx(ctx_.missions.CurMission);
+    window.SetIdx(ctx_.document.CurMission());
     window.exec();
+    if (window.frmCancel() == 0) ctx_.document.ReplaceBornPlaces(window.WorkingCopy());
     return PopupEnd::Done;
 }
 
@@ -93,7 +92,7 @@ void frmZEV::cmdModSA_Click() {
     if (!HasCurrentMission()) return;
     frmStatic window(ctx_, this);
     window.exec();
-    if (window.Modified()) SetModify();
+    if (window.Modified()) ctx_.document.ReplaceFileLines(window.FileLines());
 }
 
 void frmZEV::changeEvent(QEvent* event) {

@@ -109,15 +109,9 @@ void frmZEV::mnuCase_Click(int index) {
 // After a change of letter case the shown mission keeps its record, edits included; its
 // file names follow the disk, in the baseline too, so the change alone marks nothing.
 void frmZEV::ShowRenamedMission(const QString& newBaseName) {
-    MissionState& m = ctx_.missions;
-    const int cur = m.CurMission;
+    const int cur = ctx_.document.CurMission();
     const QString fileName = newBaseName + kMis;
-    for (QList<MissionRecord>* list : {&m.MissionArray, &m.MissionSnapshot}) {
-        if (cur < 0 || cur >= list->size()) continue;
-        MissionRecord& record = (*list)[cur];
-        record.MissionFile = fileName;
-        record.BaseName = newBaseName;
-    }
+    ctx_.document.RenameCurrent(fileName, newBaseName);
     if (cur < ctx_.MissionFiles.size())
         ctx_.MissionFiles[cur] = CurrentMission().Folder + fileName;
     if (QListWidgetItem* row = lstMission->item(cur)) row->setText(newBaseName);

@@ -46,9 +46,8 @@ frmZEV::PopupEnd frmZEV::AddSoundFile() {
     if (!SameFile(source, target) && !CopyFileReplacing(source, target)) return PopupEnd::Abort;
     s.settings.Save("ZEVSoundTo", GetFolderOfPath(target));
 
-    MissionRecord& mission = CurrentMission();
-    mission.BriefSoundPath = GetGameFilePath(ctx_.GamePath, line);
-    mission.BriefSoundLine = line;
+    ctx_.document.SetHeader(MissionDocument::HeaderField::BriefSoundPath, GetGameFilePath(ctx_.GamePath, line));
+    ctx_.document.SetHeader(MissionDocument::HeaderField::BriefSoundLine, line);
     imgSnd->setVisible(true);
     imgSnd->setToolTip("Click here to hear the sound file \"" + QFileInfo(target).fileName() +
                        "\" attached to this mission.");

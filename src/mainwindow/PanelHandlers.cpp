@@ -1,10 +1,11 @@
-// The mission panel's editing handlers. Each writes MissionArray[CurMission] and then
-// asks SetModify whether the mission now differs from its baseline; none stores anything
-// while the window fills its own controls (Loading) or when no mission is shown.
+// The mission panel's editing handlers. Each hands its value to the document, which
+// compares the mission with its baseline; nothing is stored when no mission is shown. The
+// window fills these controls with their signals blocked, so no handler runs then.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -18,62 +19,60 @@
 #include "services/Units.h"
 
 void frmZEV::cboWeather_Click() {
-    if (ctx_.Loading || !HasCurrentMission() || cboWeather->currentIndex() < 0) return;
-    CurrentMission().CloudType = QString::number(cboWeather->currentIndex());
-    SetModify();
+    if (!HasCurrentMission() || cboWeather->currentIndex() < 0) return;
+    ctx_.document.SetHeader(MissionDocument::HeaderField::CloudType, QString::number(cboWeather->currentIndex()));
 }
 
-void frmZEV::txtWeather_Change() {
+// Holds the box's number to the up-down's range and shows it in feet; false when the
+// text is no number.
+bool frmZEV::ClampCloudHeight() {
     const QString text = txtWeather->text();
     if (!IsNumeric(text)) {
         txtWeather->setToolTip("Non numeric");
-        return;
+        return false;
     }
     const double height = Val(text);
+    const QSignalBlocker block(txtWeather);
     if (height > udClouds->Maximum())
-        txtWeather->setText(QString::number(udClouds->Maximum()));  // runs this handler again
+        txtWeather->setText(QString::number(udClouds->Maximum()));
     else if (height < udClouds->Minimum())
         txtWeather->setText(QString::number(udClouds->Minimum()));
-    if (txtWeather->text() != text) return;
-    txtWeather->setToolTip(MetersToFeet(text) + " feet");
-    if (ctx_.Loading || !HasCurrentMission()) return;
-    CurrentMission().CloudHeight = text;
-    SetModify();
+    txtWeather->setToolTip(MetersToFeet(txtWeather->text()) + " feet");
+    return true;
+}
+
+void frmZEV::txtWeather_Change() {
+    if (ClampCloudHeight() && HasCurrentMission())
+        ctx_.document.SetHeader(MissionDocument::HeaderField::CloudHeight, txtWeather->text());
 }
 
 // Leaving the box with a text that is no number puts the baseline's height back and
 // keeps the focus there.
 void frmZEV::txtWeather_Validate() {
     if (IsNumeric(txtWeather->text())) return;
-    const MissionState& m = ctx_.missions;
     QString height = "0";
-    if (m.CurMission >= 0 && m.CurMission < m.MissionSnapshot.size())
-        height = QString::number(
-            static_cast<qint64>(Val(m.MissionSnapshot.at(m.CurMission).CloudHeight)));
+    if (const MissionRecord* base = ctx_.document.CurrentBaseline())
+        height = QString::number(static_cast<qint64>(Val(base->CloudHeight)));
     txtWeather->setText(height);
     QTimer::singleShot(0, txtWeather, [box = txtWeather] { box->setFocus(); });
 }
 
 void frmZEV::chkST_Click() {
-    if (ctx_.Loading || !HasCurrentMission()) return;
-    CurrentMission().TimeConstant = chkST->isChecked() ? 1 : 0;
-    SetModify();
+    ctx_.document.SetStaticTime(chkST->isChecked());
 }
 
 void frmZEV::chkWL_Click() {
-    if (ctx_.Loading || !HasCurrentMission()) return;
-    CurrentMission().WeaponsConstant = chkWL->isChecked() ? 1 : 0;
-    SetModify();
+    ctx_.document.SetLockWeapons(chkWL->isChecked());
 }
 
-// Showing a mission sets the picker while Loading is set; that must not rewrite the
+// Showing a mission sets the picker with its signals blocked; that must not rewrite the
 // stored time ("12" would become "12.0") nor mark the mission modified.
 void frmZEV::dtMission_Change() {
-    if (ctx_.Loading || !HasCurrentMission()) return;
-    CurrentMission().MissionTime = ClockToHours(dtMission->time().toString("hh.mm"));
-    SetModify();
+    if (!HasCurrentMission()) return;
+    ctx_.document.SetHeader(MissionDocument::HeaderField::MissionTime,
+                            ClockToHours(dtMission->time().toString("hh.mm")));
     // The flight panel shows the delayed start as a clock time after the mission time.
-    if (!CurrentMission().Flights.isEmpty()) flights_->LoadFlight(ctx_.missions.CurFlight);
+    if (!CurrentMission().Flights.isEmpty()) flights_->LoadFlight(ctx_.document.CurFlight());
 }
 
 void frmZEV::imgSnd_MouseUp(Qt::MouseButton button) {

@@ -51,7 +51,6 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
 
     RestoreFormPosition(*this, s.settings);
     ctx_.AppFolder = s.paths.AppFolder;
-    ctx_.Loading = true;
     staPanel[0]->setToolTip("Current mission directory");
     staPanel[1]->setToolTip("Player select");
     setWindowTitle(
@@ -70,7 +69,12 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
     QDir().mkpath(ctx_.AircraftImagesPath);
 
     ChkComLine(ctx_, args);
-    ctx_.missions.MissionArray = {MissionRecord{}};
+    {
+        // One empty record until the folder is read.
+        MissionState empty;
+        empty.MissionArray = {MissionRecord{}};
+        ctx_.document.Reset(empty);
+    }
     ctx_.MissionFolder = !ctx_.CmdLineFolder.isEmpty()
                              ? ctx_.CmdLineFolder
                              : s.settings.Get("LastDirPath", ctx_.GamePath);
@@ -80,8 +84,6 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
         return StartResult::Unloaded;
     }
 
-    ctx_.missions.CurMission = 0;
-    ctx_.missions.CurFlight = 0;
     Start();
     if (shutDown_) return StartResult::Unloaded;  // a mission file vanished
 

@@ -55,12 +55,7 @@ void frmZEV::mnuTools_Click(int index) {
 
 void frmZEV::SkinManager() {
     QString plane;
-    const MissionState& m = ctx_.missions;
-    if (HasCurrentMission()) {
-        const MissionRecord& mission = m.MissionArray.at(m.CurMission);
-        if (m.CurFlight >= 0 && m.CurFlight < mission.Flights.size())
-            plane = mission.Flights.at(m.CurFlight).AircraftClass;
-    }
+    if (const FlightRecord* flight = ctx_.document.CurrentFlight()) plane = flight->AircraftClass;
     frmSkins window(ctx_);
     window.SetPlane(plane);
     window.exec();
@@ -121,9 +116,7 @@ void frmZEV::ConvertMissionFolder() {
     ctx_.MissionFolder = destination;
     staPanel[0]->setText(destination);
     s.settings.Save("LastDirPath", destination);
-    ctx_.missions.CurMission = 0;
-    ctx_.missions.CurFlight = 0;
-    ctx_.missions.MissionArray.clear();
+    ctx_.document.Reset({});
     Start();
 }
 
@@ -139,6 +132,5 @@ void frmZEV::CopyFrom() {
                              NameList(result.Skipped),
                          MsgButtons::OK, MsgIcon::Information, kAppTitle);
     if (!result.Completed) return;
-    ctx_.missions.MissionArray.clear();
     Start();
 }

@@ -102,7 +102,8 @@ private:
     void EmptyFolder();
     void RestoreFromSnapshot();
     bool HasCurrentMission() const;
-    MissionRecord& CurrentMission();
+    // The shown mission; only while HasCurrentMission().
+    const MissionRecord& CurrentMission() const;
 
     // CoreCalls.cpp: the mission documents and reference tables the window uses.
     bool LoadTables();
@@ -112,7 +113,6 @@ private:
     int StaticPlaneCount() const;
     QString AircraftSummary() const;
     bool SaveChanges();
-    void SetModify();
 
     // Buttons.cpp
     bool UpdateCommand();
@@ -128,6 +128,7 @@ private:
     // PanelHandlers.cpp
     void cboWeather_Click();
     void txtWeather_Change();
+    bool ClampCloudHeight();
     void txtWeather_Validate();
     void chkST_Click();
     void chkWL_Click();

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "mission/ChangeDetection.h"
 #include "mission/MissionReader.h"
 #include "services/FileHelpers.h"
 #include "services/reference/GroupLookups.h"
@@ -41,24 +40,19 @@ FlightsTest::FlightsTest() : ctx(env.Services()) {
     pane->resize(620, 640);
     pane->show();
     pane->InitLists();
-    modifiedSpy = std::make_unique<QSignalSpy>(pane.get(), &FlightsPane::modified);
-    // As the main window does: every stored edit runs SetModify.
-    QObject::connect(pane.get(), &FlightsPane::modified, pane.get(), [this] {
-        const ModifyResult r = SetModify(ctx.missions, ctx.Loading, true, env.log);
-        if (r.Checked) updateOn = r.UpdateEnabled;
-    });
+    modifiedSpy = std::make_unique<QSignalSpy>(&ctx.document, &MissionDocument::changed);
+    // As the main window does: "Update" follows the document.
+    QObject::connect(&ctx.document, &MissionDocument::modifiedChanged, pane.get(), [this](bool on) { updateOn = on; });
 }
 
 void FlightsTest::Show(const MissionRecord& m) {
-    ctx.missions.MissionArray = {m};
-    ctx.missions.MissionArray[0].Loaded = true;
-    ctx.missions.MissionSnapshot = ctx.missions.MissionArray;
+    MissionState state;
+    state.MissionArray = {m};
+    state.MissionArray[0].Loaded = true;
+    state.MissionSnapshot = state.MissionArray;
+    ctx.document.Reset(state);
     updateOn = false;
-    ctx.missions.CurMission = 0;
-    ctx.missions.CurFlight = 0;
-    ctx.Loading = true;
     pane->PlaneChg();
-    ctx.Loading = false;
     modifiedSpy->clear();
 }
 
@@ -68,13 +62,13 @@ void FlightsTest::ShowFixture(const QString& name) {
     m.Folder = WithTrailingSeparator(QFileInfo(path).absolutePath());
     m.MissionFile = name;
     m.BaseName = QFileInfo(name).completeBaseName();
-    ctx.missions.MissionArray = {m};
-    ctx.missions.CurMission = 0;
+    MissionState state;
+    state.MissionArray = {m};
     const MissionReaderServices services{env.log, &env.prompts, "ZEV",
                                          [this](const QString& key) { return GetMapName(ctx.tables, key); },
                                          [this](const QString& line) { return GetGameFilePath(ctx.GamePath, line); }};
-    ASSERT_EQ(LoadMission(ctx.missions, 0, services), ReadOutcome::Read);
-    Show(ctx.missions.MissionArray[0]);
+    ASSERT_EQ(LoadMission(state, 0, services), ReadOutcome::Read);
+    Show(state.MissionArray[0]);
 }
 
 QList<int> FlightsTest::RowOrder() const {

@@ -40,8 +40,8 @@ protected:
     void ShowFixture(const QString& name);
     // Makes m the only mission, its baseline the same, and shows it.
     void Show(const MissionRecord& m);
-    MissionRecord& Mission() { return ctx.missions.MissionArray[0]; }
-    FlightRecord& FlightAt(int i) { return Mission().Flights[i]; }
+    const MissionRecord& Mission() const { return ctx.document.Missions()[0]; }
+    const FlightRecord& FlightAt(int i) const { return Mission().Flights[i]; }
 
     QTreeWidget* List() const { return pane->ListWidgets().lstPlanes; }
     const FlightPanelWidgets& Panel() const { return pane->PanelWidgets(); }
@@ -54,6 +54,6 @@ protected:
     TestEnv env;
     AppContext ctx;
     std::unique_ptr<FlightsPane> pane;
-    std::unique_ptr<QSignalSpy> modifiedSpy;
-    bool updateOn = false;  // what the last SetModify told the "Update" button
+    std::unique_ptr<QSignalSpy> modifiedSpy;  // the document's changed(): edits stored
+    bool updateOn = false;  // what the document last told the "Update" button
 };

@@ -16,7 +16,7 @@ protected:
     }
     // The records must agree with the baseline, a delayed start compared by value.
     void ExpectUnchanged() {
-        const QList<FlightRecord>& base = ctx.missions.MissionSnapshot[0].Flights;
+        const QList<FlightRecord>& base = ctx.document.State().MissionSnapshot[0].Flights;
         ASSERT_EQ(Mission().Flights.size(), base.size());
         for (int i = 0; i < base.size(); ++i) {
             FlightRecord live = FlightAt(i);
@@ -24,8 +24,8 @@ protected:
             live.StartTime = base[i].StartTime;
             EXPECT_EQ(live, base[i]) << "flight " << i;
         }
-        EXPECT_EQ(Mission().Player, ctx.missions.MissionSnapshot[0].Player);
-        EXPECT_FALSE(IsMissionModified(ctx.missions, 0));
+        EXPECT_EQ(Mission().Player, ctx.document.State().MissionSnapshot[0].Player);
+        EXPECT_FALSE(IsMissionModified(ctx.document.State(), 0));
         EXPECT_FALSE(updateOn);
     }
 };
@@ -40,7 +40,7 @@ TEST_F(FixtureMission, ListsEveryFlightWithItsSide) {
     EXPECT_EQ(RowOf(2)->text(1), "1GvIAP");
     EXPECT_EQ(RowOf(2)->text(2), "02 / 01");
     const int top = RowOrder().first();
-    EXPECT_EQ(ctx.missions.CurFlight, top);
+    EXPECT_EQ(ctx.document.CurFlight(), top);
     EXPECT_TRUE(RowOf(top)->isSelected());
 }
 
@@ -48,14 +48,14 @@ TEST_F(FixtureMission, SelectingEachFlightInTurnChangesNoRecord) {
     for (int pass = 0; pass < 2; ++pass) {
         for (int flight : RowOrder()) {
             ClickRow(flight);
-            EXPECT_EQ(ctx.missions.CurFlight, flight);
+            EXPECT_EQ(ctx.document.CurFlight(), flight);
         }
     }
     ExpectUnchanged();
     List()->setFocus();
     QTest::keyClick(List(), Qt::Key_Home);
     for (int r = 1; r < List()->topLevelItemCount(); ++r) QTest::keyClick(List(), Qt::Key_Down);
-    EXPECT_EQ(ctx.missions.CurFlight, RowOrder().last());
+    EXPECT_EQ(ctx.document.CurFlight(), RowOrder().last());
     ExpectUnchanged();
 }
 

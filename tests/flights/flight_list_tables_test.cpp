@@ -69,7 +69,7 @@ TEST_F(FlightListTables, SortKeysOrderByArmyThenAircraftAndIndexAsText) {
     // "blue" sorts before "red"; within red, I-16 before LaGG-3.
     EXPECT_EQ(RowOrder().first(), 1);
     EXPECT_EQ(RowOrder().last(), 0);
-    EXPECT_EQ(ctx.missions.CurFlight, 1);
+    EXPECT_EQ(ctx.document.CurFlight(), 1);
     // A refill leaves flight 0's class in the weapons list's tag until a flight is shown.
     EXPECT_EQ(pane->WeaponsTag(), "Bf-109G-6");
     pane->LoadPlaneList(-1);

@@ -33,18 +33,18 @@ TEST_F(FlightsTest, ShortWingNamesAndUnknownCountriesDoNotStopTheFill) {
     Show(m);
     EXPECT_EQ(List()->topLevelItemCount(), 3);
     EXPECT_EQ(List()->selectedItems().size(), 1);
-    EXPECT_GE(ctx.missions.CurFlight, 0);
-    EXPECT_LT(ctx.missions.CurFlight, 3);
+    EXPECT_GE(ctx.document.CurFlight(), 0);
+    EXPECT_LT(ctx.document.CurFlight(), 3);
 }
 
 TEST_F(FlightsTest, CurrentFlightStaysInsideTheFlights) {
     MissionRecord m;
     m.Flights = {MakeFlight("r0100", "Yak-1")};
-    ctx.missions.CurFlight = 7;
+    ctx.document.SetCurFlight(7);
     Show(m);
-    EXPECT_EQ(ctx.missions.CurFlight, 0);
+    EXPECT_EQ(ctx.document.CurFlight(), 0);
     pane->PlaneChg(false, 5, false);
-    EXPECT_EQ(ctx.missions.CurFlight, 0);
+    EXPECT_EQ(ctx.document.CurFlight(), 0);
 }
 
 TEST_F(FlightsTest, TheTopRowOfTheSortedListBecomesCurrent) {
@@ -53,7 +53,7 @@ TEST_F(FlightsTest, TheTopRowOfTheSortedListBecomesCurrent) {
     m.Flights = {MakeFlight("r0100", "Yak-1"), MakeFlight("r0101", "I-16"), MakeFlight("r0102", "La-5")};
     Show(m);
     EXPECT_EQ(RowOrder(), (QList<int>{1, 2, 0}));
-    EXPECT_EQ(ctx.missions.CurFlight, 1);
+    EXPECT_EQ(ctx.document.CurFlight(), 1);
     EXPECT_TRUE(RowOf(1)->isSelected());
 }
 
@@ -79,13 +79,13 @@ TEST_F(FlightsTest, CtrlClickSwitchesToMultipleAndAPlainClickBack) {
     MissionRecord m;
     m.Flights = {MakeFlight("r0100", "I-16"), MakeFlight("r0101", "La-5"), MakeFlight("r0102", "Yak-1")};
     Show(m);
-    ASSERT_EQ(ctx.missions.CurFlight, 0);
+    ASSERT_EQ(ctx.document.CurFlight(), 0);
     const QString fuelShown = Panel().txtFuel->text();
 
     ClickRow(1, true);
     EXPECT_EQ(pane->FlightSelectionMode(), "multiple");
     EXPECT_EQ(pane->SelectedFlights(), (QList<int>{0, 1}));
-    EXPECT_EQ(ctx.missions.CurFlight, 1);
+    EXPECT_EQ(ctx.document.CurFlight(), 1);
     EXPECT_EQ(pane->ListWidgets().fraGroup->title(), "Multiple Select");
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(pane->Frame(i).fraPlane->isEnabled());
@@ -96,7 +96,7 @@ TEST_F(FlightsTest, CtrlClickSwitchesToMultipleAndAPlainClickBack) {
     ClickRow(2);
     EXPECT_EQ(pane->FlightSelectionMode(), "single");
     EXPECT_EQ(pane->SelectedFlights(), (QList<int>{2}));
-    EXPECT_EQ(ctx.missions.CurFlight, 2);
+    EXPECT_EQ(ctx.document.CurFlight(), 2);
     EXPECT_TRUE(pane->Frame(0).fraPlane->isEnabled());
     EXPECT_EQ(modifiedSpy->count(), 0);
 }
@@ -109,7 +109,7 @@ TEST_F(FlightsTest, DeselectingBackToOneRowEndsMultipleMode) {
     ASSERT_EQ(pane->FlightSelectionMode(), "multiple");
     ClickRow(1, true);  // ctrl-click again takes the row out
     EXPECT_EQ(pane->FlightSelectionMode(), "single");
-    EXPECT_EQ(ctx.missions.CurFlight, 0);
+    EXPECT_EQ(ctx.document.CurFlight(), 0);
     EXPECT_TRUE(pane->Frame(0).fraPlane->isEnabled());
 }
 
@@ -119,13 +119,13 @@ TEST_F(FlightsTest, KeyboardMovesTheCurrentFlightAndExtendsTheSelection) {
     Show(m);
     List()->setFocus();
     QTest::keyClick(List(), Qt::Key_Down);
-    EXPECT_EQ(ctx.missions.CurFlight, 1);
+    EXPECT_EQ(ctx.document.CurFlight(), 1);
     QTest::keyClick(List(), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(pane->FlightSelectionMode(), "multiple");
-    EXPECT_EQ(ctx.missions.CurFlight, 2);
+    EXPECT_EQ(ctx.document.CurFlight(), 2);
     QTest::keyClick(List(), Qt::Key_Up);
     EXPECT_EQ(pane->FlightSelectionMode(), "single");
-    EXPECT_EQ(ctx.missions.CurFlight, 1);
+    EXPECT_EQ(ctx.document.CurFlight(), 1);
 }
 
 TEST_F(FlightsTest, WaypointCaptionCountsTheRoute) {
@@ -154,5 +154,6 @@ TEST_F(FlightsTest, AMissionWithoutFlightsShowsNone) {
     Show(m);
     EXPECT_EQ(List()->topLevelItemCount(), 0);
     EXPECT_EQ(pane->ListWidgets().fraGroup->title(), "None");
-    EXPECT_EQ(Panel().txtFuel->text(), "0");
+    EXPECT_EQ(Panel().txtFuel->text(), "");
+    EXPECT_FALSE(Panel().txtFuel->isEnabled());
 }

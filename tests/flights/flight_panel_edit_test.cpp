@@ -6,7 +6,9 @@
 #include <QTest>
 
 #include "FlightsFixture.h"
+#include "mission/FlightCommands.h"
 #include "mainwindow/flights/UpDown.h"
+#include "services/gui/BlockedSignals.h"
 
 namespace {
 MissionRecord ThreeFlights() {
@@ -20,7 +22,7 @@ MissionRecord ThreeFlights() {
 
 TEST_F(FlightsTest, SkillInSingleSelectionWritesTheCurrentFlightOnly) {
     Show(ThreeFlights());
-    ASSERT_EQ(ctx.missions.CurFlight, 0);
+    ASSERT_EQ(ctx.document.CurFlight(), 0);
     Panel().cboSkill->setCurrentIndex(4);
     EXPECT_EQ(FlightAt(0).Skill, "Custom");
     EXPECT_EQ(FlightAt(1).Skill, "2");
@@ -33,14 +35,17 @@ TEST_F(FlightsTest, PanelEditInMultipleSelectionWritesEverySelectedFlight) {
     Show(ThreeFlights());
     ClickRow(1, true);
     ASSERT_EQ(pane->FlightSelectionMode(), "multiple");
+    const QList<FlightRecord> before = Mission().Flights;
     Panel().cboSkill->setCurrentIndex(4);
     for (int k : {0, 1}) {
         EXPECT_EQ(FlightAt(k).Skill, "Custom") << k;
-        // The whole panel goes along: the shown flight's planes, fuel and delay.
-        EXPECT_EQ(FlightAt(k).Planes, "2") << k;
-        EXPECT_EQ(FlightAt(k).Fuel, "100") << k;
-        EXPECT_EQ(FlightAt(k).StartTime, "0") << k;
+        // Only the skill: each flight keeps its own planes, fuel and delay; its planes
+        // start at the skill the flight had.
+        FlightRecord expected = before[k];
+        SetFlightSkill(expected, "Custom");
+        EXPECT_EQ(FlightAt(k), expected) << k;
     }
+    EXPECT_EQ(FlightAt(1).Planes, "4");
     EXPECT_EQ(FlightAt(2).Skill, "3");
     EXPECT_EQ(FlightAt(2).Planes, "3");
     EXPECT_EQ(modifiedSpy->count(), 1);
@@ -132,7 +137,7 @@ TEST_F(FlightsTest, ShowingAFlightInMultipleSelectionWritesNoOtherFlight) {
     ASSERT_EQ(pane->FlightSelectionMode(), "multiple");
     const QList<FlightRecord> before = Mission().Flights;
     // The mission panel's clock change shows the focus row's flight again.
-    pane->LoadFlight(ctx.missions.CurFlight);
+    pane->LoadFlight(ctx.document.CurFlight());
     EXPECT_EQ(FlightAt(0), before[0]);
     EXPECT_EQ(FlightAt(2), before[2]);
     EXPECT_EQ(FlightAt(1).Fuel, "100");
@@ -145,7 +150,7 @@ TEST_F(FlightsTest, PlanesOutsideTheListAreShownClamped) {
     Show(m);
     EXPECT_EQ(Panel().cboPlanes->currentText(), "4");
     EXPECT_EQ(FlightAt(0).Planes, "7");
-    EXPECT_FALSE(ctx.Loading);
+    EXPECT_FALSE(Panel().cboPlanes->signalsBlocked());
     ClickRow(1);
     EXPECT_EQ(Panel().cboPlanes->currentIndex(), -1);
     EXPECT_FALSE(pane->Frame(0).fraPlane->isEnabled());
@@ -176,28 +181,30 @@ TEST_F(FlightsTest, ParachuteChangesTheCurrentFlightOnly) {
     EXPECT_EQ(FlightAt(1).Parachute, "");
 }
 
-TEST_F(FlightsTest, LoadingSilencesTheHandlers) {
+TEST_F(FlightsTest, BlockedSignalsSilenceTheHandlers) {
     Show(ThreeFlights());
-    ctx.Loading = true;
-    Panel().cboSkill->setCurrentIndex(3);
-    Panel().txtFuel->setText("20");
-    Panel().chkPara->setChecked(false);
-    ctx.Loading = false;
+    {
+        const BlockedSignals quiet({Panel().cboSkill, Panel().txtFuel, Panel().chkPara});
+        Panel().cboSkill->setCurrentIndex(3);
+        Panel().txtFuel->setText("20");
+        Panel().chkPara->setChecked(false);
+    }
     EXPECT_EQ(FlightAt(0).Skill, "1");
     EXPECT_EQ(FlightAt(0).Fuel, "100");
     EXPECT_EQ(FlightAt(0).Parachute, "");
     EXPECT_EQ(modifiedSpy->count(), 0);
 }
 
-TEST_F(FlightsTest, FillsForAMissingFlightLogAndLeaveLoadingAsItWas) {
+TEST_F(FlightsTest, FillsForAMissingFlightLogAndLeaveBlockingAsItWas) {
     Show(ThreeFlights());
-    for (bool loading : {false, true}) {
-        ctx.Loading = loading;
-        ctx.missions.CurFlight = 9;
+    for (bool blocked : {false, true}) {
+        Panel().cboSkill->blockSignals(blocked);
+        ctx.document.SetCurFlight(9);
         pane->LoadPlanes();
         pane->LoadFlight(9);
-        EXPECT_EQ(ctx.Loading, loading);
+        EXPECT_EQ(Panel().cboSkill->signalsBlocked(), blocked);
     }
+    Panel().cboSkill->blockSignals(false);
     const QString log = QString::fromLatin1(ReadBytes(env.log.Path()));
     EXPECT_EQ(log.count("LoadPlanes"), 2);
     EXPECT_EQ(log.count("LoadFlight"), 2);

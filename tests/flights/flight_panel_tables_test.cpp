@@ -69,7 +69,7 @@ TEST_F(FlightPanelTables, MultipleSelectionWritesWeaponsOnlyForOneAircraft) {
     Panel().cboWeap->setCurrentText("R3: 1 x drop tank");
     EXPECT_EQ(FlightAt(0).Weapons, "R3DT");
     EXPECT_EQ(FlightAt(1).Weapons, "R3DT");
-    EXPECT_EQ(FlightAt(1).Planes, "2");
+    EXPECT_EQ(FlightAt(1).Planes, "3");  // only the load-out went to the selection
     EXPECT_EQ(FlightAt(2).Weapons, "default");
 
     ClickRow(2, true);
@@ -77,7 +77,7 @@ TEST_F(FlightPanelTables, MultipleSelectionWritesWeaponsOnlyForOneAircraft) {
     Panel().txtFuel->setText("60");
     for (int k : {0, 1, 2}) {
         EXPECT_EQ(FlightAt(k).Fuel, "60") << k;
-        EXPECT_EQ(FlightAt(k).Planes, "2") << k;
+        EXPECT_EQ(FlightAt(k).Planes, m.Flights[k].Planes) << k;
     }
     EXPECT_EQ(FlightAt(2).Weapons, "default");
 }
@@ -127,7 +127,8 @@ TEST_F(FlightPanelTables, AIOnlyOnThePlayersFlightAsksFirst) {
     EXPECT_EQ(FlightAt(0).OnlyAI, "1");
     EXPECT_EQ(Mission().Player, "");
     EXPECT_EQ(Mission().PlayerNum, "");
-    EXPECT_EQ(modifiedSpy->count(), 1);
+    EXPECT_EQ(modifiedSpy->count(), 2);  // the player, then the flight's flag
+    EXPECT_TRUE(updateOn);
     EXPECT_FALSE(pane->Frame(0).chkPlayer->isEnabled());
 }
 

@@ -34,7 +34,7 @@ TEST_F(FlightPopup, ChangeAircraftOpensTheChooserForTheFocusRowAndShowsTheResult
     EXPECT_EQ(FlightAt(1).AircraftClass, "LAGG_3SERIES29");
     EXPECT_EQ(RowOf(1)->text(0), "LaGG-3");
     EXPECT_TRUE(RowOf(1)->isSelected());
-    EXPECT_EQ(ctx.missions.CurFlight, 1);
+    EXPECT_EQ(ctx.document.CurFlight(), 1);
     EXPECT_TRUE(Mission().Player.isEmpty());
     EXPECT_TRUE(pane->PlayerStatusText().isEmpty());
     ASSERT_EQ(env.prompts.Records().size(), 1);
@@ -53,7 +53,7 @@ TEST_F(FlightPopup, ChangeAircraftOpensTheChooserForTheFocusRowAndShowsTheResult
     EXPECT_TRUE(env.prompts.Records().isEmpty());
 }
 
-TEST_F(FlightPopup, MarkingsOnSwitchesEverySelectedPlaneWithoutCountingAsAnEdit) {
+TEST_F(FlightPopup, MarkingsOnSwitchesEverySelectedPlaneAndCountsAsAnEdit) {
     MissionRecord m;
     m.Flights = {MakeFlight("r0100", "I_16TYPE24", "3"), MakeFlight("r0101", "I_16TYPE24", "2")};
     Show(m);
@@ -62,13 +62,17 @@ TEST_F(FlightPopup, MarkingsOnSwitchesEverySelectedPlaneWithoutCountingAsAnEdit)
     EXPECT_FALSE(Item(2)->isChecked());
     for (int p = 0; p < 3; ++p) {
         EXPECT_EQ(FlightAt(0).Slots[p].NumberOn, "0");
-        EXPECT_EQ(ctx.missions.MissionSnapshot[0].Flights[0].Slots[p].NumberOn, "0");
+        EXPECT_EQ(ctx.document.State().MissionSnapshot[0].Flights[0].Slots[p].NumberOn, "");  // baseline kept
         EXPECT_FALSE(pane->Frame(p).chkMark->isChecked());
         EXPECT_EQ(flights::ForeRef(pane->Frame(p).chkMark), flights::kRed);  // default skin, markings off
     }
     EXPECT_EQ(FlightAt(0).Slots[3].NumberOn, "");
     EXPECT_EQ(FlightAt(1).Slots[0].NumberOn, "");
-    EXPECT_EQ(modifiedSpy->count(), 0);
+    EXPECT_EQ(modifiedSpy->count(), 1);
+    EXPECT_TRUE(updateOn);
+    // Switched back, the mission is as read again.
+    Item(2)->trigger();
+    EXPECT_EQ(FlightAt(0).Slots[0].NumberOn, "");
     EXPECT_FALSE(updateOn);
 }
 
@@ -89,7 +93,7 @@ TEST_F(FlightPopup, RemoveAsksThenDropsTheSelectedFlightsAndShowsTheSecond) {
     Item(5)->trigger();
     ASSERT_EQ(Mission().Flights.size(), 2);
     EXPECT_EQ(FlightAt(1).WingName, "r0103");
-    EXPECT_EQ(ctx.missions.CurFlight, 1);
+    EXPECT_EQ(ctx.document.CurFlight(), 1);
     EXPECT_TRUE(RowOf(1)->isSelected());
     EXPECT_EQ(pane->ListWidgets().fraGroup->title(), "LaGG-3");
     EXPECT_TRUE(updateOn);
@@ -139,7 +143,10 @@ TEST_F(FlightPopup, EditWaypointsRunsTheEditorThenChecksForChanges) {
     Show(m);
     EXPECT_EQ(Item(6)->text(), "Edit Waypoints (1)");
     pane->SetFlightWindows({.EditWaypoints = [this] {
-        FlightAt(ctx.missions.CurFlight).Waypoints[1].Altitude = "2000";
+        // An editor and its caller: the edited route goes through the document.
+        QList<WaypointRecord> route = FlightAt(ctx.document.CurFlight()).Waypoints;
+        route[1].Altitude = "2000";
+        ctx.document.ReplaceRoute(ctx.document.CurFlight(), route);
     }});
     Item(6)->trigger();
     EXPECT_EQ(modifiedSpy->count(), 1);
@@ -194,6 +201,7 @@ TEST_F(FlightPopup, TheProgramsWindowsAnswerTheCommands) {
     answer("none");
     modifiedSpy->clear();
     Item(6)->trigger();
-    EXPECT_EQ(modifiedSpy->count(), 1);
+    // Closed without an edit: the route it hands back changes nothing.
+    EXPECT_EQ(modifiedSpy->count(), 0);
     EXPECT_EQ(shown, (QStringList{"frmChgAC", "frmWPEdit", "frmWP"}));
 }

@@ -138,7 +138,7 @@ protected:
         ASSERT_TRUE(Dangling(Shown(), ctx.tables).isEmpty()) << Dangling(Shown(), ctx.tables).join('|').toStdString();
     }
     MissionRecord ReadBack() { return ReadMissionFile(env.log, path); }
-    const MissionRecord& Shown() const { return ctx.missions.MissionArray.at(ctx.missions.CurMission); }
+    const MissionRecord& Shown() const { return *ctx.document.Current(); }
     int FlightNamed(const QString& wing) const {
         for (int i = 0; i < Shown().Flights.size(); ++i)
             if (Shown().Flights[i].WingName == wing) return i;
@@ -339,7 +339,7 @@ TEST_F(FlightRefsWindow, AIOnlyOnSeveralFlightsStopsShowingThePlayer) {
     Select({"1GvIAP00", "III_JG5200"});
     ASSERT_EQ(pane->FlightSelectionMode(), "multiple");
     env.prompts.QueueAnswer(MsgAnswer::Yes);
-    QTest::mouseClick(pane->PanelWidgets().chkAI, Qt::LeftButton);
+    pane->PanelWidgets().chkAI->click();
     EXPECT_EQ(env.prompts.Texts(),
               QStringList{"This will clear the player selected plane.\nIs this what you want to do?"});
     EXPECT_EQ(PlayerPanel(), "");

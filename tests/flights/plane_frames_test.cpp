@@ -12,7 +12,7 @@ class PlaneFrames : public FlightsTest {
 protected:
     PlaneFrames() { UseSmallTables(); }
     const PlaneFrameWidgets& F(int i) const { return pane->Frame(i); }
-    PlaneSlot& Slot(int flight, int i) { return FlightAt(flight).Slots[i]; }
+    const PlaneSlot& Slot(int flight, int i) const { return FlightAt(flight).Slots[i]; }
 };
 
 TEST_F(PlaneFrames, OnlyThePlanesOfTheFlightAreFilledAndEnabled) {
@@ -141,11 +141,10 @@ TEST_F(PlaneFrames, TypedNoseArtIsStoredAsTyped) {
         edit->setText(c.typed);
         EXPECT_EQ(Slot(0, 0).NoseArt, c.stored) << c.typed;
     }
-    // Typing back the baseline value asks for no SetModify.
-    modifiedSpy->clear();
+    // Typing back the baseline value leaves the mission unmodified.
     edit->setText("lucky_lady");
     EXPECT_EQ(Slot(0, 0).NoseArt, "lucky_lady.bmp");
-    EXPECT_EQ(modifiedSpy->count(), 0);
+    EXPECT_FALSE(updateOn);
 }
 
 TEST_F(PlaneFrames, PlaneSkillsFollowCustom) {
@@ -162,8 +161,10 @@ TEST_F(PlaneFrames, PlaneSkillsFollowCustom) {
     F(0).cboSL->setCurrentIndex(2);
     EXPECT_EQ(Slot(0, 0).Skill, "2");
     EXPECT_EQ(modifiedSpy->count(), 1);
-    F(0).cboSL->setCurrentIndex(1);  // the baseline again: no SetModify
-    EXPECT_EQ(modifiedSpy->count(), 1);
+    EXPECT_TRUE(updateOn);
+    F(0).cboSL->setCurrentIndex(1);  // the baseline again: unmodified
+    EXPECT_EQ(modifiedSpy->count(), 2);
+    EXPECT_FALSE(updateOn);
 
     ClickRow(1);
     EXPECT_FALSE(F(0).cboSL->isEnabled());

@@ -36,7 +36,7 @@ protected:
         }});
     }
     const PlaneFrameWidgets& F(int i) const { return pane->Frame(i); }
-    PlaneSlot& Slot(int flight, int i) { return FlightAt(flight).Slots[i]; }
+    const PlaneSlot& Slot(int flight, int i) const { return FlightAt(flight).Slots[i]; }
     void Click(QLabel* label, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(label, button); }
 
     QString game, skins;
@@ -58,7 +58,7 @@ TEST_F(PlaneImages, ABlueSkinLabelShowsThePreviewElseTheSkinFile) {
     EXPECT_TRUE(env.prompts.Records().isEmpty());
 }
 
-TEST_F(PlaneImages, AFileGoneFromDiskLosesItsReferenceWithoutCountingAsAnEdit) {
+TEST_F(PlaneImages, AFileGoneFromDiskLosesItsReferenceAndCountsAsAnEdit) {
     MissionRecord m;
     m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1")};
     m.Flights[0].Slots[0].Pilot = "pilot_summer.bmp";
@@ -72,7 +72,8 @@ TEST_F(PlaneImages, AFileGoneFromDiskLosesItsReferenceWithoutCountingAsAnEdit) {
     EXPECT_TRUE(Slot(0, 0).Pilot.isEmpty());
     EXPECT_EQ(ForeRef(F(0).lbl3), kBlack);
     EXPECT_TRUE(viewed.isEmpty());
-    EXPECT_FALSE(updateOn);
+    // The lost reference is kept until saved or answered like any other change.
+    EXPECT_TRUE(updateOn);
 }
 
 TEST_F(PlaneImages, RedLabelsReportTheMissingFile) {
@@ -181,8 +182,8 @@ TEST_F(PlaneImages, ChangeFlightSkinGivesEverySelectedPlaneTheSkinWithMarkingsOf
     EXPECT_EQ(Slot(2, 0).Skin, "");
     EXPECT_TRUE(updateOn);
 
-    ClickRow(ctx.missions.CurFlight);
-    const int shown = ctx.missions.CurFlight;
+    ClickRow(ctx.document.CurFlight());
+    const int shown = ctx.document.CurFlight();
     EXPECT_EQ(F(0).cboAPSkin->currentText(), "Winter");
     EXPECT_FALSE(F(0).chkMark->isChecked());
     EXPECT_FALSE(pane->ListWidgets().mnuAC[2]->isChecked());

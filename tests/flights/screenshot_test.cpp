@@ -24,7 +24,7 @@ TEST_F(FlightsTest, PaneDrawsAFilledMission) {
     m.Flights[0].Slots[2].NumberOn = "0";
     Show(m);
     ClickRow(0);
-    EXPECT_EQ(ctx.missions.CurFlight, 0);
+    EXPECT_EQ(ctx.document.CurFlight(), 0);
     const QPixmap shot = pane->grab();
     EXPECT_FALSE(shot.isNull());
     const QString dir = qEnvironmentVariable("ZEV_SHOT_DIR");

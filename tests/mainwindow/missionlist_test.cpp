@@ -16,14 +16,14 @@ using Result = frmZEV::StartResult;
 TEST_F(WindowTest, EmptyFolderShowsNothingAndDisablesEditing) {
     ASSERT_EQ(Launch(), Result::Run);
     EXPECT_EQ(Find<QListWidget>("lstMission")->count(), 0);
-    EXPECT_TRUE(ctx.missions.MissionArray.isEmpty());
-    EXPECT_TRUE(ctx.missions.MissionSnapshot.isEmpty());
+    EXPECT_TRUE(ctx.document.State().MissionArray.isEmpty());
+    EXPECT_TRUE(ctx.document.State().MissionSnapshot.isEmpty());
     EXPECT_FALSE(Find<QGroupBox>("fraMission")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("cmd_3")->isEnabled());
     // No handler reads a mission that is not there.
     Find<QComboBox>("cboWeather")->activated(2);
     ClickRow(0);
-    EXPECT_TRUE(ctx.missions.MissionArray.isEmpty());
+    EXPECT_TRUE(ctx.document.State().MissionArray.isEmpty());
 }
 
 TEST_F(WindowTest, ListShowsTheFolderAndSelectsTheCommandLineMission) {
@@ -32,7 +32,7 @@ TEST_F(WindowTest, ListShowsTheFolderAndSelectsTheCommandLineMission) {
     ASSERT_EQ(Launch({missionFolder + "/beta.mis"}), Result::Run);
     auto* list = Find<QListWidget>("lstMission");
     EXPECT_EQ(Rows(list), QStringList({"alpha", "beta", "gamma"}));
-    EXPECT_EQ(ctx.missions.CurMission, 1);
+    EXPECT_EQ(ctx.document.CurMission(), 1);
     EXPECT_EQ(list->currentRow(), 1);
 }
 
@@ -43,7 +43,7 @@ TEST_F(WindowTest, BriefingOnTheCommandLineWantsItsMission) {
     env.WriteFile("missions/orphan.properties", "Name orphan\r\n");
     ASSERT_EQ(Launch({missionFolder + "/beta.properties"}), Result::Run);
     EXPECT_TRUE(ctx.OpenBriefing);
-    EXPECT_EQ(ctx.missions.CurMission, 1);
+    EXPECT_EQ(ctx.document.CurMission(), 1);
 }
 
 TEST_F(WindowTest, BriefingWithoutItsMissionIsNotOpened) {
@@ -51,7 +51,7 @@ TEST_F(WindowTest, BriefingWithoutItsMissionIsNotOpened) {
     env.WriteFile("missions/orphan.properties", "Name orphan\r\n");
     ASSERT_EQ(Launch({missionFolder + "/orphan.properties"}), Result::Run);
     EXPECT_FALSE(ctx.OpenBriefing);
-    EXPECT_EQ(ctx.missions.CurMission, 0);
+    EXPECT_EQ(ctx.document.CurMission(), 0);
 }
 
 TEST_F(WindowTest, ExclusionListLeavesMissionsOut) {
@@ -70,7 +70,7 @@ TEST_F(WindowTest, RightClickOpensThePopupWithoutMovingTheSelection) {
     EXPECT_TRUE(popup->isVisible());
     popup->close();
     EXPECT_EQ(Find<QListWidget>("lstMission")->currentRow(), 0);
-    EXPECT_EQ(ctx.missions.CurMission, 0);
+    EXPECT_EQ(ctx.document.CurMission(), 0);
 }
 
 TEST_F(WindowTest, ClickAndKeyShowTheChosenMission) {
@@ -79,9 +79,9 @@ TEST_F(WindowTest, ClickAndKeyShowTheChosenMission) {
     WriteMission("gamma.mis", SampleMission());
     ASSERT_EQ(Launch(), Result::Run);
     ClickRow(2);
-    EXPECT_EQ(ctx.missions.CurMission, 2);
+    EXPECT_EQ(ctx.document.CurMission(), 2);
     KeyToRow(1);
-    EXPECT_EQ(ctx.missions.CurMission, 1);
+    EXPECT_EQ(ctx.document.CurMission(), 1);
 }
 
 TEST_F(WindowTest, VanishedMissionKeepsTheStoredGamePath) {
@@ -117,7 +117,7 @@ TEST_F(WindowTest, DirectoryLoadsTheChosenFolder) {
     EXPECT_EQ(env.settings.Get("LastDirPath"), env.Root() + "/other/");
     EXPECT_EQ(Find<QLabel>("staBar_1")->text(), env.Root() + "/other/");
     EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"one", "two"}));
-    EXPECT_EQ(ctx.missions.CurMission, 0);
+    EXPECT_EQ(ctx.document.CurMission(), 0);
 }
 
 TEST_F(WindowTest, DirectoryToAnEmptyFolderEmptiesTheWindow) {
@@ -126,7 +126,7 @@ TEST_F(WindowTest, DirectoryToAnEmptyFolderEmptiesTheWindow) {
     dialogs.QueuePath(env.MakeFolder("empty"));
     Find<QPushButton>("cmd_0")->click();
     EXPECT_EQ(Find<QListWidget>("lstMission")->count(), 0);
-    EXPECT_TRUE(ctx.missions.MissionArray.isEmpty());
+    EXPECT_TRUE(ctx.document.State().MissionArray.isEmpty());
     EXPECT_FALSE(Find<QGroupBox>("fraMission")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("cmd_3")->isEnabled());
 }

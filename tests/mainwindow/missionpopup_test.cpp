@@ -45,7 +45,7 @@ protected:
         return QDir(env.Path(folder)).entryList(QDir::Files, QDir::Name);
     }
     const MissionRecord& Shown() const {
-        return ctx.missions.MissionArray.at(ctx.missions.CurMission);
+        return ctx.document.State().MissionArray.at(ctx.document.CurMission());
     }
     bool UpdateLit() { return Find<QPushButton>("cmd_3")->isEnabled(); }
 
@@ -108,7 +108,7 @@ TEST_F(MissionPopupTest, SaveAsCopiesThePairAndRemembersTheFolder) {
     EXPECT_EQ(env.settings.Get("LastSavAsPath"), elsewhere + "/");
 
     // Onto the mission itself: nothing happens, the edits on screen stay.
-    ctx.missions.MissionArray[0].CloudType = "5";
+    ctx.document.SetHeader(MissionDocument::HeaderField::CloudType, "5");
     dialogs.QueuePath(missionFolder + "/alpha.mis");
     Pop(5);
     EXPECT_EQ(Shown().CloudType, "5");
@@ -143,8 +143,7 @@ TEST_F(MissionPopupTest, CaseRenameShowsTheNameAndLaterSavesGoToTheRenamedFile) 
 
     // An edit and "Update" write the file under its new name; no file of the old name
     // comes back.
-    ctx.missions.MissionArray[0].CloudType = "4";
-    ctx.missions.MissionArray[0].IsModified = true;
+    ctx.document.SetHeader(MissionDocument::HeaderField::CloudType, "4");
     Find<QPushButton>("cmd_3")->setEnabled(true);
     Find<QPushButton>("cmd_3")->click();
     EXPECT_EQ(Files(), QStringList({"My First_mission.mis", "My First_mission.properties"}));

@@ -29,7 +29,7 @@ protected:
         Window().show();
     }
     const MissionRecord& Shown() const {
-        return ctx.missions.MissionArray.at(ctx.missions.CurMission);
+        return ctx.document.State().MissionArray.at(ctx.document.CurMission());
     }
     bool UpdateLit() { return Find<QPushButton>("cmd_3")->isEnabled(); }
     void LeaveBox(QWidget* box) {
@@ -57,7 +57,7 @@ TEST_F(PanelTest, ShowsTheMissionWithoutChangingIt) {
     EXPECT_EQ(Shown().MissionTime, "12");
     EXPECT_FALSE(Shown().IsModified);
     EXPECT_FALSE(UpdateLit());
-    EXPECT_FALSE(ctx.Loading);
+    EXPECT_FALSE(Find<QComboBox>("cboWeather")->signalsBlocked());
 }
 
 TEST_F(PanelTest, CloudHeightIsShownClampedWhileTheRecordKeepsIt) {
@@ -204,7 +204,7 @@ TEST_F(PanelTest, NoFlightsNoStationaryAircraft) {
     EXPECT_FALSE(Find<QPushButton>("cmdCount")->isEnabled());
     EXPECT_EQ(Find<QLabel>("lbl_9")->toolTip(), "No stationary aircraft for this mission");
     EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "50");
-    EXPECT_FALSE(ctx.Loading);
+    EXPECT_FALSE(Find<QComboBox>("cboWeather")->signalsBlocked());
 }
 
 TEST_F(PanelTest, SpawnPointsItemOnlyForMissionsWithHomeBases) {

@@ -61,13 +61,13 @@ TEST_P(SaveRuleTest, LeavingTheEditedMission) {
         EXPECT_EQ(texts, QStringList{"Do you wish to save the changes to this mission?"});
     else
         EXPECT_TRUE(texts.isEmpty()) << texts.join('|').toStdString();
-    EXPECT_EQ(ctx.missions.CurMission, c.shown);
+    EXPECT_EQ(ctx.document.CurMission(), c.shown);
     EXPECT_EQ(ReadBack(env, alpha).TimeConstant, c.saved ? 1 : 0);
     if (!c.saved) EXPECT_EQ(ReadBytes(alpha), alphaBytes);
     EXPECT_EQ(UpdateLit(), c.updateLit);
     // What is on screen is what the record says.
     EXPECT_EQ(Find<QCheckBox>("chkST")->isChecked(),
-              ctx.missions.MissionArray.at(ctx.missions.CurMission).TimeConstant == 1);
+              ctx.document.State().MissionArray.at(ctx.document.CurMission()).TimeConstant == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,8 +91,8 @@ TEST_F(SaveTest, CancelKeepsTheEditsAndTheHighlight) {
     env.prompts.QueueAnswer(MsgAnswer::Cancel);
     ClickRow(1);
     EXPECT_EQ(Find<QListWidget>("lstMission")->currentRow(), 1);
-    EXPECT_EQ(ctx.missions.MissionArray.at(0).TimeConstant, 1);
-    EXPECT_TRUE(ctx.missions.MissionArray.at(0).IsModified);
+    EXPECT_EQ(ctx.document.State().MissionArray.at(0).TimeConstant, 1);
+    EXPECT_TRUE(ctx.document.State().MissionArray.at(0).IsModified);
 }
 
 TEST_F(SaveTest, UpdateWritesTheEditAndKeepsABackup) {
@@ -102,9 +102,9 @@ TEST_F(SaveTest, UpdateWritesTheEditAndKeepsABackup) {
     EXPECT_EQ(ReadBack(env, alpha).TimeConstant, 1);
     EXPECT_EQ(ReadBytes(env.paths.BackupFolder() + "/alpha.mis.bak"), alphaBytes);
     // The folder was loaded again: the mission is shown as read back.
-    EXPECT_EQ(ctx.missions.CurMission, 0);
+    EXPECT_EQ(ctx.document.CurMission(), 0);
     EXPECT_TRUE(Find<QCheckBox>("chkST")->isChecked());
-    EXPECT_FALSE(ctx.missions.MissionArray.at(0).IsModified);
+    EXPECT_FALSE(ctx.document.State().MissionArray.at(0).IsModified);
 }
 
 TEST_F(SaveTest, UpdateShowsTheCommandLineMissionAgain) {
@@ -112,12 +112,12 @@ TEST_F(SaveTest, UpdateShowsTheCommandLineMissionAgain) {
     WriteMission("beta.mis", SampleMission());
     ASSERT_EQ(Launch({missionFolder + "/beta.mis"}), Result::Run);
     Window().show();
-    ASSERT_EQ(ctx.missions.CurMission, 1);
+    ASSERT_EQ(ctx.document.CurMission(), 1);
     ClickRow(0);
-    ASSERT_EQ(ctx.missions.CurMission, 0);
+    ASSERT_EQ(ctx.document.CurMission(), 0);
     Find<QCheckBox>("chkST")->click();
     Find<QPushButton>("cmd_3")->click();
-    EXPECT_EQ(ctx.missions.CurMission, 1);
+    EXPECT_EQ(ctx.document.CurMission(), 1);
     EXPECT_EQ(Find<QListWidget>("lstMission")->currentRow(), 1);
     EXPECT_EQ(ReadBack(env, alpha).TimeConstant, 1);
 }
@@ -136,7 +136,7 @@ TEST_F(SaveTest, FailedSaveKeepsTheEditsOnScreen) {
     EXPECT_FALSE(env.prompts.Records().isEmpty());
     EXPECT_EQ(ReadBytes(alpha), alphaBytes);
     EXPECT_TRUE(UpdateLit());
-    EXPECT_EQ(ctx.missions.MissionArray.at(0).TimeConstant, 1);
+    EXPECT_EQ(ctx.document.State().MissionArray.at(0).TimeConstant, 1);
     EXPECT_TRUE(Find<QCheckBox>("chkST")->isChecked());
 
     // "Exit" answered Yes stays open when the save fails.

@@ -1,5 +1,6 @@
 // Start-up and shut-down: the caption, the log, the single instance, the game-folder
 // loop, the settings read at start and written at the end.
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 
@@ -23,7 +24,7 @@ TEST_F(WindowTest, StartShowsCaptionAndLogsTheStart) {
     EXPECT_EQ(env.settings.Get("GamePath"), gameFolder);
     EXPECT_TRUE(FolderExists(ctx.AircraftImagesPath));
     EXPECT_EQ(ctx.MissionFolder, missionFolder);
-    EXPECT_FALSE(ctx.Loading);
+    EXPECT_FALSE(Find<QComboBox>("cboWeather")->signalsBlocked());
 }
 
 TEST_F(WindowTest, SecondStartLeavesTheRunningInstanceAlone) {

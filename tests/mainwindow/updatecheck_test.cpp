@@ -142,7 +142,7 @@ TEST_F(WindowTest, FileExitEndsWithoutTheSaveQuestion) {
     WriteMission("alpha.mis", SampleMission());
     ASSERT_EQ(Launch(), frmZEV::StartResult::Run);
     Window().show();
-    ctx.missions.MissionArray[0].CloudType = "5";
+    ctx.document.SetHeader(MissionDocument::HeaderField::CloudType, "5");
     Find<QPushButton>("cmd_3")->setEnabled(true);
     env.prompts.Clear();
     Find<QAction>("mnuExit")->trigger();

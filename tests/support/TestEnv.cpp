@@ -71,6 +71,12 @@ void ShowFixtureMission(MissionState& missions, ErrorLog& log, const QString& fi
     missions.CurMission = 1;
 }
 
+void ShowFixtureMission(MissionDocument& document, ErrorLog& log, const QString& fixture) {
+    MissionState missions;
+    ShowFixtureMission(missions, log, fixture);
+    document.Reset(missions);
+}
+
 MissionRecord ReadMissionFile(ErrorLog& log, const QString& path) {
     const QFileInfo file(path);
     MissionState state;

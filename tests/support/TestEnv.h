@@ -45,6 +45,7 @@ QString FixturePath(const QString& relative);
 // folder, after an empty one, makes it current and takes the baseline, as a shown
 // mission stands. Fails the test when it does not read completely.
 void ShowFixtureMission(MissionState& missions, ErrorLog& log, const QString& fixture);
+void ShowFixtureMission(MissionDocument& document, ErrorLog& log, const QString& fixture);
 
 // The mission file at path as the reader makes it (as saved missions are read back).
 MissionRecord ReadMissionFile(ErrorLog& log, const QString& path);

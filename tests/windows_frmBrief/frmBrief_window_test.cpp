@@ -245,8 +245,9 @@ TEST_F(BriefWindow, AircraftCountIsNeverLabelled) {
     f.AircraftClass = "I_16TYPE24";
     f.Planes = "4";
     m.Flights = {f};
-    ctx.missions.MissionArray = {m};
-    ctx.missions.CurMission = 0;
+    MissionState state;
+    state.MissionArray = {m};
+    ctx.document.Reset(state);
 
     Open();
     Trigger("mnuLabel");

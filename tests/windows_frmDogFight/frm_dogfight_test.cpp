@@ -25,12 +25,16 @@ class DogFightTest : public ::testing::Test {
 protected:
     DogFightTest() : ctx(env.Services()) {
         env.WriteFile("app/ZEV_DF.txt", ReadBytes(FixturePath("windows_bases/ZEV_DF.txt")));
-        ShowFixtureMission(ctx.missions, env.log, "windows_bases/DF_Bases.mis");
+        ShowFixtureMission(ctx.document, env.log, "windows_bases/DF_Bases.mis");
     }
 
     void Open() {
         win = std::make_unique<frmDogFight>(ctx);
         win->SetIdx(1);
+        // As the caller does: Apply's result is applied through the document.
+        QObject::connect(win.get(), &QDialog::finished, win.get(), [this] {
+            if (win->frmCancel() == 0) ctx.document.ReplaceBornPlaces(win->WorkingCopy());
+        });
         win->show();
     }
     template <typename T>
@@ -56,7 +60,9 @@ protected:
         while (upd->Value() < base) QTest::mouseClick(upd->UpButton(), Qt::LeftButton);
         while (upd->Value() > base) QTest::mouseClick(upd->DownButton(), Qt::LeftButton);
     }
-    QList<BornPlaceRecord>& LiveBases() { return ctx.missions.MissionArray[1].BornPlaces; }
+    const QList<BornPlaceRecord>& LiveBases() const { return ctx.document.Missions()[1].BornPlaces; }
+    // Sets the shown mission's bases before the window opens.
+    void UseBases(QList<BornPlaceRecord> bases) { ctx.document.ReplaceBornPlaces(bases); }
 
     TestEnv env;
     AppContext ctx;
@@ -159,8 +165,8 @@ TEST_F(DogFightTest, ApplyStoresColourSizeAndListsIntoTheLiveRecordOnly) {
     EXPECT_EQ(b.Y, 60000);
     EXPECT_EQ(b.MoreFields, "0 1 1000 0 0 0 0 0 0 0");
     EXPECT_EQ(LiveBases()[2].Radius, 12000);  // shown at the slider's end, never stored
-    EXPECT_EQ(ctx.missions.MissionSnapshot[1].BornPlaces[1].Army, 2);
-    EXPECT_TRUE(IsMissionModified(ctx.missions, 1));
+    EXPECT_EQ(ctx.document.State().MissionSnapshot[1].BornPlaces[1].Army, 2);
+    EXPECT_TRUE(IsMissionModified(ctx.document.State(), 1));
 }
 
 TEST_F(DogFightTest, CancelAndTheCloseBoxStoreNothing) {
@@ -177,7 +183,7 @@ TEST_F(DogFightTest, CancelAndTheCloseBoxStoreNothing) {
             Click("cmd_1");
         EXPECT_EQ(win->frmCancel(), -1) << closeBox;
         EXPECT_EQ(LiveBases(), before);
-        EXPECT_EQ(ctx.missions.MissionSnapshot[1].BornPlaces, before);
+        EXPECT_EQ(ctx.document.State().MissionSnapshot[1].BornPlaces, before);
     }
     Open();  // shows the bases as before
     EXPECT_EQ(Get<QComboBox>("cbo")->currentText(), "Red");
@@ -204,7 +210,9 @@ TEST_F(DogFightTest, DefaultAsksAndOnlyYesEmptiesTheList) {
 }
 
 TEST_F(DogFightTest, AnArmyWithoutAColourStillShowsItsBase) {
-    LiveBases()[0].Army = 17;
+    QList<BornPlaceRecord> bases = LiveBases();
+    bases[0].Army = 17;
+    UseBases(bases);
     Open();
     StepTo(1);
     StepTo(0);
@@ -217,7 +225,7 @@ TEST_F(DogFightTest, AnArmyWithoutAColourStillShowsItsBase) {
 }
 
 TEST_F(DogFightTest, AGroupWithoutBasesOpensWithNothingToEdit) {
-    LiveBases().clear();
+    UseBases({});
     Open();
     EXPECT_EQ(Get<QLabel>("lbl")->text(), "0");
     EXPECT_FALSE(Get<QComboBox>("cbo")->isEnabled());

@@ -36,7 +36,7 @@ protected:
                                    {"de", "Germany", "blue", "de"},
                                    {"it", "Italy", "blue", "it"},
                                    {"un", "None", "z", "un"}};
-        ShowFixtureMission(ctx.missions, env.log, "windows_bases/DF_Bases.mis");
+        ShowFixtureMission(ctx.document, env.log, "windows_bases/DF_Bases.mis");
         linesAsRead = Lines();
     }
 
@@ -45,6 +45,10 @@ protected:
         win->SetChooser([this](const QString& plane, const QString& squadron, QWidget*) {
             calls.append({plane, squadron});
             return answer;
+        });
+        // As the caller does: a result is applied through the document.
+        QObject::connect(win.get(), &QDialog::finished, win.get(), [this] {
+            if (win->Modified()) ctx.document.ReplaceFileLines(win->FileLines());
         });
         win->show();
     }
@@ -71,7 +75,7 @@ protected:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
     }
-    QStringList& Lines() { return ctx.missions.MissionArray[1].FileLines; }
+    const QStringList& Lines() const { return ctx.document.Missions()[1].FileLines; }
 
     TestEnv env;
     AppContext ctx;
@@ -127,8 +131,8 @@ TEST_F(StaticTest, ChangeGivesEverySelectedRowTheChosenTypeAndCountry) {
     EXPECT_EQ(Lines()[r[2].LineIndex], "  3_Static vehicles.planes.Plane$JU_87D3 1 26000.00 52000.00 45.00 0.0 it");
     for (int i : {r[1].LineIndex, r[3].LineIndex}) EXPECT_EQ(Lines()[i], linesAsRead[i]);
     EXPECT_EQ(Lines().size(), linesAsRead.size());
-    EXPECT_EQ(ctx.missions.MissionSnapshot[1].FileLines, linesAsRead);
-    EXPECT_TRUE(IsMissionModified(ctx.missions, 1));
+    EXPECT_EQ(ctx.document.State().MissionSnapshot[1].FileLines, linesAsRead);
+    EXPECT_TRUE(IsMissionModified(ctx.document.State(), 1));
 }
 
 TEST_F(StaticTest, TheCodesLettersElsewhereInTheLineStay) {

@@ -44,10 +44,11 @@ void WpTest::UseFlights(const QList<FlightRecord>& flights, int current) {
     m.Loaded = true;
     m.MissionFile = "Test.mis";
     m.Flights = flights;
-    ctx.missions.MissionArray = {m};
-    ctx.missions.MissionSnapshot = ctx.missions.MissionArray;
-    ctx.missions.CurMission = 0;
-    ctx.missions.CurFlight = current;
+    MissionState state;
+    state.MissionArray = {m};
+    state.MissionSnapshot = state.MissionArray;
+    state.CurFlight = current;
+    ctx.document.Reset(state);
 }
 
 void WpTest::UseFixture(const QString& name, int current) {
@@ -56,13 +57,14 @@ void WpTest::UseFixture(const QString& name, int current) {
     m.Folder = QFileInfo(path).absolutePath() + "/";
     m.MissionFile = name;
     m.BaseName = QFileInfo(name).completeBaseName();
-    ctx.missions.MissionArray = {m};
+    MissionState state;
+    state.MissionArray = {m};
     const MissionReaderServices services{env.log, &env.prompts, "ZEV", [](const QString&) { return QString(); },
                                          [](const QString&) { return QString(); }};
-    ASSERT_EQ(LoadMission(ctx.missions, 0, services), ReadOutcome::Read);
-    ctx.missions.MissionSnapshot = ctx.missions.MissionArray;
-    ctx.missions.CurMission = 0;
-    ctx.missions.CurFlight = current;
+    ASSERT_EQ(LoadMission(state, 0, services), ReadOutcome::Read);
+    state.MissionSnapshot = state.MissionArray;
+    state.CurFlight = current;
+    ctx.document.Reset(state);
 }
 
 frmWP& WpTest::Open() {

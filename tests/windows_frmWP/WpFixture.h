@@ -34,7 +34,10 @@ protected:
     QPushButton& Button(int index) const;
     QRadioButton& Option(int index) const;
     QStringList RowTexts(int row) const;
-    QList<WaypointRecord>& Route() { return ctx.missions.MissionArray[0].Flights[ctx.missions.CurFlight].Waypoints; }
+    // The route as the open window has it (its copy), else as the document has it.
+    QList<WaypointRecord> Route() const {
+        return window ? window->Route() : ctx.document.Missions()[0].Flights[ctx.document.CurFlight()].Waypoints;
+    }
 
     // A mouse click (press and release) on a cell; rows and columns as the grid counts them.
     void Click(int row, int column, Qt::MouseButton button = Qt::LeftButton,

@@ -55,9 +55,10 @@ TEST_F(WpEditTest, TextThatIsNoNumberBringsBackTheCell) {
     EXPECT_EQ(Grid().CellText(2, 4), "300");
     // The altitude filter lets no letters in.
     TypeInto(3, 3, "12ab");
-    EXPECT_EQ(Route()[2].Altitude, "12");
-    Route()[2].Altitude = "1000";
-    EXPECT_EQ(Route(), before);
+    QList<WaypointRecord> after = Route();
+    EXPECT_EQ(after[2].Altitude, "12");
+    after[2].Altitude = "1000";
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(WpEditTest, EscapeLeavesTheCellAsItWas) {
@@ -151,7 +152,9 @@ TEST_F(WpEditTest, BulkEnablesApplyOnlyForAChangeFromTheBaseline) {
     EXPECT_FALSE(Button(0).isEnabled());
 
     // A waypoint that the baseline lacks is a change, not a failure.
-    ctx.missions.MissionSnapshot[0].Flights[0].Waypoints.resize(2);
+    MissionState state = ctx.document.State();
+    state.MissionSnapshot[0].Flights[0].Waypoints.resize(2);
+    ctx.document.Reset(state);
     SelectRows(4, 2, 4);
     env.prompts.QueueInput("300");
     Click(3, 4, Qt::RightButton);

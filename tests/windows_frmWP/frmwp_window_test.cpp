@@ -102,8 +102,9 @@ TEST_F(WpTest, TypePopUpOffersTakeOffFirstAndLandLast) {
     EXPECT_EQ(Route()[2].Altitude, "500");
     EXPECT_EQ(Grid().CellText(3, 2), "LANDING");
     EXPECT_FALSE(Button(0).isEnabled());
-    // The type is part of the comparison, so the caller's SetModify sees the change.
-    EXPECT_TRUE(IsMissionModified(ctx.missions, 0));
+    // The type is part of the comparison: applied as the caller does, the mission differs.
+    ctx.document.ReplaceRoute(ctx.document.CurFlight(), window->Route());
+    EXPECT_TRUE(IsMissionModified(ctx.document.State(), 0));
 }
 
 TEST_F(WpTest, TypePopUpNeedsOneRow) {
@@ -129,7 +130,7 @@ TEST_F(WpTest, OpensWithoutARoute) {
     EXPECT_TRUE(env.prompts.Records().isEmpty());
 
     // A current flight that does not exist shows the header alone too.
-    ctx.missions.CurFlight = 3;
+    ctx.document.SetCurFlight(3);
     Open();
     EXPECT_EQ(Grid().LastRow(), 0);
     EXPECT_EQ(window->findChild<QGroupBox*>("fra")->title(), "Edit");

@@ -132,9 +132,7 @@ int FlightsPane::FocusRowFlight() const {
 QList<int> FlightsPane::SelectedFlights() const {
     QList<int> result;
     const QTreeWidget* lst = list_.lstPlanes;
-    const int count = ctx_.missions.CurMission >= 0 &&
-                              ctx_.missions.CurMission < ctx_.missions.MissionArray.size()
-                          ? int(ctx_.missions.MissionArray[ctx_.missions.CurMission].Flights.size())
+    const int count = CurMissionRecord() ? int(CurMissionRecord()->Flights.size())
                           : 0;
     for (int r = 0; r < lst->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* row = lst->topLevelItem(r);
@@ -151,7 +149,7 @@ void FlightsPane::PlaneChg(bool rebuild, int index, bool message) {
     int flight = index == -1 ? FocusRowFlight() : index;
     // The current flight always names a flight of the mission.
     if (flight < 0 || flight >= count) flight = 0;
-    curFlight() = flight;
+    Document().SetCurFlight(flight);
     if (count == 0) return;
     LoadFlight(flight);
     LoadPlanes();
@@ -175,7 +173,7 @@ void FlightsPane::OnSelectionChanged() {
     if (selected.isEmpty()) return;
     const int flight = FocusRowFlight();
     if (selected.size() >= 2) {
-        curFlight() = flight;
+        Document().SetCurFlight(flight);
         selectionMode_ = "multiple";
         MultiSelectMode();
         return;
@@ -188,7 +186,7 @@ void FlightsPane::OnSelectionChanged() {
 }
 
 void FlightsPane::ShowFlight(int flight) {
-    curFlight() = flight;
+    Document().SetCurFlight(flight);
     if (const FlightRecord* f = Flight(flight)) weapTag_ = f->AircraftClass;
     PlaneChg(false, -1, false);
 }

@@ -10,9 +10,9 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/LoadingGuard.h"
 #include "mainwindow/flights/UpDown.h"
 #include "services/Numbers.h"
+#include "services/gui/BlockedSignals.h"
 
 using namespace flights;
 
@@ -27,15 +27,20 @@ void SetTextQuietly(QLineEdit* box, const QString& text) {
 }
 }  // namespace
 
+// Showing a flight stores a few values again, as the user's choice would: a numeric
+// skill in its plain form, fuel and delay held to their ranges. Those go through the
+// document and count as edits.
 void FlightsPane::LoadFlight(int index) {
-    FlightRecord* f = Flight(index);
-    if (!f) {
+    const FlightRecord* record = Flight(index);
+    if (!record) {
         LogError(QString("Flight %1 does not exist").arg(index), "LoadFlight");
         return;
     }
-    bool wroteBack = false;
+    // A copy: the write-backs below change the record.
+    const FlightRecord flight = *record;
+    const FlightRecord* f = &flight;
+    const BlockedSignals quiet(PanelControls());
     {
-        LoadingGuard loading(ctx_.Loading);
         ctx_.FlightSupported = KnownAircraft(ctx_, f->AircraftClass);
 
         // A value outside the list's items is shown clamped; the record keeps it.
@@ -50,17 +55,14 @@ void FlightsPane::LoadFlight(int index) {
             const int shown = std::clamp(skill, 0, 4);
             panel_.cboSkill->setCurrentIndex(shown);
             const QString text = shown == 4 ? QString("Custom") : QString::number(shown);
-            if (shown == skill && f->Skill != text) {
-                f->Skill = text;
-                wroteBack = true;
-            }
+            if (shown == skill && f->Skill != text) Document().SetFlightField({index}, MissionDocument::FlightField::Skill, text);
         } else {
             panel_.cboSkill->setCurrentIndex(4);
         }
 
         LoadWepsCombo(f->AircraftClass);
         SetTextQuietly(panel_.txtFuel, f->Fuel);
-        wroteBack |= FuelLogic(f);
+        FuelLogic(index);
 
         if (!f->Weapons.isEmpty()) {
             const QString name = DisplayWeps(f->Weapons);
@@ -76,7 +78,7 @@ void FlightsPane::LoadFlight(int index) {
         }
 
         SetTextQuietly(panel_.txtDStart, NumberText(Val(f->StartTime)));
-        wroteBack |= DStartLogic(f);
+        DStartLogic(index);
         UpdateDelayLabel();
 
         panel_.chkAI->setChecked(!f->OnlyAI.isEmpty());
@@ -87,7 +89,6 @@ void FlightsPane::LoadFlight(int index) {
         list_.mnuAC[2]->setChecked(f->Slots.value(0).NumberOn.isEmpty());
         EnableFlightControls(ctx_.FlightSupported, true);
     }
-    if (wroteBack) EmitWriteBack();
 }
 
 void FlightsPane::UpdateDelayLabel() {
@@ -102,7 +103,7 @@ void FlightsPane::UpdateDelayLabel() {
 }
 
 void FlightsPane::LoadWepsCombo(const QString& aircraftClass) {
-    LoadingGuard loading(ctx_.Loading);
+    const QSignalBlocker quiet(panel_.cboWeap);
     panel_.cboWeap->clear();
     panel_.cboWeap->addItem("Default");
     const int index = AircraftIndex(ctx_, aircraftClass);
@@ -163,11 +164,9 @@ bool FlightsPane::ClampFuelText() {
     return true;
 }
 
-// Fuel write-back into one flight; true when the record changed.
-bool FlightsPane::FuelLogic(FlightRecord* target) {
-    if (!ClampFuelText() || !target || target->Fuel == panel_.txtFuel->text()) return false;
-    target->Fuel = panel_.txtFuel->text();
-    return true;
+// Fuel write-back into one flight.
+void FlightsPane::FuelLogic(int flight) {
+    if (ClampFuelText()) Document().SetFlightField({flight}, MissionDocument::FlightField::Fuel, panel_.txtFuel->text());
 }
 
 // The delayed-start box made a whole number within 0 to the up-down's maximum.
@@ -183,16 +182,14 @@ void FlightsPane::ClampDStartText() {
 }
 
 // Delayed-start write-back into one flight: the up-down follows the box and, when its
-// value moved, the box's text is stored. True when the record changed.
-bool FlightsPane::DStartLogic(FlightRecord* target) {
+// value moved, the box's text is stored.
+void FlightsPane::DStartLogic(int flight) {
     ClampDStartText();
     const int before = panel_.udDStart->Value();
     {
         const QSignalBlocker block(panel_.udDStart);
         panel_.udDStart->SetValue(int(std::nearbyint(Val(panel_.txtDStart->text()))));
     }
-    if (panel_.udDStart->Value() == before || !target || target->StartTime == panel_.txtDStart->text())
-        return false;
-    target->StartTime = panel_.txtDStart->text();
-    return true;
+    if (panel_.udDStart->Value() == before) return;
+    Document().SetFlightField({flight}, MissionDocument::FlightField::StartTime, panel_.txtDStart->text());
 }

@@ -1,6 +1,6 @@
 // What the flight panel's controls do when the user changes them. In multiple
-// selection the planes, skill, weapons, fuel and delay edits copy the whole panel into
-// every selected flight; "AI Only" always works on every selected flight.
+// selection an edit sets the one value the user changed on every selected flight, and
+// nothing else of those flights; "AI Only" always works on every selected flight.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +48,6 @@ bool FlightsPane::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) {
             panel_.udDStart->SetValue(int(std::nearbyint(Val(panel_.txtDStart->text()))));
-            emit modified();
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -56,52 +55,57 @@ bool FlightsPane::eventFilter(QObject* watched, QEvent* event) {
 
 bool FlightsPane::IsMultiple() const { return selectionMode_ == "multiple"; }
 
-// The flight a panel edit writes in single selection; null when the edit is done with:
-// while loading, with nothing chosen, or after the whole panel went to the selection.
-FlightRecord* FlightsPane::PanelEditTarget(bool chosen) {
-    if (ctx_.Loading || !chosen) return nullptr;
-    if (IsMultiple()) {
-        ApplyPanelToSelection();
-        return nullptr;
+QList<int> FlightsPane::EditTargets() const {
+    if (IsMultiple()) return SelectedFlights();
+    return CurFlightRecord() ? QList<int>{curFlight()} : QList<int>();
+}
+
+void FlightsPane::SetOnTargets(MissionDocument::FlightField field, const QString& value) {
+    Document().SetFlightField(EditTargets(), field, value);
+}
+
+// The player's plane must stay within its flight: true when it was cleared.
+bool FlightsPane::ClearPlayerBeyondPlanes(const QList<int>& flights) {
+    for (int k : flights) {
+        const FlightRecord* f = Flight(k);
+        if (f && PlayerBeyondPlanes(*f)) {
+            ClearPlayer();
+            return true;
+        }
     }
-    return CurFlightRecord();
+    return false;
 }
 
 void FlightsPane::OnPlanesChosen() {
-    FlightRecord* f = PanelEditTarget(panel_.cboPlanes->currentIndex() >= 0);
-    if (!f) return;
-    f->Planes = QString::number(int(Val(panel_.cboPlanes->currentText())));
-    // The player's plane must stay within the flight.
-    const bool cleared = PlayerBeyondPlanes(*f);
-    if (cleared) ClearPlayer();
-    emit modified();
-    LoadPlanes();
+    if (panel_.cboPlanes->currentIndex() < 0) return;
+    const QList<int> targets = EditTargets();
+    SetOnTargets(MissionDocument::FlightField::Planes, QString::number(int(Val(panel_.cboPlanes->currentText()))));
+    const bool cleared = ClearPlayerBeyondPlanes(targets);
+    if (!IsMultiple() && CurFlightRecord()) LoadPlanes();
     if (cleared) ShowPlayerClearedMessage();
 }
 
 void FlightsPane::OnSkillChosen() {
     const int index = panel_.cboSkill->currentIndex();
-    FlightRecord* f = PanelEditTarget(index >= 0);
-    if (!f) return;
-    f->Skill = index == 4 ? QString("Custom") : QString::number(index);
-    emit modified();
-    LoadPlanes();
+    if (index < 0) return;
+    SetOnTargets(MissionDocument::FlightField::Skill, index == 4 ? QString("Custom") : QString::number(index));
+    if (!IsMultiple() && CurFlightRecord()) LoadPlanes();
 }
 
 void FlightsPane::OnWeaponChosen() {
-    FlightRecord* f = PanelEditTarget(panel_.cboWeap->currentIndex() >= 0);
-    if (!f) return;
-    f->Weapons = WeaponCode(ctx_, f->AircraftClass, panel_.cboWeap->currentText());
-    emit modified();
-    fraFlight_->setTitle(FlightCaption(*f));
+    const FlightRecord* current = CurFlightRecord();
+    if (panel_.cboWeap->currentIndex() < 0 || !current) return;
+    // A load-out name means one code only among flights of one aircraft.
+    if (IsMultiple() && !SelectedSameAircraft()) return;
+    SetOnTargets(MissionDocument::FlightField::Weapons,
+                 WeaponCode(ctx_, current->AircraftClass, panel_.cboWeap->currentText()));
+    if (!IsMultiple()) fraFlight_->setTitle(FlightCaption(*CurFlightRecord()));
 }
 
 void FlightsPane::OnFuelChanged() {
     // A text that is no number waits for the validation.
-    FlightRecord* f = PanelEditTarget(!ctx_.Loading && ClampFuelText());
-    if (!f) return;
-    f->Fuel = panel_.txtFuel->text();
-    emit modified();
+    if (!ClampFuelText()) return;
+    SetOnTargets(MissionDocument::FlightField::Fuel, panel_.txtFuel->text());
 }
 
 // Leaving a fuel box that holds no number brings back the baseline fuel.
@@ -118,7 +122,7 @@ void FlightsPane::OnDStartChanged() {
     ClampDStartText();
     const int before = panel_.udDStart->Value();
     panel_.udDStart->SetValue(int(std::nearbyint(Val(panel_.txtDStart->text()))));
-    if (panel_.udDStart->Value() != before || ctx_.Loading || IsMultiple()) return;
+    if (panel_.udDStart->Value() != before || IsMultiple()) return;
     // The same whole number over a stored fraction ("2" over "2.5") is stored too.
     const FlightRecord* f = CurFlightRecord();
     const QString text = panel_.txtDStart->text();
@@ -133,78 +137,45 @@ bool FlightsPane::ValidateDStart() {
 }
 
 void FlightsPane::OnDStartValue() {
-    if (IsMultiple()) {
-        ApplyPanelToSelection();
-        return;
-    }
-    FlightRecord* f = CurFlightRecord();
-    if (!f) return;
-    f->StartTime = panel_.txtDStart->text();
-    emit modified();
-    LoadFlight(curFlight());
+    if (!CurFlightRecord()) return;
+    SetOnTargets(MissionDocument::FlightField::StartTime, panel_.txtDStart->text());
+    if (!IsMultiple()) LoadFlight(curFlight());
 }
 
 void FlightsPane::OnAIClicked() {
-    MissionRecord* m = CurMissionRecord();
+    const MissionRecord* m = CurMissionRecord();
     if (!m) return;
     const bool ticked = panel_.chkAI->isChecked();
     const QList<int> selected = SelectedFlights();
     if (ticked) {
         for (int k : selected) {
-            FlightRecord& f = m->Flights[k];
+            const FlightRecord& f = m->Flights[k];
             if (m->Player.isEmpty() || f.WingName != m->Player) continue;
             const MsgAnswer answer = ctx_.services.prompts.MsgBox(
                 "This will clear the player selected plane.\nIs this what you want to do?",
                 MsgButtons::YesNo, MsgIcon::Question, kAppTitle);
             if (answer != MsgAnswer::Yes) {
+                const QSignalBlocker block(panel_.chkAI);
                 panel_.chkAI->setChecked(false);
-                if (!f.OnlyAI.isEmpty()) {
-                    f.OnlyAI.clear();
-                    emit modified();
-                }
+                Document().SetFlightField({k}, MissionDocument::FlightField::OnlyAI, QString());
                 return;
             }
             ClearPlayer();
             break;
         }
     }
-    for (int k : selected) m->Flights[k].OnlyAI = ticked ? QString("1") : QString();
-    emit modified();
-    if (!IsMultiple()) LoadPlanes();
+    Document().SetFlightField(selected, MissionDocument::FlightField::OnlyAI, ticked ? QString("1") : QString());
+    if (!IsMultiple()) {
+        LoadPlanes();
+    } else if (CurMissionRecord()->Player.isEmpty()) {
+        // The frames stay locked in multiple selection; only the player's mark goes.
+        SetPlayerStatus({});
+        ClearFrames(false);
+    }
 }
 
 void FlightsPane::OnParaToggled() {
-    if (ctx_.Loading) return;
-    if (FlightRecord* f = CurFlightRecord()) {
-        f->Parachute = panel_.chkPara->isChecked() ? QString() : QString("0");
-        emit modified();
-    }
-}
-
-void FlightsPane::ApplyPanelToSelection() {
-    MissionRecord* m = CurMissionRecord();
-    const FlightRecord* current = CurFlightRecord();
-    if (!m) return;
-    const bool same = SelectedSameAircraft();
-    const QString weapons =
-        same && current ? WeaponCode(ctx_, current->AircraftClass, panel_.cboWeap->currentText()) : QString();
-    const int skill = panel_.cboSkill->currentIndex();
-    bool cleared = false;
-    for (int k : SelectedFlights()) {
-        FlightRecord& f = m->Flights[k];
-        f.StartTime = panel_.txtDStart->text();
-        if (IsNumeric(panel_.txtFuel->text())) f.Fuel = panel_.txtFuel->text();
-        // A list without a selection leaves its field alone.
-        if (panel_.cboPlanes->currentIndex() >= 0) {
-            f.Planes = QString::number(int(Val(panel_.cboPlanes->currentText())));
-            if (PlayerBeyondPlanes(f)) {
-                ClearPlayer();
-                cleared = true;
-            }
-        }
-        if (skill >= 0) f.Skill = skill == 4 ? QString("Custom") : QString::number(skill);
-        if (same && current) f.Weapons = weapons;
-    }
-    emit modified();
-    if (cleared) ShowPlayerClearedMessage();
+    if (!CurFlightRecord()) return;
+    Document().SetFlightField({curFlight()}, MissionDocument::FlightField::Parachute,
+                              panel_.chkPara->isChecked() ? QString() : QString("0"));
 }

@@ -11,11 +11,11 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/LoadingGuard.h"
 #include "mission/RouteTargets.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
 #include "services/Numbers.h"
+#include "services/gui/BlockedSignals.h"
 
 using namespace flights;
 
@@ -34,11 +34,10 @@ void FlightsPane::ChangeAirCraft(int index) {
     const AircraftChoice choice = windows_.ChooseAircraft(f->AircraftClass, f->FlightArmy, f->WingName);
     if (choice.SelPlane == "Cancel") return;
     const AircraftChangeResult result =
-        ChangeAircraftOfFlights(ctx_.missions, ctx_.tables, ctx_.services.log, choice, index, SelectedFlights());
+        Document().ChangeAircraft(ctx_.tables, ctx_.services.log, choice, index, SelectedFlights());
     if (!result.Applied) return;
     if (result.PlayerCleared) SetPlayerStatus({});
     PlaneChg(true, index, result.PlayerCleared);
-    emit modified();
     if (!result.LoadOutsReset.isEmpty())
         ctx_.services.prompts.MsgBox("The " + result.Aircraft +
                                          " does not carry the load-out of these flights; it was set to \"default\":\n" +
@@ -46,18 +45,19 @@ void FlightsPane::ChangeAirCraft(int index) {
                                      MsgButtons::OK, MsgIcon::Information, kAppTitle);
 }
 
-// The item's check mark has already toggled when this runs.
+// The item's check mark has already toggled when this runs. Like any other edit it
+// counts until saved.
 void FlightsPane::ToggleMarkings() {
     const bool on = list_.mnuAC[2]->isChecked();
     const QList<int> selected = SelectedFlights();
-    SetMarkings(ctx_.missions, selected, on ? QString() : QString("0"));
+    Document().SetMarkings(selected, on);
     int frames = 0;
     for (int g : selected) {
         if (const FlightRecord* f = Flight(g)) frames = std::max(frames, std::clamp(int(Val(f->Planes)), 0, 4));
     }
-    {
-        LoadingGuard loading(ctx_.Loading);
-        for (int p = 0; p < frames; ++p) frames_[p].chkMark->setChecked(on);
+    for (int p = 0; p < frames; ++p) {
+        const QSignalBlocker quiet(frames_[p].chkMark);
+        frames_[p].chkMark->setChecked(on);
     }
     // The markings caption follows the box, as after a click on it.
     if (!IsMultiple()) {
@@ -74,13 +74,12 @@ void FlightsPane::DuplicateFlight() {
     if (choice.Cancel) return;
     dupSteps_ = {choice.Distance, choice.Altitude, choice.Speed};
     // A failure is logged; the copies made before it are shown all the same.
-    ::DuplicateFlight(ctx_.missions, ctx_.tables, choice.ACNumber, dupSteps_, ctx_.services.log);
+    Document().DuplicateCurrentFlight(ctx_.tables, choice.ACNumber, dupSteps_, ctx_.services.log);
     PlaneChg(true, -1, false);
-    emit modified();
 }
 
 void FlightsPane::RemoveSelectedFlights() {
-    MissionRecord* m = CurMissionRecord();
+    const MissionRecord* m = CurMissionRecord();
     if (!m) return;
     const QList<int> selected = SelectedFlights();
     // Routes of the other flights that aim at a removed one lose that target; the user
@@ -94,20 +93,18 @@ void FlightsPane::RemoveSelectedFlights() {
                     " aim at a flight you remove; they will lose that target.";
     if (ctx_.services.prompts.MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return;
-    const RemoveFlightsResult result = RemoveFlights(*m, selected);
+    const RemoveFlightsResult result = Document().RemoveFlights(selected);
     // A mission without flights shows none rather than the removed flight.
-    if (m->Flights.isEmpty())
+    if (CurMissionRecord()->Flights.isEmpty())
         PlaneChg();
     else
         PlaneChg(true, 1, false);
-    emit modified();
     if (result.PlayerCleared) ShowPlayerClearedMessage();
 }
 
 void FlightsPane::EditWaypoints() {
     if (!CurFlightRecord() || !windows_.EditWaypoints) return;
     windows_.EditWaypoints();
-    emit modified();
 }
 
 void FlightsPane::CopySelectedToClipboard() {

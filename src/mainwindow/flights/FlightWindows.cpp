@@ -25,10 +25,11 @@ FlightWindows RealFlightWindows(AppContext& ctx, QWidget* parent) {
         return DuplicateChoice{dialog.frmCancel(), dialog.ACNumber(), dialog.Altitude(), dialog.Distance(),
                                dialog.Speed()};
     };
-    // The waypoint editor has no owner.
+    // The waypoint editor has no owner, and no Cancel: what it shows at the end is kept.
     w.EditWaypoints = [&ctx] {
         frmWP editor(ctx);
         editor.exec();
+        if (editor.HasFlight()) ctx.document.ReplaceRoute(ctx.document.CurFlight(), editor.Route());
     };
     w.ViewImage = [&ctx, parent](const QString& fileName, const QString& caption) {
         frmView view(ctx, parent);

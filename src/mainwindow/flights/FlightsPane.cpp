@@ -16,9 +16,9 @@
 #include "services/Numbers.h"
 
 #include "mainwindow/AppContext.h"
-#include "mainwindow/flights/LoadingGuard.h"
 #include "mainwindow/flights/UpDown.h"
 #include "platform/Prompts.h"
+#include "services/gui/BlockedSignals.h"
 #include "services/gui/DropDownWidth.h"
 
 FlightsPane::FlightsPane(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
@@ -66,7 +66,7 @@ void FlightsPane::EmptyList() {
 }
 
 void FlightsPane::InitLists() {
-    LoadingGuard loading(ctx_.Loading);
+    const BlockedSignals quiet(AllControls());
     EmptyList();
 
     const QStringList skills = {"Rookie (0)", "Average (1)", "Veteran (2)", "Ace (3)"};
@@ -96,58 +96,70 @@ void FlightsPane::InitLists() {
     SetPlayerStatus({});
 }
 
+// No flight to show: panel and frames are emptied and locked, so nothing shows values
+// of a flight that is not there and no edit can go astray.
 void FlightsPane::ClearAll() {
-    LoadingGuard loading(ctx_.Loading);
+    const BlockedSignals quiet(AllControls());
     EmptyList();
     ClearFrames(true);
-    panel_.cboWeap->setCurrentIndex(panel_.cboWeap->count() > 0 ? 0 : -1);
-    {
-        const QSignalBlocker block(panel_.txtFuel);
-        panel_.txtFuel->setText("0");
+    for (const PlaneFrameWidgets& w : frames_) {
+        w.cboSL->setCurrentIndex(-1);
+        w.cboAPSkin->clear();
+        w.cboPSkin->setCurrentIndex(-1);
+        w.cboPNoseArt->setCurrentIndex(-1);
+        w.chkMark->setChecked(false);
     }
+    panel_.cboPlanes->setCurrentIndex(-1);
+    panel_.cboSkill->setCurrentIndex(-1);
+    panel_.cboWeap->clear();
+    panel_.txtFuel->clear();
+    panel_.txtDStart->clear();
+    panel_.lblDelayStart->setText("Time");
+    flights::SetForeRef(panel_.lblDelay, flights::kBlack);
+    panel_.chkAI->setChecked(false);
+    panel_.chkPara->setChecked(false);
+    panel_.chkAI->setEnabled(false);
+    EnableFlightControls(false, false);
     SetPlayerStatus({});
 }
 
 void FlightsPane::PlaneChg() {
-    MissionRecord* m = CurMissionRecord();
+    const MissionRecord* m = CurMissionRecord();
     if (!m || m->Flights.isEmpty()) {
         ClearAll();
         return;
     }
-    {
-        LoadingGuard loading(ctx_.Loading);
-        ClearFrames(true);
-    }
+    ClearFrames(true);
     PlaneChg(true, -1, false);
 }
 
 // --- records -------------------------------------------------------------------------
 
-MissionRecord* FlightsPane::CurMissionRecord() {
-    auto& list = ctx_.missions.MissionArray;
-    const int i = ctx_.missions.CurMission;
-    return i >= 0 && i < list.size() ? &list[i] : nullptr;
+MissionDocument& FlightsPane::Document() const { return ctx_.document; }
+
+const MissionRecord* FlightsPane::CurMissionRecord() const { return ctx_.document.Current(); }
+
+const FlightRecord* FlightsPane::Flight(int index) const { return ctx_.document.Flight(index); }
+
+const FlightRecord* FlightsPane::SnapshotFlight() const { return ctx_.document.BaselineFlight(curFlight()); }
+
+int FlightsPane::curFlight() const { return ctx_.document.CurFlight(); }
+
+QList<QObject*> FlightsPane::PanelControls() const {
+    return {panel_.cboPlanes, panel_.cboSkill, panel_.cboWeap, panel_.txtFuel, panel_.udFuel,
+            panel_.txtDStart, panel_.udDStart, panel_.chkAI,    panel_.chkPara};
 }
 
-const MissionRecord* FlightsPane::SnapshotMission() const {
-    const auto& list = ctx_.missions.MissionSnapshot;
-    const int i = ctx_.missions.CurMission;
-    return i >= 0 && i < list.size() ? &list[i] : nullptr;
+QList<QObject*> FlightsPane::FrameControls(int frame) const {
+    const PlaneFrameWidgets& w = frames_[frame];
+    return {w.cboAPSkin, w.cboPSkin, w.cboPNoseArt, w.cboSL, w.chkMark, w.chkPlayer};
 }
 
-FlightRecord* FlightsPane::Flight(int index) {
-    MissionRecord* m = CurMissionRecord();
-    return m && index >= 0 && index < m->Flights.size() ? &m->Flights[index] : nullptr;
+QList<QObject*> FlightsPane::AllControls() const {
+    QList<QObject*> all = PanelControls();
+    for (int i = 0; i < 4; ++i) all += FrameControls(i);
+    return all;
 }
-
-const FlightRecord* FlightsPane::SnapshotFlight() const {
-    const MissionRecord* m = SnapshotMission();
-    const int f = curFlight();
-    return m && f >= 0 && f < m->Flights.size() ? &m->Flights[f] : nullptr;
-}
-
-int& FlightsPane::curFlight() { return ctx_.missions.CurFlight; }
-int FlightsPane::curFlight() const { return ctx_.missions.CurFlight; }
 
 void FlightsPane::LogError(const QString& text, const QString& source) const {
     // A blank keeps the message apart from the source that follows it on the line.
@@ -161,19 +173,13 @@ void FlightsPane::SetPlayerStatus(const QString& text) {
     emit playerStatusChanged(text);
 }
 
-void FlightsPane::ClearPlayer() {
-    if (MissionRecord* m = CurMissionRecord()) {
-        m->Player.clear();
-        m->PlayerNum.clear();
-    }
-}
+void FlightsPane::ClearPlayer() { ctx_.document.ClearPlayer(); }
 
 // True when f holds the player and the player's plane lies beyond its plane count.
 bool FlightsPane::PlayerBeyondPlanes(const FlightRecord& f) const {
-    const auto& list = ctx_.missions.MissionArray;
-    const int i = ctx_.missions.CurMission;
-    if (i < 0 || i >= list.size()) return false;
-    const MissionRecord& m = list[i];
+    const MissionRecord* current = CurMissionRecord();
+    if (!current) return false;
+    const MissionRecord& m = *current;
     if (m.Player.isEmpty() || m.Player != f.WingName || f.Planes.isEmpty()) return false;
     return Val(m.PlayerNum) >= Val(f.Planes);
 }
@@ -184,9 +190,3 @@ void FlightsPane::ShowPlayerClearedMessage() {
         MsgButtons::OK, MsgIcon::Information, kAppTitle);
 }
 
-// The values that showing a flight writes back count as edits; SetModify must see
-// them even while the window is filling its controls.
-void FlightsPane::EmitWriteBack() {
-    LoadingGuard open(ctx_.Loading, false);
-    emit modified();
-}

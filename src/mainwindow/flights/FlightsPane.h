@@ -1,10 +1,10 @@
 #pragma once
 // The flight list, the flight panel and the four plane frames of the main window.
 // The main window embeds it, calls InitLists from InitForm, PlaneChg after showing a
-// mission and ClearAll for a folder without missions. The pane reads and writes the
-// records of AppContext::missions directly; modified() asks the window to run
-// SetModify after an edit was stored, playerStatusChanged() carries the text of the
-// status bar's second panel. The pop-up commands and the plane image labels open the
+// mission and ClearAll for a folder without missions. The pane reads the missions
+// through AppContext::document and changes them only through its operations (the
+// window's "Update" follows the document); it fills its controls with their signals
+// blocked. playerStatusChanged() carries the text of the status bar's second panel. The pop-up commands and the plane image labels open the
 // secondary windows through FlightWindows (the program's own unless a test replaces
 // them) and copy imported skins into the game's skin folder. Nothing here throws:
 // failures are logged through ErrorLog::LogError under the procedure's name and the
@@ -17,6 +17,7 @@
 #include "mainwindow/flights/FlightWidgets.h"
 #include "mainwindow/flights/FlightWindows.h"
 #include "mission/DuplicateGroups.h"
+#include "mission/MissionDocument.h"
 
 struct AppContext;
 struct FlightRecord;
@@ -32,7 +33,8 @@ public:
 
     // The fixed lists and the empty frames (the flight part of InitForm).
     void InitLists();
-    // Shows ctx.missions.CurMission: list, panel and frames, or "None" without flights.
+    // Shows the document's current mission: list, panel and frames, or "None" without
+    // flights.
     void PlaneChg();
     // Empties list, panel captions and frames (a folder without missions).
     void ClearAll();
@@ -56,7 +58,6 @@ public:
     void LoadWepsCombo(const QString& aircraftClass);
     QString DisplayWeps(const QString& code);
     void EnableFlightControls(bool enabled, bool parachuteAllowed);
-    void ApplyPanelToSelection();
     QString WeaponsTag() const { return weapTag_; }
 
     // Plane frames.
@@ -91,7 +92,6 @@ public:
     const PlaneFrameWidgets& Frame(int i) const { return frames_[i]; }
 
 signals:
-    void modified();
     void playerStatusChanged(const QString& text);
 
 protected:
@@ -99,13 +99,16 @@ protected:
 
 private:
     // Records, bounds-checked: null when the index points nowhere.
-    MissionRecord* CurMissionRecord();
-    const MissionRecord* SnapshotMission() const;
-    FlightRecord* Flight(int index);
-    FlightRecord* CurFlightRecord() { return Flight(curFlight()); }
+    const MissionRecord* CurMissionRecord() const;
+    const FlightRecord* Flight(int index) const;
+    const FlightRecord* CurFlightRecord() const { return Flight(curFlight()); }
     const FlightRecord* SnapshotFlight() const;
-    int& curFlight();
     int curFlight() const;
+    MissionDocument& Document() const;
+    // The pane's editing controls, whose signals are blocked while code fills them.
+    QList<QObject*> PanelControls() const;
+    QList<QObject*> FrameControls(int frame) const;
+    QList<QObject*> AllControls() const;
     int RowFlight(const QTreeWidgetItem* item) const;
     int FocusRowFlight() const;
     void SetPlayerStatus(const QString& text);
@@ -113,7 +116,6 @@ private:
     bool PlayerBeyondPlanes(const FlightRecord& f) const;
     void ShowPlayerClearedMessage();
     void LogError(const QString& text, const QString& source) const;
-    void EmitWriteBack();
     void SetMenuItemAllowed(int item, bool allowed);
     void EmptyList();
 
@@ -137,10 +139,14 @@ private:
     void OnParaToggled();
     bool ClampFuelText();
     void ClampDStartText();
-    bool FuelLogic(FlightRecord* target);
+    void FuelLogic(int flight);
     bool IsMultiple() const;
-    FlightRecord* PanelEditTarget(bool chosen);
-    bool DStartLogic(FlightRecord* target);
+    // The flights a panel edit goes to: the selected ones in multiple selection, else
+    // the current one.
+    QList<int> EditTargets() const;
+    void SetOnTargets(MissionDocument::FlightField field, const QString& value);
+    bool ClearPlayerBeyondPlanes(const QList<int>& flights);
+    void DStartLogic(int flight);
     void UpdateDelayLabel();
     QString FlightCaption(const FlightRecord& f);
 

@@ -1,5 +1,5 @@
-// What the plane frames' controls do when the user changes them: each writes one field
-// of its plane (or the mission's player) and asks for SetModify.
+// What the plane frames' controls do when the user changes them: each sets one value of
+// its plane (or the mission's player) through the document.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,62 +35,46 @@ void FlightsPane::WirePlaneFrames() {
 
 // row 0 = plane skin, 1 = pilot skin, 2 = nose art.
 void FlightsPane::OnFileListChosen(int frame, int row, bool typed) {
-    if (ctx_.Loading) return;
-    FlightRecord* f = CurFlightRecord();
+    Q_UNUSED(typed);
+    const FlightRecord* f = CurFlightRecord();
     if (!f || frame >= f->Slots.size()) return;
     PlaneFrameWidgets& w = frames_[frame];
     QComboBox* list = row == 0 ? w.cboAPSkin : row == 1 ? w.cboPSkin : w.cboPNoseArt;
     QLabel* label = row == 0 ? w.lbl2 : row == 1 ? w.lbl3 : w.lbl4;
-    PlaneSlot& slot = f->Slots[frame];
-    QString& field = row == 0 ? slot.Skin : row == 1 ? slot.Pilot : slot.NoseArt;
+    using Field = MissionDocument::SlotField;
+    const Field field = row == 0 ? Field::Skin : row == 1 ? Field::Pilot : Field::NoseArt;
 
     const QString value = FileValue(list->currentText());
-    field = value;
+    Document().SetSlotField(curFlight(), frame, field, value);
     if (!value.isEmpty()) SetForeRef(label, kBlack);
-    if (!typed) {
-        emit modified();
-    } else {
-        const FlightRecord* base = SnapshotFlight();
-        if (!base || frame >= base->Slots.size() || base->Slots[frame].NoseArt != value) emit modified();
-    }
     ChkLabels(frame);
 }
 
 void FlightsPane::OnSlotSkillChosen(int frame) {
-    if (ctx_.Loading) return;
-    FlightRecord* f = CurFlightRecord();
     const int index = frames_[frame].cboSL->currentIndex();
-    if (!f || frame >= f->Slots.size() || index < 0) return;
-    f->Slots[frame].Skill = QString::number(index);
-    const FlightRecord* base = SnapshotFlight();
-    if (!base || frame >= base->Slots.size() || base->Slots[frame].Skill != f->Slots[frame].Skill)
-        emit modified();
+    if (index < 0) return;
+    Document().SetSlotField(curFlight(), frame, MissionDocument::SlotField::Skill, QString::number(index));
 }
 
 void FlightsPane::OnMarkToggled(int frame) {
-    if (ctx_.Loading) return;
-    FlightRecord* f = CurFlightRecord();
+    const FlightRecord* f = CurFlightRecord();
     if (!f || frame >= f->Slots.size()) return;
     const bool on = frames_[frame].chkMark->isChecked();
-    f->Slots[frame].NumberOn = on ? QString() : QString("0");
+    Document().SetSlotField(curFlight(), frame, MissionDocument::SlotField::NumberOn, on ? QString() : QString("0"));
     if (frame == 0) list_.mnuAC[2]->setChecked(on);
-    emit modified();
     ChkLabels(frame);
 }
 
 void FlightsPane::OnPlayerToggled(int frame) {
-    if (ctx_.Loading) return;
-    MissionRecord* m = CurMissionRecord();
+    const MissionRecord* m = CurMissionRecord();
     const FlightRecord* f = CurFlightRecord();
     if (!m || !f) return;
+    // Records are read again after an edit: the edit may have moved them.
     const QString player = m->Player, playerNum = m->PlayerNum;
-    if (frames_[frame].chkPlayer->isChecked()) {
-        m->PlayerNum = QString::number(frame);
-        m->Player = f->WingName;
-    }
+    if (frames_[frame].chkPlayer->isChecked()) Document().SetPlayer(f->WingName, QString::number(frame));
     bool any = false;
     for (const PlaneFrameWidgets& w : frames_) any |= w.chkPlayer->isChecked();
     if (!any) ClearPlayer();
+    m = CurMissionRecord();
     if (m->Player != player || m->PlayerNum != playerNum) LoadPlanes();
-    emit modified();
 }

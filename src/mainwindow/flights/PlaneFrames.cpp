@@ -10,8 +10,8 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/LoadingGuard.h"
 #include "services/Numbers.h"
+#include "services/gui/BlockedSignals.h"
 
 using namespace flights;
 
@@ -46,13 +46,13 @@ void MarkMissing(QLabel* label) {
 }  // namespace
 
 void FlightsPane::LoadPlanes() {
-    MissionRecord* m = CurMissionRecord();
+    const MissionRecord* m = CurMissionRecord();
     const FlightRecord* f = CurFlightRecord();
     if (!m || !f) {
         LogError(QString("Flight %1 does not exist").arg(curFlight()), "LoadPlanes");
         return;
     }
-    LoadingGuard loading(ctx_.Loading);
+    const BlockedSignals quiet(AllControls());
     const QString folder = PlaneFolder(ctx_, f->AircraftClass);
     const QString country = CountryByGroup(ctx_, f->WingName);
     list_.fraGroup->setTitle(PlaneName(ctx_, f->AircraftClass));
@@ -89,7 +89,7 @@ void FlightsPane::LoadPlanes() {
 }
 
 void FlightsPane::ClearFrames(bool noPlayerMark) {
-    LoadingGuard loading(ctx_.Loading);
+    const BlockedSignals quiet(AllControls());
     for (int i = 0; i < 4; ++i) {
         PlaneFrameWidgets& w = frames_[i];
         SetupPlaneSlot(false, i, noPlayerMark);
@@ -106,7 +106,7 @@ void FlightsPane::ClearFrames(bool noPlayerMark) {
 void FlightsPane::SetupPlaneSlot(bool enabled, int index, bool noPlayerMark) {
     if (index < 0 || index > 3) return;
     PlaneFrameWidgets& w = frames_[index];
-    LoadingGuard loading(ctx_.Loading);
+    const BlockedSignals quiet(FrameControls(index));
     for (QWidget* c : {static_cast<QWidget*>(w.fraPlane), static_cast<QWidget*>(w.chkMark),
                        static_cast<QWidget*>(w.chkPlayer)})
         SetBackRef(c, kButtonFace);
@@ -164,7 +164,7 @@ void FlightsPane::ChkLabels(int index) {
 }
 
 void FlightsPane::LoadSkinList(const QString& key, int index) {
-    LoadingGuard loading(ctx_.Loading);
+    const BlockedSignals quiet(AllControls());
     const SkinFolder row = FindSkinFolder(ctx_, key);
     QComboBox* list = index >= 0 && index <= 3 ? frames_[index].cboAPSkin : nullptr;
 

@@ -12,13 +12,13 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/LoadingGuard.h"
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
 #include "services/DialogService.h"
 #include "services/FileHelpers.h"
 #include "services/AppInfo.h"
 #include "services/Numbers.h"
+#include "services/gui/BlockedSignals.h"
 #include "services/reference/PaintSchemes.h"
 #include "windows/frmView/frmView.h"
 
@@ -75,19 +75,21 @@ QString FlightsPane::PlaneImagePath(int frame, int row, const QString& file) con
 }
 
 void FlightsPane::ViewPlaneImage(int frame, int row) {
-    FlightRecord* f = CurFlightRecord();
+    const FlightRecord* f = CurFlightRecord();
     if (!f || frame < 0 || frame > 3 || frame >= f->Slots.size()) return;
     const PlaneFrameWidgets& w = frames_[frame];
     QLabel* label = row == 0 ? w.lbl2 : row == 1 ? w.lbl3 : w.lbl4;
-    PlaneSlot& slot = f->Slots[frame];
-    QString& field = row == 0 ? slot.Skin : row == 1 ? slot.Pilot : slot.NoseArt;
+    const PlaneSlot& slot = f->Slots[frame];
+    const QString field = row == 0 ? slot.Skin : row == 1 ? slot.Pilot : slot.NoseArt;
+    using Field = MissionDocument::SlotField;
 
     if (ForeRef(label) == kBlue) {
         const QString path = PlaneImagePath(frame, row, field);
         if (path.isEmpty()) {
             ctx_.services.prompts.MsgBox("The file is not valid and it's reference will be removed.", MsgButtons::OK,
                                          MsgIcon::Exclamation, kAppTitle);
-            field.clear();
+            Document().SetSlotField(curFlight(), frame, row == 0 ? Field::Skin : row == 1 ? Field::Pilot : Field::NoseArt,
+                                    QString());
             LoadPlanes();
             return;
         }
@@ -158,13 +160,12 @@ void FlightsPane::ImportSkin(int frame) {
 }
 
 void FlightsPane::ApplySkinItem(int index) {
-    MissionRecord* m = CurMissionRecord();
     const QAction* a = list_.mnuSkin.value(index);
-    if (!m || !a) return;
+    if (!CurMissionRecord() || !a) return;
     QString tag = a->data().toString();
     const QString name = QFileInfo(tag.replace('\\', '/')).fileName();
     const QList<int> selected = SelectedFlights();
-    ApplyFlightSkin(*m, selected, name);
+    Document().ApplyFlightSkin(selected, name);
 
     // The frames show the current flight: they follow when it was one of them.
     const FlightRecord* cur = CurFlightRecord();
@@ -173,7 +174,7 @@ void FlightsPane::ApplySkinItem(int index) {
         for (int p = 0; p < planes; ++p) {
             PlaneFrameWidgets& w = frames_[p];
             {
-                LoadingGuard loading(ctx_.Loading);
+                const BlockedSignals quiet({w.chkMark, w.cboAPSkin});
                 w.chkMark->setChecked(false);
                 if (index < w.cboAPSkin->count()) w.cboAPSkin->setCurrentIndex(index);
             }
@@ -182,5 +183,4 @@ void FlightsPane::ApplySkinItem(int index) {
         }
         if (planes > 0) list_.mnuAC[2]->setChecked(false);
     }
-    emit modified();
 }

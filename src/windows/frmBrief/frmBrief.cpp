@@ -116,9 +116,8 @@ QString frmBrief::InsertValue(int index) const {
         return LabelledInsert(labels_[2], FormatCloudHeight(clouds_, usMeasurement_), labelled);
     case BriefInsert::Time: return LabelledInsert(labels_[3], FormatInsertTime(misTime_), labelled);
     case BriefInsert::AircraftCount: {
-        const MissionState& m = ctx_.missions;
-        if (m.CurMission < 0 || m.CurMission >= m.MissionArray.size()) return {};
-        return BuildAircraftSummary(m.MissionArray[m.CurMission], ctx_.tables);
+        const MissionRecord* mission = ctx_.document.Current();
+        return mission ? BuildAircraftSummary(*mission, ctx_.tables) : QString();
     }
     }
     return {};

@@ -51,7 +51,7 @@ void frmDogFight::Load() {
     WidenDropDownsOnOpen(this);
     // Every opening starts from the pool as the file has it, all in the reserve.
     ReadDogFight(ctx_.tables, ctx_.services.paths, ctx_.services.log);
-    const QList<MissionRecord>& missions = ctx_.missions.MissionArray;
+    const QList<MissionRecord>& missions = ctx_.document.Missions();
     bases_ = idx_ >= 0 && idx_ < missions.size() ? missions[idx_].BornPlaces : QList<BornPlaceRecord>();
     InitHomeBases();
 }
@@ -155,8 +155,6 @@ void frmDogFight::OnDefault() {
 }
 
 void frmDogFight::OnApply() {
-    QList<MissionRecord>& missions = ctx_.missions.MissionArray;
-    if (idx_ >= 0 && idx_ < missions.size()) missions[idx_].BornPlaces = bases_;
     frmCancel_ = 0;
     accept();
 }

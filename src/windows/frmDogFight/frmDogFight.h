@@ -1,12 +1,12 @@
 #pragma once
 // The home-base editor: the army colour, the area size and the aircraft of each home base
 // of one dogfight mission. The window reloads the dogfight pool (DogfightTable) from
-// "ZEV_DF.txt" when it loads and works on its own copy of MissionArray[Idx].BornPlaces;
-// only Apply stores that copy back into MissionArray (never into MissionSnapshot). The
-// caller calls SetModify when frmCancel() is 0.
+// "ZEV_DF.txt" when it loads and works on its own copy of the home bases of mission Idx;
+// it stores nothing. After Apply (frmCancel() is 0) the caller applies WorkingCopy()
+// through the document.
 //
-// Use: frmDogFight w(ctx); w.SetIdx(ctx.missions.CurMission); w.exec();
-//      if (w.frmCancel() == 0) SetModify(...);
+// Use: frmDogFight w(ctx); w.SetIdx(ctx.document.CurMission()); w.exec();
+//      if (w.frmCancel() == 0) ctx.document.ReplaceBornPlaces(w.WorkingCopy());
 #include <QDialog>
 #include <QList>
 

@@ -97,23 +97,18 @@ void frmStatic::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-MissionRecord* frmStatic::Mission() {
-    QList<MissionRecord>& missions = ctx_.missions.MissionArray;
-    const int cur = ctx_.missions.CurMission;
-    return cur >= 0 && cur < missions.size() ? &missions[cur] : nullptr;
-}
-
 void frmStatic::Load() {
     modified_ = false;
     RestoreFormPosition(*this, ctx_.services.settings);
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
     setWindowTitle(kAppTitle);
-    const MissionRecord* mission = Mission();
+    const MissionRecord* mission = ctx_.document.Current();
+    lines_ = mission ? mission->FileLines : QStringList();
     fra_->setTitle("Stationary Aircraft for " + (mission ? mission->BaseName : QString()));
     cmd_[1]->setEnabled(false);
     cmd_[2]->setEnabled(false);
-    records_ = mission ? ReadStationaryPlanes(mission->FileLines) : QList<StationaryPlaneRecord>();
+    records_ = mission ? ReadStationaryPlanes(lines_) : QList<StationaryPlaneRecord>();
     FillRows();
 }
 
@@ -176,8 +171,8 @@ void frmStatic::UpdateSelected(const QString& cls, const QString& code) {
 }
 
 void frmStatic::OnApply() {
-    if (MissionRecord* mission = Mission()) {
-        ApplyStationary(mission->FileLines, records_);
+    if (ctx_.document.HasCurrent()) {
+        ApplyStationary(lines_, records_);
         modified_ = true;
     }
     accept();

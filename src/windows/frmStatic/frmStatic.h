@@ -2,13 +2,14 @@
 // The stationary-aircraft editor: lists the parked aircraft of the current mission
 // (MissionArray[CurMission]), lets the user give one or several of them a new type and
 // country through the aircraft and squadron chooser in its stationary mode, and on Apply
-// writes the changed lines back into the mission's FileLines. It takes no inputs; the
-// caller reads Modified() afterwards and calls SetModify when it is true.
+// rewrites the changed lines in its copy of the mission's FileLines. It reads the
+// document's current mission and stores nothing: when Modified() is true afterwards the
+// caller applies FileLines() through the document.
 //
 // The chooser is reached through a seam (SetChooser), so tests and callers can supply
 // their own; by default the real frmChgAC is shown in its stationary mode.
 //
-// Use: frmStatic w(ctx); w.exec(); if (w.Modified()) SetModify(...);
+// Use: frmStatic w(ctx); w.exec(); if (w.Modified()) ctx.document.ReplaceFileLines(w.FileLines());
 #include <QDialog>
 #include <QList>
 #include <functional>
@@ -41,6 +42,8 @@ public:
     // True once Apply rewrote the stationary lines.
     bool Modified() const { return modified_; }
     const QList<StationaryPlaneRecord>& Records() const { return records_; }
+    // The mission's lines with the applied changes.
+    const QStringList& FileLines() const { return lines_; }
 
     void done(int result) override;
 
@@ -55,11 +58,11 @@ private:
     void OnChange();
     void OnApply();
     void OnHeaderClicked(int column);
-    MissionRecord* Mission();
 
     AppContext& ctx_;
     StationaryChooser chooser_;
     QList<StationaryPlaneRecord> records_;
+    QStringList lines_;
     bool modified_ = false;
     bool loaded_ = false;
     bool sorting_ = false;

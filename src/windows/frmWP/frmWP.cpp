@@ -29,6 +29,8 @@ QString frmWP::AppTitle() { return QString::fromLatin1(kAppTitle); }
 
 frmWP::frmWP(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("frmWP");
+    const MissionDocument& doc = ctx_.document;
+    if (const FlightRecord* flight = doc.CurrentFlight()) flight_ = *flight;
     BuildControls();
     Load();
 }
@@ -112,21 +114,12 @@ void frmWP::Load() {
     resize(kWindowWidth, kWindowHeight);
 }
 
-FlightRecord* frmWP::CurrentFlight() {
-    MissionState& m = ctx_.missions;
-    if (m.CurMission < 0 || m.CurMission >= m.MissionArray.size()) return nullptr;
-    QList<FlightRecord>& flights = m.MissionArray[m.CurMission].Flights;
-    if (m.CurFlight < 0 || m.CurFlight >= flights.size()) return nullptr;
-    return &flights[m.CurFlight];
+const QList<WaypointRecord>* frmWP::BaselineRoute() const {
+    const FlightRecord* base = ctx_.document.BaselineFlight(ctx_.document.CurFlight());
+    return base ? &base->Waypoints : nullptr;
 }
 
-const QList<WaypointRecord>* frmWP::BaselineRoute() const {
-    const MissionState& m = ctx_.missions;
-    if (m.CurMission < 0 || m.CurMission >= m.MissionSnapshot.size()) return nullptr;
-    const QList<FlightRecord>& flights = m.MissionSnapshot[m.CurMission].Flights;
-    if (m.CurFlight < 0 || m.CurFlight >= flights.size()) return nullptr;
-    return &flights[m.CurFlight].Waypoints;
-}
+QList<WaypointRecord> frmWP::Route() const { return flight_ ? flight_->Waypoints : QList<WaypointRecord>(); }
 
 WaypointRecord* frmWP::PointAtRow(int row) {
     FlightRecord* flight = CurrentFlight();

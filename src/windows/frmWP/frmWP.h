@@ -1,13 +1,17 @@
 #pragma once
-// The waypoint editor: the route of the current flight (flight CurFlight of mission
-// CurMission in MissionArray) as a grid, in metric or imperial units. Every edit is
-// written into those WaypointRecords at once; MissionSnapshot is only read. Nothing is
-// passed in or handed back: the caller constructs the window, runs exec() and then calls
-// SetModify. Closing by any means stores the position and the unit choice ("WPMetric").
-// With no such flight the grid shows its header alone and no edit writes anything.
+// The waypoint editor: the route of the current flight (flight CurFlight of the
+// document's current mission) as a grid, in metric or imperial units. The window edits a
+// copy of that flight taken when it is made; every edit lands in the copy at once and the
+// baseline route is only read. The caller runs exec() and then applies Route() through
+// the document: the window has no Cancel, so every edit counts. Closing by any means
+// stores the position and the unit choice ("WPMetric"). With no such flight the grid
+// shows its header alone, no edit writes anything and HasFlight() is false.
 #include <QDialog>
 #include <QList>
 #include <array>
+#include <optional>
+
+#include "mission/MissionRecord.h"
 
 struct AppContext;
 class QAction;
@@ -16,8 +20,6 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
-struct FlightRecord;
-struct WaypointRecord;
 class WaypointGrid;
 
 class frmWP : public QDialog {
@@ -46,11 +48,15 @@ public:
 
     void done(int result) override;
 
+    // The route as edited so far.
+    bool HasFlight() const { return flight_.has_value(); }
+    QList<WaypointRecord> Route() const;
+
 private:
     static QString AppTitle();
     void BuildControls();
     void Load();
-    FlightRecord* CurrentFlight();
+    FlightRecord* CurrentFlight() { return flight_ ? &*flight_ : nullptr; }
     const QList<WaypointRecord>* BaselineRoute() const;
     // The current flight's waypoint shown in grid row `row`; null for the header or no row.
     WaypointRecord* PointAtRow(int row);
@@ -58,6 +64,7 @@ private:
     AppContext& ctx_;
     bool MetricUnits_ = true;
     QString OldCellText_;
+    std::optional<FlightRecord> flight_;
 
     QMenuBar* menuBar_ = nullptr;
     QMenu* mnuMain = nullptr;

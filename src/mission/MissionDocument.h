@@ -1,0 +1,113 @@
+#pragma once
+// The one door for every edit of the missions of the current folder. The document owns
+// the live records (MissionArray), their baselines (MissionSnapshot) and the current
+// indexes; windows read through const access and change missions only through the
+// operations below. After every operation the current mission is compared with its
+// baseline and its IsModified stored: changed() says what an operation touched,
+// modifiedChanged() says when the answer for the current mission turned. "Update" and the
+// save question follow that answer. Qt Core only: usable without a window.
+//
+// Edits work on the current mission; an index that names no flight is skipped, and an
+// edit without a current mission does nothing. A pointer handed out by the read access
+// is valid until the next operation: records share their data with the baselines, and
+// an edit may move them. Nothing here throws; the mission-file
+// operations report failures as the functions they call do.
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "mission/DuplicateGroups.h"
+#include "mission/FlightCommands.h"
+#include "mission/MissionReader.h"
+#include "mission/MissionRecord.h"
+
+struct SaveContext;
+
+class MissionDocument : public QObject {
+    Q_OBJECT
+public:
+    // The header values of a mission that an edit can set, by their record field.
+    enum class HeaderField { CloudType, CloudHeight, MissionTime, BriefSoundLine, BriefSoundPath };
+    // The flight values an edit can set on a set of flights, by their record field.
+    enum class FlightField { Fuel, Planes, Skill, Weapons, StartTime, OnlyAI, Parachute };
+    // The values of one plane of a flight, by their record field.
+    enum class SlotField { Skill, Skin, NoseArt, Pilot, NumberOn };
+    // What an operation touched.
+    enum class Change { Folder, Current, Header, Player, Flights, Route, BornPlaces, Lines, Saved, Reverted };
+    Q_ENUM(Change)
+
+    explicit MissionDocument(QObject* parent = nullptr) : QObject(parent) {}
+
+    // --- reading --------------------------------------------------------------------
+    const MissionState& State() const { return state_; }
+    const QList<MissionRecord>& Missions() const { return state_.MissionArray; }
+    const QList<MissionRecord>& Baselines() const { return state_.MissionSnapshot; }
+    int CurMission() const { return state_.CurMission; }
+    int CurFlight() const { return state_.CurFlight; }
+    bool HasCurrent() const;
+    // Null when the index points nowhere.
+    const MissionRecord* Current() const;
+    const MissionRecord* CurrentBaseline() const;
+    const FlightRecord* Flight(int index) const;
+    const FlightRecord* BaselineFlight(int index) const;
+    const FlightRecord* CurrentFlight() const { return Flight(state_.CurFlight); }
+    // Whether the current mission differs from its baseline (as last compared).
+    bool IsModified() const { return modified_; }
+
+    // --- the folder and the current mission ----------------------------------------
+    // Replaces everything: records, baselines and indexes.
+    void Reset(MissionState state);
+    // Unread records for the files of a folder, each its own baseline; the indexes stay.
+    void LoadFolder(const QStringList& missionFiles, ErrorLog& log);
+    void SetCurMission(int index);
+    void SetCurFlight(int index);
+    // Reads the current mission from its file (see LoadMission).
+    ReadOutcome ReadCurrent(const MissionReaderServices& services);
+    // The baselines become the live records: what is shown now counts as unedited.
+    void TakeBaseline();
+    // Saves every modified mission (see UpdateChanges); true when all were saved.
+    bool SaveModified(SaveContext& context);
+    // The current mission goes back to its baseline.
+    void RevertCurrent();
+    // The current mission's file got a new name on disk: record and baseline follow.
+    void RenameCurrent(const QString& fileName, const QString& baseName, const QString& folder = {});
+
+    // --- edits of the current mission ------------------------------------------------
+    void SetHeader(HeaderField field, const QString& value);
+    void SetStaticTime(bool on);
+    void SetLockWeapons(bool on);
+    // The player's flight and plane; both "" for no player.
+    void SetPlayer(const QString& wing, const QString& planeIndex);
+    void ClearPlayer() { SetPlayer({}, {}); }
+    // Sets field to value on each of flights; no other value of those flights changes,
+    // except that a flight turning "Custom" gives its planes its skill (SetFlightSkill).
+    void SetFlightField(const QList<int>& flights, FlightField field, const QString& value);
+    void SetSlotField(int flight, int slot, SlotField field, const QString& value);
+    // Markings of planes 0 to Planes - 1 (at most four) of each flight.
+    void SetMarkings(const QList<int>& flights, bool on);
+    // Every plane 0 to Planes - 1 of each flight: markings off and the skin file name.
+    void ApplyFlightSkin(const QList<int>& flights, const QString& skinFile);
+    // Drops the flights (see ::RemoveFlights: the player and route targets naming them go).
+    RemoveFlightsResult RemoveFlights(const QList<int>& flights);
+    AircraftChangeResult ChangeAircraft(const ReferenceTables& tables, ErrorLog& log, const AircraftChoice& choice,
+                                        int presetFlight, const QList<int>& flights);
+    bool DuplicateCurrentFlight(const ReferenceTables& tables, int copies, const DuplicateSteps& steps,
+                                const ErrorLog& log);
+    void ReplaceRoute(int flight, const QList<WaypointRecord>& route);
+    void ReplaceBornPlaces(const QList<BornPlaceRecord>& bases);
+    void ReplaceFileLines(const QStringList& lines);
+
+signals:
+    void modifiedChanged(bool modified);
+    void changed(MissionDocument::Change what);
+
+private:
+    MissionRecord* Live();
+    FlightRecord* LiveFlight(MissionRecord& m, int index);
+    // Compares the current mission, stores the answer and tells who listens: changed()
+    // when touched, modifiedChanged() when the answer turned.
+    void Finish(Change what, bool touched = true);
+
+    MissionState state_;
+    bool modified_ = false;
+};
