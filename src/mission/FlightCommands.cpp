@@ -4,6 +4,7 @@
 
 #include "mission/DuplicateGroups.h"
 #include "mission/LinePatterns.h"
+#include "mission/RouteTargets.h"
 #include "mission/SectionText.h"
 #include "services/ErrorLog.h"
 #include "services/Numbers.h"
@@ -23,6 +24,13 @@ FlightRecord* FlightAt(MissionRecord* mission, int index) {
 int PlaneCount(const FlightRecord& f) {
     return std::clamp(int(Val(f.Planes)), 0, int(std::min<qsizetype>(f.Slots.size(), 4)));
 }
+
+// True when the aircraft lists the load-out code (letter case ignored).
+bool ListsLoadOut(const AircraftRecord& aircraft, const QString& code) {
+    for (const QString& entry : aircraft.Weapons)
+        if (entry.section(',', 1, 1).compare(code, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
 }  // namespace
 
 void RemoveMarkedFlights(MissionRecord& mission) {
@@ -30,6 +38,33 @@ void RemoveMarkedFlights(MissionRecord& mission) {
     mission.Flights.clear();
     for (const FlightRecord& f : old)
         if (f.Marker != u"delete") mission.Flights.append(f);
+}
+
+RemoveFlightsResult RemoveFlights(MissionRecord& mission, const QList<int>& flights) {
+    RemoveFlightsResult result;
+    QStringList wings;
+    for (int index : flights) {
+        FlightRecord* f = FlightAt(&mission, index);
+        if (!f) continue;
+        f->Marker = QStringLiteral("delete");
+        wings << f->WingName;
+    }
+    if (!mission.Player.isEmpty() && wings.contains(mission.Player)) {
+        mission.Player.clear();
+        mission.PlayerNum.clear();
+        result.PlayerCleared = true;
+    }
+    RemoveMarkedFlights(mission);
+    result.TargetsLost = DropRouteTargets(mission, wings);
+    return result;
+}
+
+void SetFlightSkill(FlightRecord& flight, const QString& skill) {
+    if (skill == u"Custom" && flight.Skill != u"Custom") {
+        const QString own = QString::number(std::clamp(int(Val(flight.Skill)), 0, 3));
+        for (PlaneSlot& slot : flight.Slots) slot.Skill = own;
+    }
+    flight.Skill = skill;
 }
 
 void SetMarkings(MissionState& state, const QList<int>& flights, const QString& numberOn) {
@@ -73,8 +108,7 @@ QString FlightsText(const MissionRecord& mission, const QList<int>& flights, con
 
 AircraftChangeResult ChangeAircraftOfFlights(MissionState& state, const ReferenceTables& tables,
                                              ErrorLog& log, const AircraftChoice& choice,
-                                             int presetFlight, const QList<int>& flights,
-                                             const QString& shownWeapons) {
+                                             int presetFlight, const QList<int>& flights) {
     const QString source = QStringLiteral("ChangeAirCraft");
     if (choice.SelPlane == u"Cancel") return {};
     MissionRecord* mission = At(state.MissionArray, state.CurMission);
@@ -95,6 +129,7 @@ AircraftChangeResult ChangeAircraftOfFlights(MissionState& state, const Referenc
     std::optional<QString> next = UniqueWingName(*mission, start);
 
     AircraftChangeResult result;
+    result.Aircraft = chosen.DisplayName.isEmpty() ? chosen.ClassName : chosen.DisplayName;
     for (int index : flights) {
         if (!next) {
             log.LogError(QStringLiteral("Type mismatch (wing name %1)").arg(start), source);
@@ -109,9 +144,13 @@ AircraftChangeResult ChangeAircraftOfFlights(MissionState& state, const Referenc
         }
         const bool wasPlayer = !mission->Player.isEmpty() && mission->Player == g->WingName;
         if (choice.ChangedPlane) g->AircraftClass = chosen.ClassName;
+        const QString oldWing = g->WingName;
         g->WingName = *next;
-        if (choice.ChangedPlane && GetWeaponName(tables, log, g->AircraftClass, shownWeapons).isEmpty())
+        RenameRouteTargets(*mission, oldWing, g->WingName);
+        if (choice.ChangedPlane && !g->Weapons.isEmpty() && !ListsLoadOut(chosen, g->Weapons)) {
+            result.LoadOutsReset << QStringLiteral("%1 (%2)").arg(g->WingName, g->Weapons);
             g->Weapons = QStringLiteral("default");
+        }
         g->FlightArmy = side;
         if (choice.ChangedPlane) {
             for (PlaneSlot& slot : g->Slots) {

@@ -5,6 +5,7 @@
 // names no flight is skipped. Nothing here touches a widget or a file.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "mission/MissionRecord.h"
 
@@ -14,6 +15,21 @@ class ErrorLog;
 // Drops every flight whose Marker is "delete"; the others keep their order. The baseline
 // is not touched, so the change detection sees the removal.
 void RemoveMarkedFlights(MissionRecord& mission);
+
+struct RemoveFlightsResult {
+    bool PlayerCleared = false;  // the player flew in a removed flight
+    QStringList TargetsLost;     // flights whose route points aimed at a removed flight
+};
+
+// Removes the flights and keeps what names them whole: the player is cleared when he
+// flew in one of them, and route points of the other flights aiming at one of them lose
+// that target.
+RemoveFlightsResult RemoveFlights(MissionRecord& mission, const QList<int>& flights);
+
+// The flight's skill, "0" to "3" or "Custom". A flight that turns "Custom" gives each of
+// its four planes the skill it had as the plane's own (Rookie when it had none), so the
+// planes start where the flight was and every plane has a skill line to write.
+void SetFlightSkill(FlightRecord& flight, const QString& skill);
 
 // NumberOn of planes 0 to Planes - 1 (at most four) of each flight, in the live record
 // and in the baseline alike, so the change alone does not mark the mission modified.
@@ -37,14 +53,16 @@ struct AircraftChoice {
 struct AircraftChangeResult {
     bool Applied = false;        // false: cancelled, or stopped by a failure (logged)
     bool PlayerCleared = false;  // the player's own flight was changed
+    QString Aircraft;            // display name of the chosen aircraft
+    QStringList LoadOutsReset;   // "<new wing> (<old code>)" for each load-out set to "default"
 };
 
 // Gives the selected flights the chosen aircraft (when ChangedPlane), each a new wing
 // name of the chosen squadron and the side; appends the aircraft's companion flight
-// after each. presetFlight is the flight the chooser was opened for (its side is the
-// fallback); shownWeapons is the load-out name the flight panel shows. A failure is
-// logged under "ChangeAirCraft"; the flights changed before it keep their new values.
+// after each. Route points aiming at a renamed flight follow its new name; a load-out
+// the new aircraft does not list becomes "default". presetFlight is the flight the
+// chooser was opened for (its side is the fallback). A failure is logged under
+// "ChangeAirCraft"; the flights changed before it keep their new values.
 AircraftChangeResult ChangeAircraftOfFlights(MissionState& state, const ReferenceTables& tables,
                                              ErrorLog& log, const AircraftChoice& choice,
-                                             int presetFlight, const QList<int>& flights,
-                                             const QString& shownWeapons);
+                                             int presetFlight, const QList<int>& flights);

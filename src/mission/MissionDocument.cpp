@@ -203,7 +203,15 @@ void MissionDocument::SetFlightField(const QList<int>& flights, FlightField fiel
     if (!m) return;
     bool touched = false;
     for (int index : flights) {
-        if (FlightRecord* f = LiveFlight(*m, index)) touched |= Assign(FlightValue(*f, field), value);
+        FlightRecord* f = LiveFlight(*m, index);
+        if (!f) continue;
+        const FlightRecord before = *f;
+        // A skill goes through its own rule: "Custom" starts the planes at the flight's.
+        if (field == FlightField::Skill)
+            SetFlightSkill(*f, value);
+        else
+            FlightValue(*f, field) = value;
+        touched |= *f != before;
     }
     Finish(Change::Flights, touched);
 }
@@ -235,21 +243,18 @@ void MissionDocument::ApplyFlightSkin(const QList<int>& flights, const QString& 
     Finish(Change::Flights);
 }
 
-void MissionDocument::RemoveFlights(const QList<int>& flights) {
+RemoveFlightsResult MissionDocument::RemoveFlights(const QList<int>& flights) {
     MissionRecord* m = Live();
-    if (!m) return;
-    for (int index : flights) {
-        if (FlightRecord* f = LiveFlight(*m, index)) f->Marker = QStringLiteral("delete");
-    }
-    RemoveMarkedFlights(*m);
+    if (!m) return {};
+    const RemoveFlightsResult result = ::RemoveFlights(*m, flights);
     Finish(Change::Flights);
+    return result;
 }
 
 AircraftChangeResult MissionDocument::ChangeAircraft(const ReferenceTables& tables, ErrorLog& log,
                                                      const AircraftChoice& choice, int presetFlight,
-                                                     const QList<int>& flights, const QString& shownWeapons) {
-    const AircraftChangeResult result =
-        ChangeAircraftOfFlights(state_, tables, log, choice, presetFlight, flights, shownWeapons);
+                                                     const QList<int>& flights) {
+    const AircraftChangeResult result = ChangeAircraftOfFlights(state_, tables, log, choice, presetFlight, flights);
     Finish(Change::Flights, result.Applied);
     return result;
 }

@@ -79,17 +79,18 @@ public:
     // The player's flight and plane; both "" for no player.
     void SetPlayer(const QString& wing, const QString& planeIndex);
     void ClearPlayer() { SetPlayer({}, {}); }
-    // Sets field to value on each of flights; no other value of those flights changes.
+    // Sets field to value on each of flights; no other value of those flights changes,
+    // except that a flight turning "Custom" gives its planes its skill (SetFlightSkill).
     void SetFlightField(const QList<int>& flights, FlightField field, const QString& value);
     void SetSlotField(int flight, int slot, SlotField field, const QString& value);
     // Markings of planes 0 to Planes - 1 (at most four) of each flight.
     void SetMarkings(const QList<int>& flights, bool on);
     // Every plane 0 to Planes - 1 of each flight: markings off and the skin file name.
     void ApplyFlightSkin(const QList<int>& flights, const QString& skinFile);
-    // Drops the flights; the others keep their order.
-    void RemoveFlights(const QList<int>& flights);
+    // Drops the flights (see ::RemoveFlights: the player and route targets naming them go).
+    RemoveFlightsResult RemoveFlights(const QList<int>& flights);
     AircraftChangeResult ChangeAircraft(const ReferenceTables& tables, ErrorLog& log, const AircraftChoice& choice,
-                                        int presetFlight, const QList<int>& flights, const QString& shownWeapons);
+                                        int presetFlight, const QList<int>& flights);
     bool DuplicateCurrentFlight(const ReferenceTables& tables, int copies, const DuplicateSteps& steps,
                                 const ErrorLog& log);
     void ReplaceRoute(int flight, const QList<WaypointRecord>& route);

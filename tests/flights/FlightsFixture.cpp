@@ -78,18 +78,22 @@ QList<int> FlightsTest::RowOrder() const {
     return order;
 }
 
-QTreeWidgetItem* FlightsTest::RowOf(int flight) const {
+QTreeWidgetItem* FlightRow(const QTreeWidget* list, int flight) {
     const QString key = QString("%1 flt").arg(flight);
-    for (int r = 0; r < List()->topLevelItemCount(); ++r)
-        if (List()->topLevelItem(r)->data(0, Qt::UserRole).toString() == key) return List()->topLevelItem(r);
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+        if (list->topLevelItem(r)->data(0, Qt::UserRole).toString() == key) return list->topLevelItem(r);
     return nullptr;
 }
 
-void FlightsTest::ClickRow(int flight, bool ctrl) {
-    const QRect rect = List()->visualItemRect(RowOf(flight));
-    QTest::mouseClick(List()->viewport(), Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier,
+void ClickFlightRow(QTreeWidget* list, int flight, bool ctrl) {
+    const QRect rect = list->visualItemRect(FlightRow(list, flight));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier,
                       rect.center());
 }
+
+QTreeWidgetItem* FlightsTest::RowOf(int flight) const { return FlightRow(List(), flight); }
+
+void FlightsTest::ClickRow(int flight, bool ctrl) { ClickFlightRow(List(), flight, ctrl); }
 
 void FlightsTest::UseSmallTables() {
     auto aircraft = [](const char* army, const char* name, const char* cls, const char* folder, bool flyable,

@@ -23,6 +23,11 @@ FlightRecord MakeFlight(const QString& wing, const QString& aircraftClass, const
 // One loaded mission of these flights, its baseline the same, flight 0 current.
 MissionState StateOf(const QList<FlightRecord>& flights);
 
+// The flight list's row of a flight (its key "<flight> flt"); null when none.
+QTreeWidgetItem* FlightRow(const QTreeWidget* list, int flight);
+// A user's click on that row; with ctrl the row is added to the selection.
+void ClickFlightRow(QTreeWidget* list, int flight, bool ctrl = false);
+
 class FlightsTest : public ::testing::Test {
 protected:
     FlightsTest();

@@ -5,6 +5,7 @@
 #include "FlightsFixture.h"
 #include "mission/ChangeDetection.h"
 #include "mission/FlightCommands.h"
+#include "mission/RouteTargets.h"
 #include "services/reference/ReferenceTables.h"
 
 namespace {
@@ -80,6 +81,22 @@ TEST(FlightCommands, MarkingsChangeBothListsForThePlanesOfEachFlight) {
     EXPECT_FALSE(IsMissionModified(s, 0));
 }
 
+TEST(FlightCommands, CustomSkillStartsEveryPlaneAtTheFlightsSkill) {
+    FlightRecord f = Flight("a00", "YAK_1", "2");
+    f.Skill = "3";
+    SetFlightSkill(f, "Custom");
+    EXPECT_EQ(f.Skill, "Custom");
+    for (const PlaneSlot& slot : f.Slots) EXPECT_EQ(slot.Skill, "3");
+    // Already custom: the planes keep their own skills.
+    f.Slots[1].Skill = "0";
+    SetFlightSkill(f, "Custom");
+    EXPECT_EQ(f.Slots[1].Skill, "0");
+    SetFlightSkill(f, "2");
+    EXPECT_EQ(f.Skill, "2");
+    SetFlightSkill(f, "Custom");
+    EXPECT_EQ(f.Slots[1].Skill, "2");
+}
+
 TEST(FlightCommands, FlightSkinGoesToEveryPlaneWithMarkingsOff) {
     MissionState s = StateOf({Flight("a00", "YAK_1", "2"), Flight("b00", "YAK_1", "4")});
     for (PlaneSlot& slot : s.MissionArray[0].Flights[1].Slots) slot.NumberOn.clear();
@@ -110,7 +127,7 @@ TEST(ChangeAircraft, ChangedPlaneResetsTheFlightsAndEachGetsANameOfTheSquadron) 
     s.MissionArray[0].Player = "I_JG5400";
     ErrorLog log;
     const AircraftChoice choice{"TB-3 SPB     Red", "r02", "1", true};
-    const AircraftChangeResult r = ChangeAircraftOfFlights(s, Tables(), log, choice, 0, {0, 1}, "Default");
+    const AircraftChangeResult r = ChangeAircraftOfFlights(s, Tables(), log, choice, 0, {0, 1});
     EXPECT_TRUE(r.Applied);
     const MissionRecord& m = s.MissionArray[0];
     ASSERT_EQ(m.Flights.size(), 5);
@@ -135,7 +152,7 @@ TEST(ChangeAircraft, WithoutAPickInTheListOnlyNamesAndSideChange) {
     s.MissionArray[0].PlayerNum = "1";
     ErrorLog log;
     const AircraftChoice choice{"Bf-109G-6     Blue", "I_JG54", "", false};
-    const AircraftChangeResult r = ChangeAircraftOfFlights(s, Tables(), log, choice, 0, {1}, "Nothing like it");
+    const AircraftChangeResult r = ChangeAircraftOfFlights(s, Tables(), log, choice, 0, {1});
     EXPECT_TRUE(r.Applied);
     const FlightRecord& f = s.MissionArray[0].Flights[1];
     EXPECT_EQ(f.WingName, "I_JG5402");
@@ -151,11 +168,84 @@ TEST(ChangeAircraft, CancelAndAnUnknownAircraftChangeNothing) {
     const MissionState before = StateOf({Flight("r0100", "YAK_1")});
     MissionState s = before;
     ErrorLog log;
-    EXPECT_FALSE(ChangeAircraftOfFlights(s, Tables(), log, {"Cancel", "r02", "1", true}, 0, {0}, "").Applied);
-    EXPECT_FALSE(ChangeAircraftOfFlights(s, Tables(), log, {"La-7     Red", "r02", "1", true}, 0, {0}, "").Applied);
+    EXPECT_FALSE(ChangeAircraftOfFlights(s, Tables(), log, {"Cancel", "r02", "1", true}, 0, {0}).Applied);
+    EXPECT_FALSE(ChangeAircraftOfFlights(s, Tables(), log, {"La-7     Red", "r02", "1", true}, 0, {0}).Applied);
     EXPECT_EQ(s.MissionArray, before.MissionArray);
-    // A load-out name the new aircraft lacks gives the default load-out.
-    EXPECT_TRUE(ChangeAircraftOfFlights(s, Tables(), log, {"Yak-1     Red", "r01", "", true}, 0, {0},
-                                        "6 x RS-82").Applied);
-    EXPECT_EQ(s.MissionArray[0].Flights[0].Weapons, "default");
+}
+
+TEST(ChangeAircraft, ALoadOutTheNewAircraftLacksBecomesDefaultAndIsReported) {
+    MissionState s = StateOf({Flight("r0100", "BF_109G6"), Flight("r0101", "BF_109G6"), Flight("r0102", "BF_109G6")});
+    s.MissionArray[0].Flights[0].Weapons = "1xSC500_2xSC250";
+    s.MissionArray[0].Flights[1].Weapons = "r3dt";  // listed, in other letter case
+    s.MissionArray[0].Flights[2].Weapons = "1xSC500_2xSC250";
+    ErrorLog log;
+    const AircraftChangeResult r = ChangeAircraftOfFlights(s, Tables(), log, {"Yak-1     Red", "r02", "", true}, 0, {0, 1});
+    const MissionRecord& m = s.MissionArray[0];
+    EXPECT_EQ(m.Flights[0].Weapons, "default");
+    EXPECT_EQ(m.Flights[1].Weapons, "r3dt");
+    EXPECT_EQ(m.Flights[2].Weapons, "1xSC500_2xSC250");  // not selected
+    EXPECT_EQ(r.Aircraft, "Yak-1");
+    EXPECT_EQ(r.LoadOutsReset, QStringList{"r0200 (1xSC500_2xSC250)"});
+    // Without a pick in the list the aircraft and so its load-out stay.
+    const AircraftChangeResult same =
+        ChangeAircraftOfFlights(s, Tables(), log, {"Yak-1     Red", "r02", "", false}, 0, {2});
+    EXPECT_EQ(m.Flights[2].Weapons, "1xSC500_2xSC250");
+    EXPECT_TRUE(same.LoadOutsReset.isEmpty());
+}
+
+namespace {
+WaypointRecord Point(const QString& line) {
+    WaypointRecord p;
+    p.RawLine = line;
+    p.WpType = line.trimmed().section(' ', 0, 0);
+    return p;
+}
+}  // namespace
+
+TEST(ChangeAircraft, RouteTargetsFollowTheRenamedFlights) {
+    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("I_JG5400", "BF_109G6"), Flight("r0101", "YAK_1")});
+    MissionRecord& m = s.MissionArray[0];
+    m.Flights[1].Waypoints = {Point("  NORMFLY 47800.00 66300.00 1500.00 380.00 r0100 1 &0"),
+                              Point("  NORMFLY 1.00 2.00 3.00 4.00 r0101 2 &1"),
+                              Point("  GATTACK 1.00 2.00 3.00 4.00 0_Chief 0 &0")};
+    m.Flights[2].Waypoints = {Point("NORMFLY 5.00 6.00 7.00 8.00 r0100 0 &0")};
+    ErrorLog log;
+    ASSERT_TRUE(ChangeAircraftOfFlights(s, Tables(), log, {"Yak-1     Red", "r02", "", false}, 0, {0, 2}).Applied);
+    EXPECT_EQ(m.Flights[0].WingName, "r0200");
+    EXPECT_EQ(m.Flights[2].WingName, "r0201");
+    EXPECT_EQ(m.Flights[1].Waypoints[0].RawLine, "  NORMFLY 47800.00 66300.00 1500.00 380.00 r0200 1 &0");
+    EXPECT_EQ(m.Flights[1].Waypoints[1].RawLine, "  NORMFLY 1.00 2.00 3.00 4.00 r0201 2 &1");
+    EXPECT_EQ(m.Flights[1].Waypoints[2].RawLine, "  GATTACK 1.00 2.00 3.00 4.00 0_Chief 0 &0");
+    EXPECT_EQ(m.Flights[2].Waypoints[0].RawLine, "NORMFLY 5.00 6.00 7.00 8.00 r0200 0 &0");
+}
+
+TEST(FlightCommands, RemovingFlightsClearsThePlayerAndTheTargetsNamingThem) {
+    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0102", "YAK_1"),
+                              Flight("r0103", "YAK_1")});
+    MissionRecord& m = s.MissionArray[0];
+    m.Player = "r0101";
+    m.PlayerNum = "2";
+    m.Flights[0].Waypoints = {Point("  NORMFLY 1.00 2.00 3.00 4.00 r0101 1 &0"),
+                              Point("  NORMFLY 1.00 2.00 3.00 4.00 r0102 3 &1"), Point("  LANDING 1.00 2.00 0 0 &0")};
+    m.Flights[2].Waypoints = {Point("  NORMFLY 1.00 2.00 3.00 4.00 r0103 0 &0")};
+    m.Flights[3].Waypoints = {Point("  NORMFLY 1.00 2.00 3.00 4.00 r0101 0 &0"),
+                              Point("  TAKEOFF 1.00 2.00 0 0 &0 r0101 0")};  // a companion's point
+    EXPECT_EQ(FlightsAimingAt(m, {"r0101"}, {1}), (QStringList{"r0100", "r0103"}));
+
+    const RemoveFlightsResult r = RemoveFlights(m, {1, 9});
+    EXPECT_TRUE(r.PlayerCleared);
+    EXPECT_TRUE(m.Player.isEmpty());
+    EXPECT_TRUE(m.PlayerNum.isEmpty());
+    EXPECT_EQ(r.TargetsLost, (QStringList{"r0100", "r0103"}));
+    ASSERT_EQ(m.Flights.size(), 3);
+    EXPECT_EQ(m.Flights[0].Waypoints[0].RawLine, "  NORMFLY 1.00 2.00 3.00 4.00 &0");
+    EXPECT_EQ(m.Flights[0].Waypoints[1].RawLine, "  NORMFLY 1.00 2.00 3.00 4.00 r0102 3 &1");
+    EXPECT_EQ(m.Flights[1].Waypoints[0].RawLine, "  NORMFLY 1.00 2.00 3.00 4.00 r0103 0 &0");
+    EXPECT_EQ(m.Flights[2].Waypoints[1].RawLine, "  TAKEOFF 1.00 2.00 0 0 &0");
+
+    // A flight nobody names, the player elsewhere: nothing else moves.
+    const RemoveFlightsResult other = RemoveFlights(m, {0});
+    EXPECT_FALSE(other.PlayerCleared);
+    EXPECT_TRUE(other.TargetsLost.isEmpty());
+    EXPECT_EQ(m.Flights[0].Waypoints[0].RawLine, "  NORMFLY 1.00 2.00 3.00 4.00 r0103 0 &0");
 }

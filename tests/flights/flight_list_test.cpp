@@ -154,5 +154,6 @@ TEST_F(FlightsTest, AMissionWithoutFlightsShowsNone) {
     Show(m);
     EXPECT_EQ(List()->topLevelItemCount(), 0);
     EXPECT_EQ(pane->ListWidgets().fraGroup->title(), "None");
-    EXPECT_EQ(Panel().txtFuel->text(), "0");
+    EXPECT_EQ(Panel().txtFuel->text(), "");
+    EXPECT_FALSE(Panel().txtFuel->isEnabled());
 }

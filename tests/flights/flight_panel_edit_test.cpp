@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "FlightsFixture.h"
+#include "mission/FlightCommands.h"
 #include "mainwindow/flights/UpDown.h"
 #include "services/gui/BlockedSignals.h"
 
@@ -38,9 +39,10 @@ TEST_F(FlightsTest, PanelEditInMultipleSelectionWritesEverySelectedFlight) {
     Panel().cboSkill->setCurrentIndex(4);
     for (int k : {0, 1}) {
         EXPECT_EQ(FlightAt(k).Skill, "Custom") << k;
-        // Only the skill: each flight keeps its own planes, fuel and delay.
+        // Only the skill: each flight keeps its own planes, fuel and delay; its planes
+        // start at the skill the flight had.
         FlightRecord expected = before[k];
-        expected.Skill = "Custom";
+        SetFlightSkill(expected, "Custom");
         EXPECT_EQ(FlightAt(k), expected) << k;
     }
     EXPECT_EQ(FlightAt(1).Planes, "4");

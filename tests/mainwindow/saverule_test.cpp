@@ -19,16 +19,7 @@ namespace {
 using Result = frmZEV::StartResult;
 
 // The mission file read back from disk.
-MissionRecord ReadBack(TestEnv& env, const QString& path) {
-    MissionState state;
-    MissionRecord record;
-    record.Folder = GetFolderOfPath(path);
-    record.MissionFile = QFileInfo(path).fileName();
-    state.MissionArray << record;
-    MissionReaderServices services{env.log};
-    LoadMission(state, 0, services);
-    return state.MissionArray.first();
-}
+MissionRecord ReadBack(TestEnv& env, const QString& path) { return ReadMissionFile(env.log, path); }
 
 class SaveTest : public WindowTest {
 protected:

@@ -77,6 +77,17 @@ void ShowFixtureMission(MissionDocument& document, ErrorLog& log, const QString&
     document.Reset(missions);
 }
 
+MissionRecord ReadMissionFile(ErrorLog& log, const QString& path) {
+    const QFileInfo file(path);
+    MissionState state;
+    MissionRecord record;
+    record.Folder = file.absolutePath() + "/";
+    record.MissionFile = file.fileName();
+    state.MissionArray << record;
+    LoadMission(state, 0, MissionReaderServices{log});
+    return state.MissionArray.first();
+}
+
 QString FixturePath(const QString& relative) {
     return QDir(QStringLiteral(ZEV_FIXTURES_DIR)).filePath(relative);
 }

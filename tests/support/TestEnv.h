@@ -47,6 +47,9 @@ QString FixturePath(const QString& relative);
 void ShowFixtureMission(MissionState& missions, ErrorLog& log, const QString& fixture);
 void ShowFixtureMission(MissionDocument& document, ErrorLog& log, const QString& fixture);
 
+// The mission file at path as the reader makes it (as saved missions are read back).
+MissionRecord ReadMissionFile(ErrorLog& log, const QString& path);
+
 // Every ".mis" file of the shared corpus of real missions beside the checkout
 // (../shared/corpus), sorted; empty while there is none.
 QStringList CorpusMissions();

@@ -93,14 +93,39 @@ TEST_F(WPEditTest, TypedNumberBeyondTheArrowsIsTakenAsTyped) {
     Type(1, "250");
     EXPECT_EQ(win->Distance(), 250);
     EXPECT_EQ(Box(1)->toolTip(), "820 feet");
-    // A lone "-" is no number yet: a minus goes in front of the digits.
+    Type(2, "12.5");  // the leading number, rounded half to even
+    EXPECT_EQ(win->Speed(), 12);
+}
+
+TEST_F(WPEditTest, NegativeNumbersAreTypedWhereTheRangeAllowsThem) {
+    // Height, distance and speed go below 0: the minus is typed first and waits.
+    for (int i : {0, 1, 2}) {
+        Box(i)->selectAll();
+        QTest::keyClicks(Box(i), "-");
+        EXPECT_EQ(Box(i)->text(), "-") << i;
+        QTest::keyClicks(Box(i), "20");
+        EXPECT_EQ(Box(i)->text(), "-20") << i;
+    }
+    EXPECT_EQ(win->Altitude(), -20);
+    EXPECT_EQ(win->Distance(), -20);
+    EXPECT_EQ(win->Speed(), -20);
+    EXPECT_EQ(Box(0)->toolTip(), "-66 feet");
+    // A minus left alone puts the box back to its value.
+    Box(1)->selectAll();
+    QTest::keyClicks(Box(1), "-");
+    EXPECT_EQ(win->Distance(), -20);
+    QTest::keyClick(Box(1), Qt::Key_Return);
+    EXPECT_EQ(Box(1)->text(), "-20");
+    // The number of copies does not go below 0: the minus is refused at once.
     Type(3, "-2");
+    EXPECT_EQ(Box(3)->text(), "12");
     EXPECT_EQ(win->ACNumber(), 12);
     QTest::keyClick(Box(3), Qt::Key_Home);
     QTest::keyClicks(Box(3), "-");
-    EXPECT_EQ(win->ACNumber(), -12);
-    Type(2, "12.5");  // the leading number, rounded half to even
-    EXPECT_EQ(win->Speed(), 12);
+    EXPECT_EQ(Box(3)->text(), "12");
+    EXPECT_EQ(win->ACNumber(), 12);
+    Press("cmd_1");
+    EXPECT_EQ(win->Altitude(), -20);
 }
 
 TEST_F(WPEditTest, CloseBoxCountsAsApplyAndCancelAsCancel) {
@@ -137,6 +162,11 @@ TEST(WPEditInput, AcceptedNumbers) {
                           Case{"", std::nullopt}, Case{"-", std::nullopt}, Case{"1x", std::nullopt}}) {
         EXPECT_EQ(wpedit::AcceptedNumber(c.text), c.value) << c.text;
     }
+    EXPECT_EQ(wpedit::AcceptedNumber("-3", false), std::nullopt);
+    EXPECT_EQ(wpedit::AcceptedNumber("-0.4", false), 0);
+    EXPECT_TRUE(wpedit::IsSignAlone("-", true));
+    EXPECT_FALSE(wpedit::IsSignAlone("-", false));
+    EXPECT_FALSE(wpedit::IsSignAlone("-1", true));
     EXPECT_EQ(wpedit::FeetTip("x"), " feet");
     EXPECT_EQ(wpedit::MphTip("100"), "62 Mph");
 }

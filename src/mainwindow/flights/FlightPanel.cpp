@@ -177,6 +177,8 @@ void FlightsPane::ClampDStartText() {
         SetTextQuietly(panel_.txtDStart, QString::number(panel_.udDStart->Maximum()));
     else if (Val(text) < 0)
         SetTextQuietly(panel_.txtDStart, "0");
+    else if (text.size() > 1 && text.startsWith('0') && !text.contains('.'))
+        SetTextQuietly(panel_.txtDStart, QString::number(int(Val(text))));  // "05" is stored as 5
 }
 
 // Delayed-start write-back into one flight: the up-down follows the box and, when its

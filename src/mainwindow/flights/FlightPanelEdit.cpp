@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <cmath>
 
 #include "mainwindow/AppContext.h"
@@ -31,6 +32,10 @@ void FlightsPane::WireFlightPanel() {
     connect(panel_.chkPara, &QCheckBox::toggled, this, &FlightsPane::OnParaToggled);
     panel_.txtFuel->installEventFilter(this);
     panel_.txtDStart->installEventFilter(this);
+    // The game starts a flight after whole minutes: the box takes digits only, so the
+    // number shown is the number stored.
+    panel_.txtDStart->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), panel_.txtDStart));
 }
 
 bool FlightsPane::eventFilter(QObject* watched, QEvent* event) {
@@ -115,7 +120,13 @@ bool FlightsPane::ValidateFuel() {
 
 void FlightsPane::OnDStartChanged() {
     ClampDStartText();
+    const int before = panel_.udDStart->Value();
     panel_.udDStart->SetValue(int(std::nearbyint(Val(panel_.txtDStart->text()))));
+    if (panel_.udDStart->Value() != before || IsMultiple()) return;
+    // The same whole number over a stored fraction ("2" over "2.5") is stored too.
+    const FlightRecord* f = CurFlightRecord();
+    const QString text = panel_.txtDStart->text();
+    if (f && f->StartTime != text && !(f->StartTime.isEmpty() && text == "0")) OnDStartValue();
 }
 
 bool FlightsPane::ValidateDStart() {
@@ -154,7 +165,13 @@ void FlightsPane::OnAIClicked() {
         }
     }
     Document().SetFlightField(selected, MissionDocument::FlightField::OnlyAI, ticked ? QString("1") : QString());
-    if (!IsMultiple()) LoadPlanes();
+    if (!IsMultiple()) {
+        LoadPlanes();
+    } else if (CurMissionRecord()->Player.isEmpty()) {
+        // The frames stay locked in multiple selection; only the player's mark goes.
+        SetPlayerStatus({});
+        ClearFrames(false);
+    }
 }
 
 void FlightsPane::OnParaToggled() {

@@ -11,6 +11,7 @@
 #include "mainwindow/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
+#include "mission/RouteTargets.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
 #include "services/Numbers.h"
@@ -32,11 +33,16 @@ void FlightsPane::ChangeAirCraft(int index) {
     if (!f || !windows_.ChooseAircraft) return;
     const AircraftChoice choice = windows_.ChooseAircraft(f->AircraftClass, f->FlightArmy, f->WingName);
     if (choice.SelPlane == "Cancel") return;
-    const AircraftChangeResult result = Document().ChangeAircraft(ctx_.tables, ctx_.services.log, choice, index,
-                                                                  SelectedFlights(), panel_.cboWeap->currentText());
+    const AircraftChangeResult result =
+        Document().ChangeAircraft(ctx_.tables, ctx_.services.log, choice, index, SelectedFlights());
     if (!result.Applied) return;
     if (result.PlayerCleared) SetPlayerStatus({});
     PlaneChg(true, index, result.PlayerCleared);
+    if (!result.LoadOutsReset.isEmpty())
+        ctx_.services.prompts.MsgBox("The " + result.Aircraft +
+                                         " does not carry the load-out of these flights; it was set to \"default\":\n" +
+                                         result.LoadOutsReset.join('\n'),
+                                     MsgButtons::OK, MsgIcon::Information, kAppTitle);
 }
 
 // The item's check mark has already toggled when this runs. Like any other edit it
@@ -73,15 +79,27 @@ void FlightsPane::DuplicateFlight() {
 }
 
 void FlightsPane::RemoveSelectedFlights() {
-    if (!CurMissionRecord()) return;
-    if (ctx_.services.prompts.MsgBox("Are you sure?", MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
+    const MissionRecord* m = CurMissionRecord();
+    if (!m) return;
+    const QList<int> selected = SelectedFlights();
+    // Routes of the other flights that aim at a removed one lose that target; the user
+    // learns which before answering.
+    QStringList wings;
+    for (int g : selected) wings << m->Flights[g].WingName;
+    const QStringList aiming = FlightsAimingAt(*m, wings, selected);
+    QString question = "Are you sure?";
+    if (!aiming.isEmpty())
+        question += "\nRoute points of " + aiming.join(", ") +
+                    " aim at a flight you remove; they will lose that target.";
+    if (ctx_.services.prompts.MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return;
-    Document().RemoveFlights(SelectedFlights());
+    const RemoveFlightsResult result = Document().RemoveFlights(selected);
     // A mission without flights shows none rather than the removed flight.
     if (CurMissionRecord()->Flights.isEmpty())
         PlaneChg();
     else
         PlaneChg(true, 1, false);
+    if (result.PlayerCleared) ShowPlayerClearedMessage();
 }
 
 void FlightsPane::EditWaypoints() {

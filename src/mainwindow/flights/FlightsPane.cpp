@@ -96,12 +96,30 @@ void FlightsPane::InitLists() {
     SetPlayerStatus({});
 }
 
+// No flight to show: panel and frames are emptied and locked, so nothing shows values
+// of a flight that is not there and no edit can go astray.
 void FlightsPane::ClearAll() {
     const BlockedSignals quiet(AllControls());
     EmptyList();
     ClearFrames(true);
-    panel_.cboWeap->setCurrentIndex(panel_.cboWeap->count() > 0 ? 0 : -1);
-    panel_.txtFuel->setText("0");
+    for (const PlaneFrameWidgets& w : frames_) {
+        w.cboSL->setCurrentIndex(-1);
+        w.cboAPSkin->clear();
+        w.cboPSkin->setCurrentIndex(-1);
+        w.cboPNoseArt->setCurrentIndex(-1);
+        w.chkMark->setChecked(false);
+    }
+    panel_.cboPlanes->setCurrentIndex(-1);
+    panel_.cboSkill->setCurrentIndex(-1);
+    panel_.cboWeap->clear();
+    panel_.txtFuel->clear();
+    panel_.txtDStart->clear();
+    panel_.lblDelayStart->setText("Time");
+    flights::SetForeRef(panel_.lblDelay, flights::kBlack);
+    panel_.chkAI->setChecked(false);
+    panel_.chkPara->setChecked(false);
+    panel_.chkAI->setEnabled(false);
+    EnableFlightControls(false, false);
     SetPlayerStatus({});
 }
 

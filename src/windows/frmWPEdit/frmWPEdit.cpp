@@ -49,7 +49,10 @@ void frmWPEdit::Load() {
 void frmWPEdit::OnBoxChanged(int index) {
     QLineEdit* box = txtInput_[index];
     const QString text = box->text();
-    const std::optional<qint16> value = wpedit::AcceptedNumber(text);
+    const bool negativeAllowed = udWP_[index]->Minimum() < 0;
+    // A lone "-" waits for its digits; the value stays the last accepted one.
+    if (wpedit::IsSignAlone(text, negativeAllowed)) return;
+    const std::optional<qint16> value = wpedit::AcceptedNumber(text, negativeAllowed);
     if (!value) {
         // A number outside the steps' 16-bit range is refused like a letter, with a word why.
         if (IsNumeric(text))
@@ -76,6 +79,11 @@ void frmWPEdit::OnBoxChanged(int index) {
         break;
     }
     accepted_[index] = text;
+}
+
+// A box left with its sign alone shows its value again.
+void frmWPEdit::OnBoxLeft(int index) {
+    if (!wpedit::AcceptedNumber(txtInput_[index]->text())) txtInput_[index]->setText(accepted_[index]);
 }
 
 void frmWPEdit::changeEvent(QEvent* event) {

@@ -6,7 +6,9 @@
 // The caller owns the window: it sets AirCraftType, shows it with exec(), reads
 // frmCancel and, unless that is true, ACNumber, Altitude, Distance and Speed. The close
 // box leaves frmCancel false, so the caller treats it like Apply. Nothing fails here: a
-// box refuses a text that is no usable number by putting back its last accepted text.
+// box refuses a text that is no usable number by putting back its last accepted text;
+// negative numbers only where the box's up-down goes below 0, and there a lone "-"
+// stays while the user types on (the box is put back if it is left so).
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -47,6 +49,7 @@ private:
     void BuildControls();
     void Load();
     void OnBoxChanged(int index);
+    void OnBoxLeft(int index);
 
     AppContext& ctx_;
     QString airCraftType_;

@@ -44,6 +44,7 @@ void frmWPEdit::BuildControls() {
         udWP_[i]->SetBuddy(txtInput_[i]);
         startValue_[i] = box.start;
         connect(txtInput_[i], &QLineEdit::textChanged, this, [this, i] { OnBoxChanged(i); });
+        connect(txtInput_[i], &QLineEdit::editingFinished, this, [this, i] { OnBoxLeft(i); });
     }
     txtInput_[3]->setToolTip("The number of flights to be created ");
 
