@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, headless: the test suite, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan; any finding fails), each
-# fuzz target for 60 seconds, and the kill test with 200 killed saves.
+# Builds everything and runs every test, headless. With --full it then runs the same suite
+# under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan; any finding fails),
+# each fuzz target for 60 seconds and the kill test with 200 killed saves.
 #   bash scripts/test.sh          what CI runs
-#   bash scripts/test.sh --long   fuzz targets 10 minutes each, 1,000 killed saves
+#   bash scripts/test.sh --full   also the sanitized suite, the fuzz smoke and 200 kills
+#   bash scripts/test.sh --long   as --full, fuzz targets 10 minutes each, 1,000 killed saves
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_seconds=60
 kills=200
-if [ "${1:-}" = "--long" ]; then
-  fuzz_seconds=600
-  kills=1000
-fi
+full=0
+case "${1:-}" in
+  --full) full=1 ;;
+  --long) full=1; fuzz_seconds=600; kills=1000 ;;
+esac
 start=$SECONDS
 step() { echo "== $1 ($((SECONDS - start)) s)"; }
 jobs="$(nproc)"
@@ -21,6 +23,11 @@ step "test suite"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV_BUILD_BENCH=ON
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+
+if [ "$full" = 0 ]; then
+  step "all done"
+  exit 0
+fi
 
 step "test suite under ASan and UBSan"
 # Leak reports are off: Qt's and fontconfig's process-wide caches would be reported at

@@ -31,7 +31,7 @@ void frmZEV::RunMissionCommand(PopupEnd (frmZEV::*command)()) {
 }
 
 frmZEV::PopupEnd frmZEV::OpenInTextEditor() {
-    OpenInTextEditor(CurrentMissionPath(), ctx_.services.launcher, ctx_.services.prompts);
+    ::OpenInTextEditor(CurrentMissionPath(), ctx_.services.launcher, ctx_.services.prompts);
     return PopupEnd::Done;
 }
 

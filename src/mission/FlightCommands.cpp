@@ -62,7 +62,9 @@ RemoveFlightsResult RemoveFlights(MissionRecord& mission, const QList<int>& flig
 void SetFlightSkill(FlightRecord& flight, const QString& skill) {
     if (skill == u"Custom" && flight.Skill != u"Custom") {
         const QString own = QString::number(std::clamp(int(Val(flight.Skill)), 0, 3));
-        for (PlaneSlot& slot : flight.Slots) slot.Skill = own;
+        // Only the flight's own planes: a slot past its count would write a SkillN the game ignores.
+        const int planes = std::min<int>(PlaneCount(flight), flight.Slots.size());
+        for (int p = 0; p < planes; ++p) flight.Slots[p].Skill = own;
     }
     flight.Skill = skill;
 }

@@ -81,12 +81,13 @@ TEST(FlightCommands, MarkingsChangeBothListsForThePlanesOfEachFlight) {
     EXPECT_FALSE(IsMissionModified(s, 0));
 }
 
-TEST(FlightCommands, CustomSkillStartsEveryPlaneAtTheFlightsSkill) {
+TEST(FlightCommands, CustomSkillStartsTheFlightsPlanesAtItsSkill) {
     FlightRecord f = Flight("a00", "YAK_1", "2");
     f.Skill = "3";
     SetFlightSkill(f, "Custom");
     EXPECT_EQ(f.Skill, "Custom");
-    for (const PlaneSlot& slot : f.Slots) EXPECT_EQ(slot.Skill, "3");
+    // The flight's two planes; the slots past its count stay empty.
+    for (int p = 0; p < f.Slots.size(); ++p) EXPECT_EQ(f.Slots[p].Skill, p < 2 ? "3" : "") << p;
     // Already custom: the planes keep their own skills.
     f.Slots[1].Skill = "0";
     SetFlightSkill(f, "Custom");

@@ -221,7 +221,7 @@ TEST_F(FlightRefsWindow, RemovalAnsweredNoKeepsEverything) {
 TEST_F(FlightRefsWindow, ChangeAircraftRenamesEveryRouteTargetNamingTheFlight) {
     Open(FixturePath("flights/escort_targets.mis"));
     Select({"65ShAP00"});
-    ChooseAircraft({"Il-2 Type 3     Red", "r02", "", false});
+    ChooseAircraft({"IL-2 Type 3M 1943     Red", "r02", "", false});
     Command(0);
     EXPECT_TRUE(env.prompts.Texts().isEmpty()) << env.prompts.Texts().join('|').toStdString();
     QStringList expected = untouched;
@@ -235,18 +235,18 @@ TEST_F(FlightRefsWindow, ChangeAircraftRenamesEveryRouteTargetNamingTheFlight) {
 TEST_F(FlightRefsWindow, ChangeAircraftSetsALoadOutTheNewAircraftLacksToDefault) {
     Open(kKuban);
     Select({"6GvShAP00"});
-    ChooseAircraft({"Yak-9T     Red", "6GvShAP", "", true});
+    ChooseAircraft({"Yak-9T 1943     Red", "6GvShAP", "", true});
     Command(0);
     EXPECT_EQ(env.prompts.Texts(),
-              QStringList{"The Yak-9T does not carry the load-out of these flights; it was set to \"default\":\n"
-                          "6GvShAP01 (4xFAB100)"});
+              QStringList{"The Yak-9T 1943 does not carry the load-out of these flights; it was set to \"default\":\n"
+                          "6GvShAP01 (2xFAB100)"});
     EXPECT_EQ(PlayerPanel(), "Group 1GvIAP00 Plane 1");
     QStringList expected = untouched;
     EXPECT_EQ(SetLine(expected, "6GvShAP00", "6GvShAP01"), 1);
     EXPECT_EQ(SetLine(expected, "[6GvShAP00]", "[6GvShAP01]"), 1);
     EXPECT_EQ(SetLine(expected, "[6GvShAP00_Way]", "[6GvShAP01_Way]"), 1);
-    EXPECT_EQ(SetLine(expected, "Class air.IL_2M3", "Class air.YAK_9T"), 1);
-    EXPECT_EQ(SetLine(expected, "weapons 4xFAB100", "weapons default"), 1);
+    EXPECT_EQ(SetLine(expected, "Class air.IL_2Type3M", "Class air.YAK_9T"), 1);
+    EXPECT_EQ(SetLine(expected, "weapons 2xFAB100", "weapons default"), 1);
     ExpectSaved(expected);
 }
 
@@ -337,7 +337,7 @@ TEST_F(FlightRefsWindow, WithoutFlightsThePanelAndFramesAreEmptyAndLocked) {
 TEST_F(FlightRefsWindow, AIOnlyOnSeveralFlightsStopsShowingThePlayer) {
     Open(kKuban);
     Select({"1GvIAP00", "III_JG5200"});
-    ASSERT_EQ(pane->FlightSelectionMode(), "multiple");
+    ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     env.prompts.QueueAnswer(MsgAnswer::Yes);
     pane->PanelWidgets().chkAI->click();
     EXPECT_EQ(env.prompts.Texts(),

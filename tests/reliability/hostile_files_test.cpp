@@ -22,7 +22,7 @@ struct Row {
 
 const Row kRows[] = {
     {"empty.mis", ReadOutcome::Read, 0, 0, Save::Written, "-"},
-    {"binary.mis", ReadOutcome::Read, 6, 0, Save::Written, "-"},
+    {"binary.mis", ReadOutcome::Read, 17, 0, Save::Written, "-"},
     {"nul_bytes.mis", ReadOutcome::Read, 23, 1, Save::Written, "-"},
     {"c1_bytes.mis", ReadOutcome::Read, 22, 1, Save::Written, "-"},
     {"lone_cr.mis", ReadOutcome::Read, 20, 1, Save::Written, "-"},

@@ -93,16 +93,15 @@ TEST_F(CorpusBasesTest, ABaseAircraftMovesOutAndInOnceAndTheSaveWritesIt) {
     SaveContext context{env.paths, env.log, env.prompts, false, "ZEV", {}};
     ASSERT_TRUE(ctx.document.SaveModified(context));
 
-    // The home-base group is written anew from the records (its lines trimmed): only base
-    // 4's list differs from the file's. What follows the group stays as it was.
+    // Only base 4's list differs from the file's; every other line of the group keeps its
+    // bytes, trailing blanks included. What follows the group stays as it was.
     const QByteArray saved = ReadBytes(path);
     const QByteArray start = "[BornPlace]\r\n", next = "[MDS_BornPlace_";
     const qsizetype from = original.indexOf(start), to = original.indexOf(next);
     ASSERT_GT(from, 0);
     ASSERT_GT(to, from);
     QByteArray expectedGroup = original.mid(from, to - from);
-    expectedGroup.replace(" \r\n", "\r\n");
-    expectedGroup.replace("[BornPlace4]\r\n  P-39Q-1\r\n", "[BornPlace4]\r\n  Yak-3\r\n");
+    expectedGroup.replace("[BornPlace4]\r\n  P-39Q-1 \r\n", "[BornPlace4]\r\n  Yak-3\r\n");
     const qsizetype savedFrom = saved.indexOf(start), savedTo = saved.indexOf(next);
     ASSERT_GT(savedFrom, 0);
     EXPECT_EQ(QString::fromLatin1(saved.mid(savedFrom, savedTo - savedFrom)).toStdString(),
