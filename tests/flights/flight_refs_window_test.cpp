@@ -351,4 +351,29 @@ TEST_F(FlightRefsWindow, AIOnlyOnSeveralFlightsStopsShowingThePlayer) {
     changes.sort();
     EXPECT_EQ(changes, (QStringList{"+OnlyAI 1", "+OnlyAI 1", "-player 1GvIAP00", "-playerNum 0"}));
 }
+TEST_F(FlightRefsWindow, AnEditInMultipleSelectionChangesOnlyThatFieldOfEachFlight) {
+    Open(kKuban);
+    EXPECT_EQ(untouched, Lines(ReadBytes(path)));  // an unedited save is the file as read
+    Select({"6GvShAP00", "III_JG5200"});
+    ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
+    pane->PanelWidgets().txtFuel->setText("90");
+    EXPECT_TRUE(UpdateLit());
+    // Planes, skills, delays and load-outs of both flights stay as they were.
+    QStringList changes = Changes(untouched, Save());
+    changes.sort();
+    EXPECT_EQ(changes, (QStringList{"+Fuel 90", "+Fuel 90", "-Fuel 100", "-Fuel 80"}));
+}
+
+TEST_F(FlightRefsWindow, MarkingsFromThePopUpLightUpdateAndAreSaved) {
+    Open(kKuban);
+    Select({"III_JG5200"});
+    EXPECT_FALSE(UpdateLit());
+    Command(kMarkings);
+    EXPECT_TRUE(UpdateLit());
+    // Only the flight's markings lines change, one a plane.
+    const QStringList changes = Changes(untouched, Save());
+    ASSERT_FALSE(changes.isEmpty());
+    for (const QString& line : changes) EXPECT_TRUE(line.contains("numberOn", Qt::CaseInsensitive)) << line.toStdString();
+    EXPECT_FALSE(UpdateLit());
+}
 }  // namespace
