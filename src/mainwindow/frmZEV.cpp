@@ -26,6 +26,10 @@ void frmZEV::closeEvent(QCloseEvent* event) {
 bool frmZEV::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == lstMission->viewport()) {
+        // Only mouse events are handled here; anything else (paint, palette ...) passes on.
+        const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                             type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+        if (!isMouse) return QMainWindow::eventFilter(watched, event);
         auto* mouse = static_cast<QMouseEvent*>(event);
         // A right click must not move the list's selection: it only opens the pop-up.
         if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
