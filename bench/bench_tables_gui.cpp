@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "BenchWindow.h"
 #include "mainwindow/AppContext.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/frmZEV.h"
@@ -42,7 +43,7 @@ QStringList SourceMissions() {
 // A program folder with the shipped tables, a game folder and a mission folder of copies.
 struct Workspace {
     QTemporaryDir dir;
-    QString root = Prepare(dir.path());
+    QString root = bench::PrepareRoot(dir);
     AppPaths paths = AppPaths::Resolve(root + "/app");
     ErrorLog log{paths.ErrorLogPath()};
     RegistryStore store{root + "/config/registry.json"};
@@ -55,29 +56,12 @@ struct Workspace {
 
     Workspace() {
         settings.SetSettingsKeyPath(kProgramKey);
-        const QDir data(QStringLiteral(ZEV_SOURCE_DIR) + "/data");
-        for (const QString& name : data.entryList({"*.txt"}, QDir::Files))
-            QFile::copy(data.filePath(name), root + "/app/" + name);
-        QFile exe(root + "/game/il2fb.exe");
-        exe.open(QIODevice::WriteOnly);
         // Names may repeat across corpus folders; a prefix keeps every copy.
         int n = 0;
         for (const QString& path : SourceMissions())
             QFile::copy(path, QString("%1/%2_%3").arg(missions).arg(n++).arg(QFileInfo(path).fileName()));
         settings.Save("GamePath", root + "/game/");
         settings.Save("LastDirPath", missions + "/");
-    }
-
-    static QString Prepare(const QString& root) {
-        for (const char* sub : {"home", "config", "data", "runtime", "app", "game/PaintSchemes/Skins/I-16type24",
-                                "missions"})
-            QDir(root).mkpath(sub);
-        qputenv("HOME", (root + "/home").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
-        qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
-        QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return root;
     }
 
     void LoadTables() {
