@@ -1,24 +1,18 @@
 // Where the main window calls the mission documents and the reference tables: the folder
 // scan, the reader, change detection, the save and the mission utilities.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimeEdit>
 
 #include "mainwindow/AppContext.h"
 #include "services/AppInfo.h"
+#include "mainwindow/MissionPanel.h"
 #include "mainwindow/frmZEV.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/UpDown.h"
 #include "platform/Prompts.h"
 #include "mission/MissionFolder.h"
 #include "mission/MissionReader.h"
 #include "mission/MissionSave.h"
-#include "mission/MissionUtilities.h"
 #include "services/reference/AircraftTable.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
@@ -87,23 +81,13 @@ void frmZEV::ShowReadOnlyState() {
     staPanel[0]->setText(readOnly ? ReadOnlyText(CurrentMission())
                          : noMain ? QString("No [MAIN] section: time, weather and switches cannot be saved")
                                   : ctx_.MissionFolder);
-    for (QWidget* w : std::initializer_list<QWidget*>{cboWeather, txtWeather, udClouds, dtMission, chkST, chkWL})
-        w->setEnabled(!readOnly && !noMain);
+    panel_->ShowReadOnlyState(readOnly, noMain);
     for (QWidget* w : std::initializer_list<QWidget*>{flights_->PanelWidgets().container,
                                                       flights_->Frame(0).fraPlane->parentWidget()})
         w->setEnabled(!readOnly);
-    if (readOnly) cmdModSA->setEnabled(false);
     flights_->ListWidgets().mnuAircraft->setEnabled(!readOnly);
     mnuMissionPop[kSpawnPoints]->setEnabled(!readOnly);
     mnuMissionPop[kSoundFile]->setEnabled(!readOnly && !noMain);
-}
-
-int frmZEV::StaticPlaneCount() const {
-    return HasCurrentMission() ? CountStaticPlanes(CurrentMission()) : 0;
-}
-
-QString frmZEV::AircraftSummary() const {
-    return BuildAircraftSummary(CurrentMission(), ctx_.tables);
 }
 
 bool frmZEV::SaveChanges() {

@@ -2,21 +2,15 @@
 // name; an element of a control array is named "<array>_<index>" (cmd_3, lbl_9).
 #include <QAction>
 #include <QBoxLayout>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
-#include <QTimeEdit>
 
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/UpDown.h"
+#include "mainwindow/MissionPanel.h"
 #include "mainwindow/frmZEV.h"
 #include "mainwindow/AppContext.h"
 #include "services/gui/ControlNames.h"
@@ -30,10 +24,15 @@ void frmZEV::BuildControls() {
     row->addWidget(BuildMissionListArea());
 
     auto* right = new QVBoxLayout;
-    right->addWidget(BuildMissionPanel());
+    panel_ = new MissionPanel(ctx_, central);
+    right->addWidget(panel_);
     flights_ = new FlightsPane(ctx_, central);
     flights_->setObjectName("flights");
     connect(&ctx_.document, &MissionDocument::modifiedChanged, this, &frmZEV::ShowUpdateState);
+    // The flight panel shows a delayed start as a clock time after the mission time.
+    connect(panel_, &MissionPanel::missionTimeChanged, this, [this] {
+        if (HasCurrentMission() && !CurrentMission().Flights.isEmpty()) flights_->LoadFlight(ctx_.document.CurFlight());
+    });
     right->addWidget(flights_, 1);
     row->addLayout(right, 1);
     setCentralWidget(central);
@@ -82,74 +81,6 @@ QWidget* frmZEV::BuildMissionListArea() {
     return area;
 }
 
-QWidget* frmZEV::BuildMissionPanel() {
-    fraMission = Named(new QGroupBox("Mission Map:", this), "fraMission");
-    auto* grid = new QGridLayout(fraMission);
-    grid->setHorizontalSpacing(8);
-
-    const char* captions[15] = {"Mission Weather", "Cloud Height", "Mission Time"};
-    captions[9] = "Modify Stationary Aircraft";
-    captions[14] = "Mission Aircraft Count";
-    for (int i : {0, 1, 2, 9, 14}) {
-        lbl[i] = Named(new QLabel(captions[i], fraMission), Indexed("lbl", i));
-        lbl[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    lbl[9]->setToolTip("Modify Stationary ground aircraft");
-
-    cboWeather = Named(new QComboBox(fraMission), "cboWeather", "Set the mission's weather");
-    txtWeather = Named(new QLineEdit(fraMission), "txtWeather", "Current cloud height");
-    txtWeather->setMaximumWidth(70);
-    txtWeather->installEventFilter(this);
-    udClouds =
-        Named(new flights::UpDown(50, 2500, 100, fraMission), "udClouds", "Set the cloud height");
-    udClouds->SetBuddy(txtWeather);
-    dtMission = Named(new QTimeEdit(fraMission), "dtMission", "Set the mission time");
-    dtMission->setDisplayFormat("HH:mm");
-
-    chkST = Named(new QCheckBox("Static Time", fraMission), "chkST",
-                  "Prevent time advancement in the selected mission");
-    chkWL = Named(new QCheckBox("No User Loadout", fraMission), "chkWL",
-                  "Locks the weapons load out for the selected mission");
-    cmdModSA =
-        Named(new QPushButton("...", fraMission), "cmdModSA", "Modify Stationary ground aircraft");
-    cmdCount = Named(new QPushButton("...", fraMission), "cmdCount",
-                     "Displays aircraft count for this mission");
-    for (QPushButton* b : {cmdModSA, cmdCount}) b->setFixedWidth(32);
-
-    imgSnd = Named(new QLabel(fraMission), "imgSnd");
-    imgSnd->setPixmap(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(20, 20));
-    imgSnd->setCursor(Qt::PointingHandCursor);
-    imgSnd->setVisible(false);
-    imgSnd->installEventFilter(this);
-
-    auto* clouds = new QHBoxLayout;
-    clouds->setSpacing(1);
-    clouds->addWidget(txtWeather);
-    clouds->addWidget(udClouds);
-
-    grid->addWidget(lbl[0], 0, 0);
-    grid->addWidget(cboWeather, 0, 1);
-    grid->addWidget(lbl[1], 0, 2);
-    grid->addLayout(clouds, 0, 3);
-    grid->addWidget(lbl[2], 0, 4);
-    grid->addWidget(dtMission, 0, 5);
-
-    auto* switches = new QHBoxLayout;
-    switches->addWidget(chkST);
-    switches->addWidget(chkWL);
-    switches->addWidget(imgSnd);
-    switches->addStretch(1);
-    grid->addLayout(switches, 1, 0, 1, 2);
-    grid->addWidget(lbl[9], 1, 2);
-    grid->addWidget(cmdModSA, 1, 3, Qt::AlignLeft);
-    grid->addWidget(lbl[14], 1, 4);
-    grid->addWidget(cmdCount, 1, 5, Qt::AlignLeft);
-    grid->setColumnStretch(6, 1);
-
-    ConnectPanel();
-    return fraMission;
-}
-
 void frmZEV::BuildStatusBar() {
     auto* bar = statusBar();
     bar->setObjectName("staBar");
@@ -196,15 +127,4 @@ void frmZEV::BuildMissionPopup() {
     for (const auto& [item, command] : commands)
         connect(mnuMissionPop[item], &QAction::triggered, this, [this, command] { RunMissionCommand(command); });
     mnuMissionPop[kSpawnPoints]->setVisible(false);  // shown for a mission with home bases
-}
-
-void frmZEV::ConnectPanel() {
-    connect(cboWeather, &QComboBox::activated, this, [this] { cboWeather_Click(); });
-    connect(txtWeather, &QLineEdit::textChanged, this, [this] { txtWeather_Change(); });
-    connect(txtWeather, &QLineEdit::editingFinished, this, [this] { txtWeather_Commit(); });
-    connect(chkST, &QCheckBox::clicked, this, [this] { chkST_Click(); });
-    connect(chkWL, &QCheckBox::clicked, this, [this] { chkWL_Click(); });
-    connect(dtMission, &QTimeEdit::timeChanged, this, [this] { dtMission_Change(); });
-    connect(cmdCount, &QPushButton::clicked, this, [this] { cmdCount_Click(); });
-    connect(cmdModSA, &QPushButton::clicked, this, [this] { cmdModSA_Click(); });
 }

@@ -1,24 +1,26 @@
-// The mission panel: ShowMission brings the document's current mission on screen (panel,
-// flight list, plane frames) and takes the baseline for change detection; InitForm
-// empties the window and fills its fixed lists. Controls are filled with their signals
-// blocked, so filling stores nothing.
-#include <QAction>
+// The mission panel's controls, and how it shows a mission: controls are filled with their
+// signals blocked, so showing stores nothing.
+#include "mainwindow/MissionPanel.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
-#include <QGroupBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimeEdit>
 
 #include "mainwindow/AppContext.h"
-#include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/frmZEV.h"
+#include "mainwindow/flights/UpDown.h"
+#include "mission/MissionUtilities.h"
 #include "services/Clock.h"
 #include "services/Numbers.h"
+#include "services/gui/ControlNames.h"
 
 namespace {
 // "H:MM" as HoursToClock gives it; "24:00" is midnight.
@@ -36,18 +38,106 @@ QString CloudHeightText(const QString& stored) {
 }
 }  // namespace
 
-void frmZEV::ShowMission() {
-    flights_->ClearAll();
-    if (!HasCurrentMission()) return;
-    ctx_.document.TakeBaseline();
-    if (!CurrentMission().Loaded) {
-        ReadCurrentMission();
-        if (shutDown_) return;
-    }
-    const MissionRecord& mission = CurrentMission();
-    mnuMissionPop[kSpawnPoints]->setVisible(mission.HasBornPlace);
+MissionPanel::MissionPanel(AppContext& ctx, QWidget* parent) : QGroupBox("Mission Map:", parent), ctx_(ctx) {
+    setObjectName("fraMission");
+    BuildControls();
+    ConnectControls();
+}
 
-    fraMission->setTitle("Mission Map: " + mission.MapName);
+void MissionPanel::BuildControls() {
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(8);
+
+    const char* captions[15] = {"Mission Weather", "Cloud Height", "Mission Time"};
+    captions[9] = "Modify Stationary Aircraft";
+    captions[14] = "Mission Aircraft Count";
+    for (int i : {0, 1, 2, 9, 14}) {
+        lbl[i] = Named(new QLabel(captions[i], this), Indexed("lbl", i));
+        lbl[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lbl[9]->setToolTip("Modify Stationary ground aircraft");
+
+    cboWeather = Named(new QComboBox(this), "cboWeather", "Set the mission's weather");
+    txtWeather = Named(new QLineEdit(this), "txtWeather", "Current cloud height");
+    txtWeather->setMaximumWidth(70);
+    txtWeather->installEventFilter(this);
+    udClouds = Named(new flights::UpDown(50, 2500, 100, this), "udClouds", "Set the cloud height");
+    udClouds->SetBuddy(txtWeather);
+    dtMission = Named(new QTimeEdit(this), "dtMission", "Set the mission time");
+    dtMission->setDisplayFormat("HH:mm");
+
+    chkST = Named(new QCheckBox("Static Time", this), "chkST", "Prevent time advancement in the selected mission");
+    chkWL = Named(new QCheckBox("No User Loadout", this), "chkWL",
+                  "Locks the weapons load out for the selected mission");
+    cmdModSA = Named(new QPushButton("...", this), "cmdModSA", "Modify Stationary ground aircraft");
+    cmdCount = Named(new QPushButton("...", this), "cmdCount", "Displays aircraft count for this mission");
+    for (QPushButton* b : {cmdModSA, cmdCount}) b->setFixedWidth(32);
+
+    imgSnd = Named(new QLabel(this), "imgSnd");
+    imgSnd->setPixmap(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(20, 20));
+    imgSnd->setCursor(Qt::PointingHandCursor);
+    imgSnd->setVisible(false);
+    imgSnd->installEventFilter(this);
+
+    auto* clouds = new QHBoxLayout;
+    clouds->setSpacing(1);
+    clouds->addWidget(txtWeather);
+    clouds->addWidget(udClouds);
+
+    grid->addWidget(lbl[0], 0, 0);
+    grid->addWidget(cboWeather, 0, 1);
+    grid->addWidget(lbl[1], 0, 2);
+    grid->addLayout(clouds, 0, 3);
+    grid->addWidget(lbl[2], 0, 4);
+    grid->addWidget(dtMission, 0, 5);
+
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(chkST);
+    switches->addWidget(chkWL);
+    switches->addWidget(imgSnd);
+    switches->addStretch(1);
+    grid->addLayout(switches, 1, 0, 1, 2);
+    grid->addWidget(lbl[9], 1, 2);
+    grid->addWidget(cmdModSA, 1, 3, Qt::AlignLeft);
+    grid->addWidget(lbl[14], 1, 4);
+    grid->addWidget(cmdCount, 1, 5, Qt::AlignLeft);
+    grid->setColumnStretch(6, 1);
+}
+
+void MissionPanel::ConnectControls() {
+    connect(cboWeather, &QComboBox::activated, this, &MissionPanel::cboWeather_Click);
+    connect(txtWeather, &QLineEdit::textChanged, this, &MissionPanel::txtWeather_Change);
+    connect(txtWeather, &QLineEdit::editingFinished, this, &MissionPanel::txtWeather_Commit);
+    connect(chkST, &QCheckBox::clicked, this, &MissionPanel::chkST_Click);
+    connect(chkWL, &QCheckBox::clicked, this, &MissionPanel::chkWL_Click);
+    connect(dtMission, &QTimeEdit::timeChanged, this, &MissionPanel::dtMission_Change);
+    connect(cmdCount, &QPushButton::clicked, this, &MissionPanel::cmdCount_Click);
+    connect(cmdModSA, &QPushButton::clicked, this, &MissionPanel::cmdModSA_Click);
+}
+
+// The cloud-height box checks its text when left; a click on the sound icon plays or stops.
+bool MissionPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtWeather && event->type() == QEvent::FocusOut) {
+        txtWeather_Validate();
+    } else if (watched == imgSnd && event->type() == QEvent::MouseButtonRelease) {
+        imgSnd_MouseUp(static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void MissionPanel::InitLists() {
+    setTitle("Mission Map:");
+    const QSignalBlocker block(cboWeather);
+    cboWeather->clear();
+    cboWeather->addItems({"Clear", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"});
+    cboWeather->setCurrentIndex(0);
+}
+
+QString MissionPanel::WeatherName(int cloudType) const { return cboWeather->itemText(cloudType); }
+
+void MissionPanel::ShowMission(const MissionRecord& mission) {
+    setTitle("Mission Map: " + mission.MapName);
     {
         const QSignalBlocker blockWeather(cboWeather), blockTime(dtMission), blockWL(chkWL), blockST(chkST);
         cboWeather->setCurrentIndex(static_cast<int>(Val(mission.CloudType)));
@@ -68,11 +158,9 @@ void frmZEV::ShowMission() {
     const QString soundFile = mission.BriefSoundPath.isEmpty()
                                   ? mission.BriefSoundLine.trimmed().section(' ', 1, 1).replace('\\', '/')
                                   : mission.BriefSoundPath;
-    if (hasSound)
-        imgSnd->setToolTip("Click here to hear the sound file \"" + QFileInfo(soundFile).fileName() +
-                           "\" attached to this mission.");
+    if (hasSound) ShowSoundFile(QFileInfo(soundFile).fileName());
 
-    const int statics = StaticPlaneCount();
+    const int statics = CountStaticPlanes(mission);
     if (statics == 0) {
         lbl[9]->setToolTip("No stationary aircraft for this mission");
     } else {
@@ -81,23 +169,21 @@ void frmZEV::ShowMission() {
         lbl[9]->setToolTip(tip);
     }
     cmdModSA->setEnabled(statics >= 1);
-
     cmdCount->setEnabled(!mission.Flights.isEmpty());
-    if (!mission.Flights.isEmpty()) flights_->PlaneChg();
-    ShowReadOnlyState();
 }
 
-void frmZEV::InitForm() {
-    lstMission->clear();
-    fraMission->setTitle("Mission Map:");
-    {
-        const QSignalBlocker block(cboWeather);
-        cboWeather->clear();
-        cboWeather->addItems({"Clear", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"});
-        cboWeather->setCurrentIndex(0);
-    }
-    flights_->InitLists();
-    staPanel[0]->setText(ctx_.MissionFolder);
-    staPanel[1]->clear();
-    ShowUpdateState(ctx_.document.IsModified());
+void MissionPanel::ShowSoundFile(const QString& fileName) {
+    imgSnd->setVisible(true);
+    imgSnd->setToolTip("Click here to hear the sound file \"" + fileName + "\" attached to this mission.");
+}
+
+void MissionPanel::ShowReadOnlyState(bool readOnly, bool noMain) {
+    for (QWidget* w : std::initializer_list<QWidget*>{cboWeather, txtWeather, udClouds, dtMission, chkST, chkWL})
+        w->setEnabled(!readOnly && !noMain);
+    if (readOnly) cmdModSA->setEnabled(false);
+}
+
+void MissionPanel::ShowEmpty() {
+    setEnabled(false);
+    imgSnd->setVisible(false);
 }

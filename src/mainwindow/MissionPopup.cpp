@@ -1,15 +1,13 @@
 // The mission pop-up's frame and its window commands: the briefing editor, the text
-// editor, the home-base editor; the stationary-aircraft button of the mission panel; and
-// the first activation, which opens the briefing editor when the command line named a
+// editor, the home-base editor; and the first activation, which opens the briefing editor when the command line named a
 // briefing. Every command works on the shown mission (CurMission) and does nothing when
 // the folder holds none.
-#include <QComboBox>
 #include <QEvent>
 #include <QLocale>
-#include <QPushButton>
 #include <QTimer>
 
 #include "mainwindow/AppContext.h"
+#include "mainwindow/MissionPanel.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/MissionFileCommands.h"
 #include "platform/Launcher.h"
@@ -18,7 +16,6 @@
 #include "services/SystemHelpers.h"
 #include "windows/frmBrief/frmBrief.h"
 #include "windows/frmDogFight/frmDogFight.h"
-#include "windows/frmStatic/frmStatic.h"
 
 QString frmZEV::CurrentMissionPath() const {
     return HasCurrentMission() ? ctx_.MissionFiles.value(ctx_.document.CurMission()) : QString();
@@ -44,7 +41,7 @@ frmZEV::PopupEnd frmZEV::EditMissionBrief() {
         BriefingToEdit(missionPath, QLocale::system().name().section('_', 0, 0));
     // A mission without a cloud type gives no weather text rather than "Clear".
     const QString weather = IsNumeric(mission.CloudType)
-                                ? cboWeather->itemText(static_cast<int>(Val(mission.CloudType)))
+                                ? panel_->WeatherName(static_cast<int>(Val(mission.CloudType)))
                                 : QString();
     frmBrief window(ctx_, this);
     window.SetBackups(ctx_.BackupOn);
@@ -65,14 +62,6 @@ frmZEV::PopupEnd frmZEV::EditSpawnPoints() {
     window.exec();
     if (window.frmCancel() == 0) ctx_.document.ReplaceBornPlaces(window.WorkingCopy());
     return PopupEnd::Done;
-}
-
-void frmZEV::cmdModSA_Click() {
-    if (!HasCurrentMission()) return;
-    frmStatic window(ctx_, this);
-    window.SetMission(CurrentMission().BaseName, CurrentMission().FileLines);
-    window.exec();
-    if (window.Modified()) ctx_.document.ReplaceFileLines(window.FileLines());
 }
 
 void frmZEV::changeEvent(QEvent* event) {

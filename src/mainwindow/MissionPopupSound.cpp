@@ -2,9 +2,9 @@
 // briefing-sound line naming it relative to the game folder. The line is written by the
 // next "Update"; the closing change check lights that button.
 #include <QFileInfo>
-#include <QLabel>
 
 #include "mainwindow/AppContext.h"
+#include "mainwindow/MissionPanel.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/BriefSoundLine.h"
 #include "mission/MissionFileCommands.h"
@@ -48,8 +48,6 @@ frmZEV::PopupEnd frmZEV::AddSoundFile() {
 
     ctx_.document.SetHeader(MissionDocument::HeaderField::BriefSoundPath, GetGameFilePath(ctx_.GamePath, line));
     ctx_.document.SetHeader(MissionDocument::HeaderField::BriefSoundLine, line);
-    imgSnd->setVisible(true);
-    imgSnd->setToolTip("Click here to hear the sound file \"" + QFileInfo(target).fileName() +
-                       "\" attached to this mission.");
+    panel_->ShowSoundFile(QFileInfo(target).fileName());
     return PopupEnd::Done;
 }

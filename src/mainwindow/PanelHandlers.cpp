@@ -1,8 +1,9 @@
 // The mission panel's editing handlers. Each hands its value to the document, which
 // compares the mission with its baseline; nothing is stored when no mission is shown. The
-// window fills these controls with their signals blocked, so no handler runs then.
+// panel fills these controls with their signals blocked, so no handler runs then.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -10,22 +11,26 @@
 #include <QTimer>
 
 #include "mainwindow/AppContext.h"
-#include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/flights/UpDown.h"
-#include "mainwindow/frmZEV.h"
+#include "mainwindow/MissionPanel.h"
+#include "mission/MissionUtilities.h"
+#include "platform/Launcher.h"
+#include "platform/PathGuard.h"
 #include "platform/Prompts.h"
 #include "services/Clock.h"
 #include "services/Numbers.h"
+#include "services/SystemHelpers.h"
 #include "services/Units.h"
+#include "windows/frmStatic/frmStatic.h"
 
-void frmZEV::cboWeather_Click() {
-    if (!HasCurrentMission() || cboWeather->currentIndex() < 0) return;
+void MissionPanel::cboWeather_Click() {
+    if (!ctx_.document.HasCurrent() || cboWeather->currentIndex() < 0) return;
     ctx_.document.SetHeader(MissionDocument::HeaderField::CloudType, QString::number(cboWeather->currentIndex()));
 }
 
 // Holds the box's number to the up-down's range and shows it in feet; false when the
 // text is no number.
-bool frmZEV::ClampCloudHeight() {
+bool MissionPanel::ClampCloudHeight() {
     const QString text = txtWeather->text();
     if (!IsNumeric(text)) {
         txtWeather->setToolTip("Non numeric");
@@ -47,14 +52,14 @@ bool frmZEV::ClampCloudHeight() {
     return true;
 }
 
-void frmZEV::txtWeather_Change() {
-    if (ClampCloudHeight() && HasCurrentMission())
+void MissionPanel::txtWeather_Change() {
+    if (ClampCloudHeight() && ctx_.document.HasCurrent())
         ctx_.document.SetHeader(MissionDocument::HeaderField::CloudHeight, txtWeather->text());
 }
 
 // The typed height counts: a number is kept within the up-down's range and stored; a text
 // that is no number puts the baseline back (txtWeather_Validate).
-void frmZEV::txtWeather_Commit() {
+void MissionPanel::txtWeather_Commit() {
     if (!txtWeather->isModified()) return;
     txtWeather->setModified(false);
     if (!IsNumeric(txtWeather->text())) {
@@ -66,7 +71,7 @@ void frmZEV::txtWeather_Commit() {
 
 // Leaving the box with a text that is no number puts the baseline's height back and
 // keeps the focus there.
-void frmZEV::txtWeather_Validate() {
+void MissionPanel::txtWeather_Validate() {
     if (IsNumeric(txtWeather->text())) return;
     QString height = "0";
     if (const MissionRecord* base = ctx_.document.CurrentBaseline())
@@ -75,34 +80,60 @@ void frmZEV::txtWeather_Validate() {
     QTimer::singleShot(0, txtWeather, [box = txtWeather] { box->setFocus(); });
 }
 
-void frmZEV::chkST_Click() {
+void MissionPanel::chkST_Click() {
     ctx_.document.SetStaticTime(chkST->isChecked());
 }
 
-void frmZEV::chkWL_Click() {
+void MissionPanel::chkWL_Click() {
     ctx_.document.SetLockWeapons(chkWL->isChecked());
 }
 
 // Showing a mission sets the picker with its signals blocked; that must not rewrite the
 // stored time ("12" would become "12.0") nor mark the mission modified.
-void frmZEV::dtMission_Change() {
-    if (!HasCurrentMission()) return;
+void MissionPanel::dtMission_Change() {
+    if (!ctx_.document.HasCurrent()) return;
     ctx_.document.SetHeader(MissionDocument::HeaderField::MissionTime,
                             ClockToHours(dtMission->time().toString("hh.mm")));
-    // The flight panel shows the delayed start as a clock time after the mission time.
-    if (!CurrentMission().Flights.isEmpty()) flights_->LoadFlight(ctx_.document.CurFlight());
+    emit missionTimeChanged();
 }
 
-void frmZEV::imgSnd_MouseUp(Qt::MouseButton button) {
-    if (!HasCurrentMission()) return;
+void MissionPanel::imgSnd_MouseUp(Qt::MouseButton button) {
+    if (!ctx_.document.HasCurrent()) return;
     if (button == Qt::LeftButton)
-        PlayMissionSound(CurrentMission().BriefSoundPath, false);
+        PlayMissionSound(ctx_.document.Current()->BriefSoundPath, false);
     else if (button == Qt::RightButton)
         PlayMissionSound("", true);
 }
 
-void frmZEV::cmdCount_Click() {
-    if (!HasCurrentMission()) return;
-    ctx_.services.prompts.MsgBox(AircraftSummary(), MsgButtons::OK, MsgIcon::Information,
-                                 CurrentMission().BaseName);
+void MissionPanel::cmdCount_Click() {
+    const MissionRecord* mission = ctx_.document.Current();
+    if (!mission) return;
+    ctx_.services.prompts.MsgBox(BuildAircraftSummary(*mission, ctx_.tables), MsgButtons::OK, MsgIcon::Information,
+                                 mission->BaseName);
+}
+
+void MissionPanel::cmdModSA_Click() {
+    if (!ctx_.document.HasCurrent()) return;
+    const MissionRecord& mission = *ctx_.document.Current();
+    frmStatic editor(ctx_, window());
+    editor.SetMission(mission.BaseName, mission.FileLines);
+    editor.exec();
+    if (editor.Modified()) ctx_.document.ReplaceFileLines(editor.FileLines());
+}
+
+// The briefing sound must lie inside the game folder (the mission names it relative to
+// it); a ".wav" plays in-process unless the user asked for the desktop's player, other
+// sound files always open with the desktop's handler.
+void MissionPanel::PlayMissionSound(const QString& path, bool stop) {
+    Launcher& launcher = ctx_.services.launcher;
+    if (stop) {
+        launcher.StopSound();
+        return;
+    }
+    if (!PathInsideFolder(path, ctx_.GamePath) || !QFileInfo(path).isFile()) return;
+    const bool wav = QFileInfo(path).suffix().compare("wav", Qt::CaseInsensitive) == 0;
+    if (ctx_.ShellSoundPlayer || !wav)
+        PlayWithDesktop(path, launcher, ctx_.services.prompts);
+    else
+        launcher.PlaySound(path);
 }

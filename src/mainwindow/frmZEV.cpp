@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -22,7 +20,7 @@ void frmZEV::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// Routes the events that the list, the cloud-height box and the sound icon handle.
+// Routes the events that the list handles.
 bool frmZEV::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == lstMission->viewport()) {
@@ -46,11 +44,6 @@ bool frmZEV::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == lstMission && type == QEvent::KeyRelease) {
         lstMission_KeyUp();
-    } else if (watched == txtWeather && type == QEvent::FocusOut) {
-        txtWeather_Validate();
-    } else if (watched == imgSnd && type == QEvent::MouseButtonRelease) {
-        imgSnd_MouseUp(static_cast<QMouseEvent*>(event)->button());
-        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

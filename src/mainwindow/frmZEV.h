@@ -20,19 +20,12 @@ struct AppContext;
 struct MissionRecord;
 class FlightsPane;
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
+class MissionPanel;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class QTimeEdit;
 class SingleInstance;
-namespace flights {
-class UpDown;
-}
 
 class frmZEV : public QMainWindow {
     Q_OBJECT
@@ -62,10 +55,9 @@ public:
     void DirectoryCommand();
     void ExitCommand();
 
-    // Mission panel.
+    // The shown mission on screen; the window emptied.
     void ShowMission();
     void InitForm();
-    void PlayMissionSound(const QString& path, bool stop);
 
     FlightsPane* Flights() const { return flights_; }
 
@@ -91,10 +83,8 @@ private:
     // Layout.cpp
     void BuildControls();
     QWidget* BuildMissionListArea();
-    QWidget* BuildMissionPanel();
     void BuildStatusBar();
     void BuildMissionPopup();
-    void ConnectPanel();
     void BuildMenus();  // Menus.cpp
 
     // StartUp.cpp
@@ -121,8 +111,6 @@ private:
     void ReadCurrentMission();
     static QString ReadOnlyText(const MissionRecord& mission);
     void ShowReadOnlyState();
-    int StaticPlaneCount() const;
-    QString AircraftSummary() const;
     bool SaveChanges();
 
     // Buttons.cpp
@@ -142,18 +130,6 @@ public:
     enum class RenameCase { Manual, Proper, Lower, Upper };
 private:
 
-    // PanelHandlers.cpp
-    void cboWeather_Click();
-    void txtWeather_Change();
-    bool ClampCloudHeight();
-    void txtWeather_Validate();
-    void txtWeather_Commit();
-    void chkST_Click();
-    void chkWL_Click();
-    void dtMission_Change();
-    void imgSnd_MouseUp(Qt::MouseButton button);
-    void cmdCount_Click();
-
     // MissionPopup.cpp, MissionPopupSound.cpp, MissionPopupFiles.cpp: the mission pop-up's
     // commands and the stationary-aircraft button. Each command works on the shown mission
     // and does nothing when the folder holds none; a folder load follows those that
@@ -161,7 +137,6 @@ private:
     enum class PopupEnd { Done, Reload, Abort };
     void RunMissionCommand(PopupEnd (frmZEV::*command)());
     void RenameMission(RenameCase how);
-    void cmdModSA_Click();
     QString CurrentMissionPath() const;
     PopupEnd EditMissionBrief();
     PopupEnd OpenInTextEditor();
@@ -178,17 +153,7 @@ private:
 
     QListWidget* lstMission = nullptr;
     std::array<QPushButton*, 4> cmd{};
-    QGroupBox* fraMission = nullptr;
-    QComboBox* cboWeather = nullptr;
-    QLineEdit* txtWeather = nullptr;
-    flights::UpDown* udClouds = nullptr;
-    QTimeEdit* dtMission = nullptr;
-    QCheckBox* chkST = nullptr;
-    QCheckBox* chkWL = nullptr;
-    QPushButton* cmdModSA = nullptr;
-    QPushButton* cmdCount = nullptr;
-    QLabel* imgSnd = nullptr;
-    std::array<QLabel*, 15> lbl{};
+    MissionPanel* panel_ = nullptr;
     std::array<QLabel*, 2> staPanel{};
     QMenu* mnuMisPop = nullptr;
     std::array<QAction*, 9> mnuMissionPop{};

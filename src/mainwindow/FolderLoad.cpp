@@ -1,16 +1,19 @@
-// The folder load and the mission list: Start (re)loads the current folder, the list's
-// key and mouse handlers switch the shown mission, applying the save rule (SaveWarn) to a
-// mission with unsaved edits.
+// The folder load and the shown mission: Start (re)loads the current folder, ShowMission
+// brings the document's current mission on screen (panel, flight list, plane frames) and
+// takes the baseline for change detection, InitForm empties the window; the save rule
+// (SaveWarn) is applied before the shown mission's unsaved edits would be dropped.
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "mainwindow/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/MissionPanel.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
 
@@ -20,7 +23,7 @@ void frmZEV::Start() {
         return;
     }
     MakeMissionRecords();
-    fraMission->setEnabled(true);
+    panel_->setEnabled(true);
     LoadMissionList();
     ShowMission();
 }
@@ -30,8 +33,7 @@ void frmZEV::EmptyFolder() {
     ctx_.document.Reset({});
     InitForm();
     flights_->ClearAll();
-    fraMission->setEnabled(false);
-    imgSnd->setVisible(false);
+    panel_->ShowEmpty();
     ShowUpdateState(false);
 }
 
@@ -134,4 +136,28 @@ void frmZEV::lstMission_MouseUp(Qt::MouseButton button, const QPoint& globalPos)
         }
     }
     if (button == Qt::RightButton) mnuMisPop->popup(globalPos);
+}
+
+void frmZEV::ShowMission() {
+    flights_->ClearAll();
+    if (!HasCurrentMission()) return;
+    ctx_.document.TakeBaseline();
+    if (!CurrentMission().Loaded) {
+        ReadCurrentMission();
+        if (shutDown_) return;
+    }
+    const MissionRecord& mission = CurrentMission();
+    mnuMissionPop[kSpawnPoints]->setVisible(mission.HasBornPlace);
+    panel_->ShowMission(mission);
+    if (!mission.Flights.isEmpty()) flights_->PlaneChg();
+    ShowReadOnlyState();
+}
+
+void frmZEV::InitForm() {
+    lstMission->clear();
+    panel_->InitLists();
+    flights_->InitLists();
+    staPanel[0]->setText(ctx_.MissionFolder);
+    staPanel[1]->clear();
+    ShowUpdateState(ctx_.document.IsModified());
 }
