@@ -1,15 +1,13 @@
 // The four buttons under the mission list: "Directory", "Exit", "Minimize", "Update".
 #include <QLabel>
-#include <QPushButton>
 
 #include "mainwindow/AppContext.h"
 #include "services/AppInfo.h"
+#include "mainwindow/MissionList.h"
 #include "mainwindow/frmZEV.h"
-#include "mission/ChangeDetection.h"
 #include "platform/Prompts.h"
 #include "services/DialogService.h"
 #include "services/FileHelpers.h"
-#include "services/gui/Colors.h"
 
 namespace {
 // The folder itself or its nearest existing ancestor; "" when none exists.
@@ -36,7 +34,7 @@ void frmZEV::DirectoryCommand() {
 }
 
 void frmZEV::ExitCommand() {
-    if (cmd[kUpdate]->isEnabled()) {
+    if (list_->UpdateEnabled()) {
         const MsgAnswer answer =
             ctx_.services.prompts.MsgBox("Would you like to save your updates before exiting?",
                                          MsgButtons::YesNoCancel, MsgIcon::Question, kAppTitle);
@@ -61,14 +59,4 @@ bool frmZEV::UpdateCommand() {
 QString frmZEV::AskFolder(const QString& title, bool allowNewUI, const QString& start) {
     DialogService* dialogs = ctx_.services.dialogs;
     return dialogs ? dialogs->FolderDialog(title, allowNewUI, start) : QString();
-}
-
-void frmZEV::ShowUpdateState(bool enabled) {
-    // A mission shown read-only is never rebuilt, so "Update" stays off for it.
-    if (HasCurrentMission() && CurrentMission().ReadFailed) enabled = false;
-    QPushButton* update = cmd[kUpdate];
-    update->setEnabled(enabled);
-    QPalette palette = update->palette();
-    palette.setColor(QPalette::Button, ColorFromRef(UpdateButtonColor(enabled)));
-    update->setPalette(palette);
 }

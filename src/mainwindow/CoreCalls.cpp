@@ -1,11 +1,10 @@
 // Where the main window calls the mission documents and the reference tables: the folder
 // scan, the reader, change detection, the save and the mission utilities.
 #include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 
 #include "mainwindow/AppContext.h"
 #include "services/AppInfo.h"
+#include "mainwindow/MissionList.h"
 #include "mainwindow/MissionPanel.h"
 #include "mainwindow/frmZEV.h"
 #include "mainwindow/flights/FlightsPane.h"
@@ -82,12 +81,8 @@ void frmZEV::ShowReadOnlyState() {
                          : noMain ? QString("No [MAIN] section: time, weather and switches cannot be saved")
                                   : ctx_.MissionFolder);
     panel_->ShowReadOnlyState(readOnly, noMain);
-    for (QWidget* w : std::initializer_list<QWidget*>{flights_->PanelWidgets().container,
-                                                      flights_->Frame(0).fraPlane->parentWidget()})
-        w->setEnabled(!readOnly);
-    flights_->ListWidgets().mnuAircraft->setEnabled(!readOnly);
-    mnuMissionPop[kSpawnPoints]->setEnabled(!readOnly);
-    mnuMissionPop[kSoundFile]->setEnabled(!readOnly && !noMain);
+    flights_->SetReadOnly(readOnly);
+    list_->ShowMissionState(HasCurrentMission() && CurrentMission().HasBornPlace, readOnly, noMain);
 }
 
 bool frmZEV::SaveChanges() {

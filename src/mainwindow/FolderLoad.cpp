@@ -2,17 +2,12 @@
 // brings the document's current mission on screen (panel, flight list, plane frames) and
 // takes the baseline for change detection, InitForm empties the window; the save rule
 // (SaveWarn) is applied before the shown mission's unsaved edits would be dropped.
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
-#include <QSignalBlocker>
 
 #include "mainwindow/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/flights/FlightsPane.h"
+#include "mainwindow/MissionList.h"
 #include "mainwindow/MissionPanel.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
@@ -24,7 +19,7 @@ void frmZEV::Start() {
     }
     MakeMissionRecords();
     panel_->setEnabled(true);
-    LoadMissionList();
+    list_->Fill();
     ShowMission();
 }
 
@@ -34,27 +29,7 @@ void frmZEV::EmptyFolder() {
     InitForm();
     flights_->ClearAll();
     panel_->ShowEmpty();
-    ShowUpdateState(false);
-}
-
-void frmZEV::LoadMissionList() {
-    MissionDocument& doc = ctx_.document;
-    lstMission->clear();
-    flights_->ClearAll();
-    const QString cmdLineBase = QFileInfo(ctx_.CmdLineFile).completeBaseName();
-    bool cmdLineFound = false;
-    for (int i = 0; i < doc.Missions().size(); ++i) {
-        const QString& base = doc.Missions().at(i).BaseName;
-        lstMission->addItem(base);
-        if (!ctx_.CmdLineFile.isEmpty() && cmdLineBase == base) {
-            doc.SetCurMission(i);
-            cmdLineFound = true;
-        }
-    }
-    // A briefing named on the command line is opened only for a mission of the folder.
-    if (!cmdLineFound) ctx_.OpenBriefing = false;
-    if (doc.CurMission() > lstMission->count() - 1 || doc.CurMission() < 0) doc.SetCurMission(0);
-    lstMission->setCurrentRow(doc.CurMission());
+    list_->ShowUpdateState(false);
 }
 
 bool frmZEV::HasCurrentMission() const { return ctx_.document.HasCurrent(); }
@@ -105,37 +80,9 @@ bool frmZEV::KeepOrDropEdits() {
     if (index >= 0 && index != ctx_.document.CurMission()) {
         ctx_.document.SetCurMission(index);
         ShowMission();
-        lstMission->setCurrentRow(index);
+        list_->SelectRow(index);
     }
     return true;
-}
-
-void frmZEV::lstMission_KeyUp() {
-    if (lstMission->currentRow() < 0 || lstMission->currentRow() == ctx_.document.CurMission())
-        return;
-    if (!ApplySaveRule()) return;
-    // After a save the list was filled again and selects the mission that was shown, so
-    // the user stays on it.
-    ctx_.document.SetCurMission(lstMission->currentRow());
-    ShowMission();
-}
-
-// A row left highlighted after a Cancel to the save question is still the user's choice:
-// any click there asks again. The pop-up menu opens once the question is answered, for
-// the mission then shown, and not at all after Cancel.
-void frmZEV::lstMission_MouseUp(Qt::MouseButton button, const QPoint& globalPos) {
-    const int chosen = lstMission->currentRow();
-    const MissionDocument& doc = ctx_.document;
-    if (chosen >= 0 && chosen != doc.CurMission()) {
-        if (!ApplySaveRule()) return;
-        if (chosen < lstMission->count()) {
-            ctx_.document.SetCurMission(chosen);
-            ShowMission();
-            if (lstMission->currentRow() != doc.CurMission())
-                lstMission->setCurrentRow(doc.CurMission());
-        }
-    }
-    if (button == Qt::RightButton) mnuMisPop->popup(globalPos);
 }
 
 void frmZEV::ShowMission() {
@@ -147,17 +94,16 @@ void frmZEV::ShowMission() {
         if (shutDown_) return;
     }
     const MissionRecord& mission = CurrentMission();
-    mnuMissionPop[kSpawnPoints]->setVisible(mission.HasBornPlace);
     panel_->ShowMission(mission);
     if (!mission.Flights.isEmpty()) flights_->PlaneChg();
     ShowReadOnlyState();
 }
 
 void frmZEV::InitForm() {
-    lstMission->clear();
+    list_->Clear();
     panel_->InitLists();
     flights_->InitLists();
     staPanel[0]->setText(ctx_.MissionFolder);
     staPanel[1]->clear();
-    ShowUpdateState(ctx_.document.IsModified());
+    list_->ShowUpdateState(ctx_.document.IsModified());
 }

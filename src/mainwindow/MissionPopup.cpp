@@ -21,6 +21,16 @@ QString frmZEV::CurrentMissionPath() const {
     return HasCurrentMission() ? ctx_.MissionFiles.value(ctx_.document.CurMission()) : QString();
 }
 
+void frmZEV::RunPopupItem(MissionList::PopupItem item) {
+    const std::pair<MissionList::PopupItem, PopupEnd (frmZEV::*)()> commands[] = {
+        {MissionList::kBriefing, &frmZEV::EditMissionBrief}, {MissionList::kTextEditor, &frmZEV::OpenInTextEditor},
+        {MissionList::kSpawnPoints, &frmZEV::EditSpawnPoints}, {MissionList::kSoundFile, &frmZEV::AddSoundFile},
+        {MissionList::kSaveAs, &frmZEV::SaveMissionAs},        {MissionList::kDelete, &frmZEV::DeleteMission},
+        {MissionList::kMove, &frmZEV::MoveMission}};
+    for (const auto& [each, command] : commands)
+        if (each == item) RunMissionCommand(command);
+}
+
 // Runs a command; a folder load follows the commands that changed files.
 void frmZEV::RunMissionCommand(PopupEnd (frmZEV::*command)()) {
     if (CurrentMissionPath().isEmpty()) return;

@@ -4,7 +4,6 @@
 // folders and the folder load that shows the result. A name typed by the user stays a
 // name inside the mission's folder.
 #include <QFileInfo>
-#include <QListWidget>
 
 #include "mainwindow/AppContext.h"
 #include "mainwindow/frmZEV.h"
@@ -77,7 +76,8 @@ frmZEV::PopupEnd frmZEV::MoveMission() {
 
 // "Manual" renames to a typed name and loads the folder again; the three case commands
 // change only the letters and show the new name at once.
-void frmZEV::RenameMission(RenameCase how) {
+void frmZEV::RenameMission(MissionList::RenameCase how) {
+    using RenameCase = MissionList::RenameCase;
     const QString missionPath = CurrentMissionPath();
     if (missionPath.isEmpty()) return;
     Prompts& prompts = ctx_.services.prompts;
@@ -127,5 +127,5 @@ void frmZEV::ShowRenamedMission(const QString& newBaseName) {
     ctx_.document.RenameCurrent(fileName, newBaseName);
     if (cur < ctx_.MissionFiles.size())
         ctx_.MissionFiles[cur] = CurrentMission().Folder + fileName;
-    if (QListWidgetItem* row = lstMission->item(cur)) row->setText(newBaseName);
+    list_->RenameRow(cur, newBaseName);
 }

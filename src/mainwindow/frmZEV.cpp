@@ -1,12 +1,21 @@
+// The main window's assembly: the mission list on the left, the mission panel and the
+// flights pane on the right, the status bar and the menus; the parts talk to the window
+// by their signals. Every control carries its fixed name; an element of a control array
+// is named "<array>_<index>" (cmd_3, lbl_9).
 #include "mainwindow/frmZEV.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QListWidget>
-#include <QMouseEvent>
+#include <QLabel>
+#include <QStatusBar>
 
 #include "mainwindow/AppContext.h"
+#include "mainwindow/MissionList.h"
+#include "mainwindow/MissionPanel.h"
+#include "mainwindow/flights/FlightsPane.h"
 #include "platform/SingleInstance.h"
+#include "services/gui/ControlNames.h"
+#include "services/gui/DropDownWidth.h"
 
 frmZEV::frmZEV(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setObjectName("frmZEV");
@@ -20,30 +29,51 @@ void frmZEV::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// Routes the events that the list handles.
-bool frmZEV::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (watched == lstMission->viewport()) {
-        // Only mouse events are handled here; anything else (paint, palette ...) passes on.
-        const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-                             type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
-        if (!isMouse) return QMainWindow::eventFilter(watched, event);
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        // A right click must not move the list's selection: it only opens the pop-up.
-        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
-            mouse->button() == Qt::RightButton)
-            return true;
-        if (type == QEvent::MouseMove && (mouse->buttons() & Qt::RightButton)) return true;
-        if (type == QEvent::MouseButtonRelease) {
-            if (mouse->button() == Qt::RightButton) {
-                lstMission_MouseUp(Qt::RightButton, mouse->globalPosition().toPoint());
-                return true;
-            }
-            // The list moved its selection on the press already.
-            lstMission_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
-        }
-    } else if (watched == lstMission && type == QEvent::KeyRelease) {
-        lstMission_KeyUp();
-    }
-    return QMainWindow::eventFilter(watched, event);
+void frmZEV::BuildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName("central");
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(6, 6, 6, 6);
+    list_ = new MissionList(ctx_, central);
+    row->addWidget(list_);
+
+    auto* right = new QVBoxLayout;
+    panel_ = new MissionPanel(ctx_, central);
+    right->addWidget(panel_);
+    flights_ = new FlightsPane(ctx_, central);
+    flights_->setObjectName("flights");
+    right->addWidget(flights_, 1);
+    row->addLayout(right, 1);
+    setCentralWidget(central);
+    ConnectParts();
+
+    BuildStatusBar();
+    connect(flights_, &FlightsPane::playerStatusChanged, staPanel[1], &QLabel::setText);
+    BuildMenus();
+    WidenDropDownsOnOpen(this);
+    resize(1000, 590);
+}
+
+void frmZEV::ConnectParts() {
+    list_->SetLeaveRule([this] { return ApplySaveRule(); });
+    connect(list_, &MissionList::missionChosen, this, &frmZEV::ShowMission);
+    connect(list_, &MissionList::directoryRequested, this, &frmZEV::DirectoryCommand);
+    connect(list_, &MissionList::exitRequested, this, &frmZEV::ExitCommand);
+    connect(list_, &MissionList::minimizeRequested, this, &QWidget::showMinimized);
+    connect(list_, &MissionList::updateRequested, this, &frmZEV::UpdateCommand);
+    connect(list_, &MissionList::popupItemTriggered, this, &frmZEV::RunPopupItem);
+    connect(list_, &MissionList::renameTriggered, this, &frmZEV::RenameMission);
+    // The flight panel shows a delayed start as a clock time after the mission time.
+    connect(panel_, &MissionPanel::missionTimeChanged, this, [this] {
+        if (HasCurrentMission() && !CurrentMission().Flights.isEmpty()) flights_->LoadFlight(ctx_.document.CurFlight());
+    });
+}
+
+void frmZEV::BuildStatusBar() {
+    auto* bar = statusBar();
+    bar->setObjectName("staBar");
+    staPanel[0] = Named(new QLabel(bar), "staBar_1");
+    staPanel[1] = Named(new QLabel(bar), "staBar_2");
+    bar->addWidget(staPanel[0], 3);
+    bar->addWidget(staPanel[1], 1);
 }

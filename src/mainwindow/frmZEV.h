@@ -1,30 +1,30 @@
 #pragma once
-// The main window frmZEV: the mission list with its four buttons, the mission panel, the
-// flights pane (flight list, flight panel, plane frames) and the status bar. It lives
-// from the start to the end of the program and works on the AppContext it is given; it
-// owns nothing but its controls and the single-instance lock.
+// The main window frmZEV assembles its parts, each a widget that owns its controls: the
+// mission list with its four buttons and the mission pop-up (MissionList), the mission
+// panel (MissionPanel) and the flights pane (FlightsPane). It keeps the start-up and
+// shut-down, the folder load, the save rule, the commands of the buttons, the pop-up and
+// the menus, and the status bar. It lives from the start to the end of the program and
+// works on the AppContext it is given; it owns nothing but its parts, the menus and the
+// single-instance lock.
 //
-// The window is split by concern: Layout.cpp (controls), StartUp.cpp (start-up and
-// shut-down), MissionList.cpp (folder load, list and save rule), Buttons.cpp (the four
-// buttons), MissionPanel.cpp (ShowMission, InitForm), PanelHandlers.cpp (the panel's
-// editing handlers), MissionSound.cpp (the briefing sound), CoreCalls.cpp (the calls
-// into the mission documents and the reference tables), MissionPopup*.cpp (the mission
-// pop-up's commands and the secondary windows they and the panel open).
+// Its files: frmZEV.cpp (assembly), StartUp.cpp (start-up and shut-down), FolderLoad.cpp
+// (folder load, shown mission and save rule), Buttons.cpp (the buttons' commands),
+// CoreCalls.cpp (the calls into the mission documents and the reference tables),
+// MissionPopup*.cpp (the pop-up's commands), Menus.cpp, ToolsMenu.cpp, HelpMenu.cpp.
 #include <QMainWindow>
 #include <array>
 #include <memory>
 
+#include "mainwindow/MissionList.h"
 #include "mainwindow/menus/UpdateCheck.h"
 
 struct AppContext;
 struct MissionRecord;
 class FlightsPane;
-class QAction;
 class MissionPanel;
+class QAction;
 class QLabel;
-class QListWidget;
 class QMenu;
-class QPushButton;
 class SingleInstance;
 
 class frmZEV : public QMainWindow {
@@ -46,18 +46,14 @@ public:
     // folder; path becomes the accepted folder or "".
     void LocateGamePath(QString& path);
 
-    // Folder load and mission list.
+    // Loads the mission folder and shows its current mission; ShowMission brings the
+    // document's current mission on screen.
     void Start();
-    void LoadMissionList();
-    // The four buttons under the mission list, by their index in cmd (objectNames cmd_0
-    // to cmd_3); "Minimize" minimizes the window.
-    enum MissionButton { kDirectory, kExit, kMinimize, kUpdate };
+    void ShowMission();
+
+    // "Directory" and "Exit" under the mission list.
     void DirectoryCommand();
     void ExitCommand();
-
-    // The shown mission on screen; the window emptied.
-    void ShowMission();
-    void InitForm();
 
     FlightsPane* Flights() const { return flights_; }
 
@@ -76,15 +72,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;  // MissionPopup.cpp: first activation
 
 private:
-    // Layout.cpp
+    // frmZEV.cpp
     void BuildControls();
-    QWidget* BuildMissionListArea();
+    void ConnectParts();
     void BuildStatusBar();
-    void BuildMissionPopup();
     void BuildMenus();  // Menus.cpp
 
     // StartUp.cpp
@@ -93,12 +87,12 @@ private:
     bool FindGameFolder();
     void ShutDown();
 
-    // MissionList.cpp
+    // FolderLoad.cpp
+    void EmptyFolder();
+    // Empties the window and fills its fixed lists.
+    void InitForm();
     bool ApplySaveRule();
     bool KeepOrDropEdits();
-    void lstMission_KeyUp();
-    void lstMission_MouseUp(Qt::MouseButton button, const QPoint& globalPos);
-    void EmptyFolder();
     void RestoreFromSnapshot();
     bool HasCurrentMission() const;
     // The shown mission; only while HasCurrentMission().
@@ -115,7 +109,6 @@ private:
 
     // Buttons.cpp
     bool UpdateCommand();
-    void ShowUpdateState(bool enabled);
     QString AskFolder(const QString& title, bool allowNewUI, const QString& start);
 
     // ToolsMenu.cpp
@@ -123,20 +116,14 @@ private:
     void RenameAll();
     void ConvertMissionFolder();
     void CopyFrom();
-public:
-    // The mission pop-up's items by their index in mnuMissionPop (objectNames
-    // mnuMissionPop_0 ...), and the "Rename" sub-menu's in mnuCase.
-    enum MissionPopItem { kBriefing, kTextEditor, kSpawnPoints, kSoundFile, kPopSeparator, kSaveAs, kDelete, kMove, kRename };
-    enum class RenameCase { Manual, Proper, Lower, Upper };
-private:
 
     // MissionPopup.cpp, MissionPopupSound.cpp, MissionPopupFiles.cpp: the mission pop-up's
-    // commands and the stationary-aircraft button. Each command works on the shown mission
-    // and does nothing when the folder holds none; a folder load follows those that
-    // changed files (Reload).
+    // commands. Each works on the shown mission and does nothing when the folder holds
+    // none; a folder load follows those that changed files (Reload).
     enum class PopupEnd { Done, Reload, Abort };
+    void RunPopupItem(MissionList::PopupItem item);
     void RunMissionCommand(PopupEnd (frmZEV::*command)());
-    void RenameMission(RenameCase how);
+    void RenameMission(MissionList::RenameCase how);
     QString CurrentMissionPath() const;
     PopupEnd EditMissionBrief();
     PopupEnd OpenInTextEditor();
@@ -151,14 +138,10 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     bool shutDown_ = false;
 
-    QListWidget* lstMission = nullptr;
-    std::array<QPushButton*, 4> cmd{};
+    MissionList* list_ = nullptr;
     MissionPanel* panel_ = nullptr;
-    std::array<QLabel*, 2> staPanel{};
-    QMenu* mnuMisPop = nullptr;
-    std::array<QAction*, 9> mnuMissionPop{};
-    std::array<QAction*, 4> mnuCase{};
     FlightsPane* flights_ = nullptr;
+    std::array<QLabel*, 2> staPanel{};
     QMenu* mnuFile = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuTool = nullptr;

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -121,6 +122,12 @@ void FlightsPane::ClearAll() {
     panel_.chkAI->setEnabled(false);
     EnableFlightControls(false, false);
     SetPlayerStatus({});
+}
+
+void FlightsPane::SetReadOnly(bool readOnly) {
+    panel_.container->setEnabled(!readOnly);
+    frames_[0].fraPlane->parentWidget()->setEnabled(!readOnly);
+    list_.mnuAircraft->setEnabled(!readOnly);
 }
 
 void FlightsPane::PlaneChg() {

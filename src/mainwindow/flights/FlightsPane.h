@@ -38,6 +38,9 @@ public:
     void PlaneChg();
     // Empties list, panel captions and frames (a folder without missions).
     void ClearAll();
+    // A mission shown read-only: the flight panel, the plane frames and the aircraft
+    // items of the flight pop-up are off.
+    void SetReadOnly(bool readOnly);
 
     // Flight list and selection.
     void PlaneChg(bool rebuild, int index, bool message);
