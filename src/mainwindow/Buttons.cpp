@@ -1,4 +1,5 @@
-// The four buttons under the mission list: "Directory", "Exit", "Minimize", "Update".
+// The commands of the buttons under the mission list ("Directory", "Exit", "Update"; the
+// window minimizes itself) and of "File" > "Exit".
 #include <QLabel>
 
 #include "mainwindow/AppContext.h"
@@ -44,6 +45,9 @@ void frmZEV::ExitCommand() {
     }
     close();
 }
+
+// The same question as the "Exit" button: unsaved edits are never dropped unasked.
+void frmZEV::mnuExit_Click() { ExitCommand(); }
 
 // Saves every modified mission and loads the folder again, so the missions are shown as
 // read back from disk. When a save failed the folder is not reloaded: the edits stay on

@@ -1,5 +1,5 @@
 // The main window's assembly: the mission list on the left, the mission panel and the
-// flights pane on the right, the status bar and the menus; the parts talk to the window
+// flights pane on the right, the status bar and the menu bar; the parts talk to the window
 // by their signals. Every control carries its fixed name; an element of a control array
 // is named "<array>_<index>" (cmd_3, lbl_9).
 #include "mainwindow/frmZEV.h"
@@ -10,6 +10,7 @@
 #include <QStatusBar>
 
 #include "mainwindow/AppContext.h"
+#include "mainwindow/MainMenus.h"
 #include "mainwindow/MissionList.h"
 #include "mainwindow/MissionPanel.h"
 #include "mainwindow/flights/FlightsPane.h"
@@ -49,7 +50,13 @@ void frmZEV::BuildControls() {
 
     BuildStatusBar();
     connect(flights_, &FlightsPane::playerStatusChanged, staPanel[1], &QLabel::setText);
-    BuildMenus();
+    menus_ = new MainMenus(ctx_, menuBar(), this);
+    connect(menus_, &MainMenus::exitRequested, this, &frmZEV::mnuExit_Click);
+    connect(menus_, &MainMenus::skinManagerRequested, this, &frmZEV::SkinManager);
+    connect(menus_, &MainMenus::renameAllRequested, this, &frmZEV::RenameAll);
+    connect(menus_, &MainMenus::convertFolderRequested, this, &frmZEV::ConvertMissionFolder);
+    connect(menus_, &MainMenus::copyFromRequested, this, &frmZEV::CopyFrom);
+    connect(menus_, &MainMenus::preferencesRequested, this, &frmZEV::Preferences);
     WidenDropDownsOnOpen(this);
     resize(1000, 590);
 }
@@ -77,3 +84,5 @@ void frmZEV::BuildStatusBar() {
     bar->addWidget(staPanel[0], 3);
     bar->addWidget(staPanel[1], 1);
 }
+
+void frmZEV::SetVersionFetch(VersionFetch fetch) { menus_->SetVersionFetch(std::move(fetch)); }

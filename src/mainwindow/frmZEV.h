@@ -1,16 +1,16 @@
 #pragma once
-// The main window frmZEV assembles its parts, each a widget that owns its controls: the
-// mission list with its four buttons and the mission pop-up (MissionList), the mission
-// panel (MissionPanel) and the flights pane (FlightsPane). It keeps the start-up and
-// shut-down, the folder load, the save rule, the commands of the buttons, the pop-up and
-// the menus, and the status bar. It lives from the start to the end of the program and
-// works on the AppContext it is given; it owns nothing but its parts, the menus and the
-// single-instance lock.
+// The main window frmZEV assembles its parts, each owning its controls: the mission list
+// with its four buttons and the mission pop-up (MissionList), the mission panel
+// (MissionPanel), the flights pane (FlightsPane) and the menu bar (MainMenus). It keeps
+// the start-up and shut-down, the folder load, the save rule, the commands of the
+// buttons, the pop-up, "File" and "Tools", and the status bar. It lives from the start to
+// the end of the program and works on the AppContext it is given; it owns nothing but its
+// parts and the single-instance lock.
 //
 // Its files: frmZEV.cpp (assembly), StartUp.cpp (start-up and shut-down), FolderLoad.cpp
-// (folder load, shown mission and save rule), Buttons.cpp (the buttons' commands),
-// CoreCalls.cpp (the calls into the mission documents and the reference tables),
-// MissionPopup*.cpp (the pop-up's commands), Menus.cpp, ToolsMenu.cpp, HelpMenu.cpp.
+// (folder load, shown mission and save rule), Buttons.cpp (the buttons' commands and
+// "Exit"), CoreCalls.cpp (the calls into the mission documents and the reference tables),
+// MissionPopup*.cpp (the pop-up's commands), ToolsMenu.cpp (the Tools menu's commands).
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -21,10 +21,9 @@
 struct AppContext;
 struct MissionRecord;
 class FlightsPane;
+class MainMenus;
 class MissionPanel;
-class QAction;
 class QLabel;
-class QMenu;
 class SingleInstance;
 
 class frmZEV : public QMainWindow {
@@ -57,17 +56,10 @@ public:
 
     FlightsPane* Flights() const { return flights_; }
 
-    // Menus.cpp, ToolsMenu.cpp, HelpMenu.cpp: "File" > "Exit", the Tools menu and the
-    // Help menu, each item connected to its command (objectNames mnuTools_0 ... and
-    // mnuH_0 ... by the positions below). The update check fetches through fetch; over
-    // the network when none was set.
-    enum ToolsItem { kSkinManager, kRenameAll, kConvertFolder, kCopyFrom, kToolsSeparator, kPreferences };
-    enum HelpItem { kContents, kAbout, kCheckForUpdates };
+    // "File" > "Exit" and "Tools" > "ZEV Preferences". The update check of the Help menu
+    // fetches through fetch; over the network when none was set.
     void mnuExit_Click();
     void Preferences();
-    void HelpContents();
-    void About();
-    void CheckForUpdatesCommand();
     void SetVersionFetch(VersionFetch fetch);
 
 protected:
@@ -79,7 +71,6 @@ private:
     void BuildControls();
     void ConnectParts();
     void BuildStatusBar();
-    void BuildMenus();  // Menus.cpp
 
     // StartUp.cpp
     void ReadStartSettings();
@@ -142,11 +133,5 @@ private:
     MissionPanel* panel_ = nullptr;
     FlightsPane* flights_ = nullptr;
     std::array<QLabel*, 2> staPanel{};
-    QMenu* mnuFile = nullptr;
-    QAction* mnuExit = nullptr;
-    QMenu* mnuTool = nullptr;
-    std::array<QAction*, 6> mnuTools{};
-    QMenu* mnuHelp = nullptr;
-    std::array<QAction*, 3> mnuH{};
-    VersionFetch versionFetch_;
+    MainMenus* menus_ = nullptr;
 };
