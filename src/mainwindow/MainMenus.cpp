@@ -25,14 +25,16 @@ MainMenus::MainMenus(AppContext& ctx, QMenuBar* bar, QObject* parent) : QObject(
 
     mnuTool = bar->addMenu("Tools");
     mnuTool->setObjectName("mnuTool");
-    const char* tools[] = {"Skin Manager", "Rename All", "Convert Mission Folder", "Copy From", "-", "ZEV Preferences"};
+    const char* tools[] = {"Skin Manager", "Rename All", "Convert Mission Folder",
+                           "Copy From",    "-",          "ZEV Preferences"};
     for (int i = 0; i < int(mnuTools.size()); ++i) {
         mnuTools[i] = i == kToolsSeparator ? mnuTool->addSeparator() : mnuTool->addAction(tools[i]);
         mnuTools[i]->setObjectName(Indexed("mnuTools", i));
     }
     connect(mnuTools[kSkinManager], &QAction::triggered, this, &MainMenus::skinManagerRequested);
     connect(mnuTools[kRenameAll], &QAction::triggered, this, &MainMenus::renameAllRequested);
-    connect(mnuTools[kConvertFolder], &QAction::triggered, this, &MainMenus::convertFolderRequested);
+    connect(mnuTools[kConvertFolder], &QAction::triggered, this,
+            &MainMenus::convertFolderRequested);
     connect(mnuTools[kCopyFrom], &QAction::triggered, this, &MainMenus::copyFromRequested);
     connect(mnuTools[kPreferences], &QAction::triggered, this, &MainMenus::preferencesRequested);
 
@@ -55,12 +57,13 @@ void MainMenus::HelpContents() {
 }
 
 void MainMenus::About() {
-    ctx_.services.prompts.MsgBox(QString(kAppTitle) + "\n Version  - " + VersionText(), MsgButtons::OK,
-                                 MsgIcon::Information, kAppTitle);
+    ctx_.services.prompts.MsgBox(QString(kAppTitle) + "\n Version  - " + VersionText(),
+                                 MsgButtons::OK, MsgIcon::Information, kAppTitle);
 }
 
 void MainMenus::CheckForUpdatesCommand() {
     AppServices& s = ctx_.services;
-    CheckForUpdates(s.prompts, s.launcher, s.settings,
-                    versionFetch_ ? versionFetch_ : [](const QUrl& url) { return FetchOverNetwork(url); });
+    CheckForUpdates(
+        s.prompts, s.launcher, s.settings,
+        versionFetch_ ? versionFetch_ : [](const QUrl& url) { return FetchOverNetwork(url); });
 }

@@ -18,7 +18,14 @@ class QMenuBar;
 class MainMenus : public QObject {
     Q_OBJECT
 public:
-    enum ToolsItem { kSkinManager, kRenameAll, kConvertFolder, kCopyFrom, kToolsSeparator, kPreferences };
+    enum ToolsItem {
+        kSkinManager,
+        kRenameAll,
+        kConvertFolder,
+        kCopyFrom,
+        kToolsSeparator,
+        kPreferences
+    };
     enum HelpItem { kContents, kAbout, kCheckForUpdates };
 
     // Fills bar, which stays the window's.

@@ -28,7 +28,8 @@ void MissionList::BuildControls() {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
-    lstMission = Named(new QListWidget(this), "lstMission", "Right click selected mission for single file menu options");
+    lstMission = Named(new QListWidget(this), "lstMission",
+                       "Right click selected mission for single file menu options");
     lstMission->setSelectionMode(QAbstractItemView::SingleSelection);
     lstMission->installEventFilter(this);
     lstMission->viewport()->installEventFilter(this);
@@ -38,7 +39,8 @@ void MissionList::BuildControls() {
     const char* tips[] = {"Select a mission directory", "Close the program", "Minimize the program",
                           "Write the changes to the mission file"};
     auto* buttons = new QGridLayout;
-    for (int i = 0; i < 4; ++i) cmd[i] = Named(new QPushButton(captions[i], this), Indexed("cmd", i), tips[i]);
+    for (int i = 0; i < 4; ++i)
+        cmd[i] = Named(new QPushButton(captions[i], this), Indexed("cmd", i), tips[i]);
     connect(cmd[kDirectory], &QPushButton::clicked, this, &MissionList::directoryRequested);
     connect(cmd[kExit], &QPushButton::clicked, this, &MissionList::exitRequested);
     connect(cmd[kMinimize], &QPushButton::clicked, this, &MissionList::minimizeRequested);
@@ -55,8 +57,15 @@ void MissionList::BuildControls() {
 
 void MissionList::BuildPopup() {
     mnuMisPop = Named(new QMenu(this), "mnuMisPop");
-    const char* captions[] = {"Edit Mission Brief", "View in Notepad", "Edit Spawn Points", "Add Sound File", "-",
-                              "SaveAs",             "Delete",          "Move",              "Rename"};
+    const char* captions[] = {"Edit Mission Brief",
+                              "View in Notepad",
+                              "Edit Spawn Points",
+                              "Add Sound File",
+                              "-",
+                              "SaveAs",
+                              "Delete",
+                              "Move",
+                              "Rename"};
     for (int i = 0; i < 9; ++i) {
         if (i == kPopSeparator) {
             mnuMissionPop[i] = mnuMisPop->addSeparator();
@@ -68,12 +77,14 @@ void MissionList::BuildPopup() {
             for (int k = 0; k < 4; ++k) {
                 mnuCase[k] = rename->addAction(cases[k]);
                 mnuCase[k]->setObjectName(Indexed("mnuCase", k));
-                connect(mnuCase[k], &QAction::triggered, this, [this, k] { emit renameTriggered(RenameCase(k)); });
+                connect(mnuCase[k], &QAction::triggered, this,
+                        [this, k] { emit renameTriggered(RenameCase(k)); });
             }
         } else {
             mnuMissionPop[i] = mnuMisPop->addAction(captions[i]);
             const auto item = PopupItem(i);
-            connect(mnuMissionPop[i], &QAction::triggered, this, [this, item] { emit popupItemTriggered(item); });
+            connect(mnuMissionPop[i], &QAction::triggered, this,
+                    [this, item] { emit popupItemTriggered(item); });
         }
         mnuMissionPop[i]->setObjectName(Indexed("mnuMissionPop", i));
     }
@@ -85,8 +96,9 @@ bool MissionList::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == lstMission->viewport()) {
         // Only mouse events are handled here; anything else (paint, palette ...) passes on.
-        const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-                             type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+        const bool isMouse = type == QEvent::MouseButtonPress ||
+                             type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove ||
+                             type == QEvent::MouseButtonRelease;
         if (!isMouse) return QWidget::eventFilter(watched, event);
         auto* mouse = static_cast<QMouseEvent*>(event);
         if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
@@ -136,7 +148,8 @@ void MissionList::RenameRow(int row, const QString& baseName) {
 
 void MissionList::ShowUpdateState(bool enabled) {
     // A mission shown read-only is never rebuilt, so "Update" stays off for it.
-    if (const MissionRecord* shown = ctx_.document.Current(); shown && shown->ReadFailed) enabled = false;
+    if (const MissionRecord* shown = ctx_.document.Current(); shown && shown->ReadFailed)
+        enabled = false;
     QPushButton* update = cmd[kUpdate];
     update->setEnabled(enabled);
     QPalette palette = update->palette();
@@ -153,7 +166,8 @@ void MissionList::ShowMissionState(bool hasBornPlace, bool readOnly, bool noMain
 }
 
 void MissionList::lstMission_KeyUp() {
-    if (lstMission->currentRow() < 0 || lstMission->currentRow() == ctx_.document.CurMission()) return;
+    if (lstMission->currentRow() < 0 || lstMission->currentRow() == ctx_.document.CurMission())
+        return;
     if (!MayLeave()) return;
     // After a save the list was filled again and selects the mission that was shown, so
     // the user stays on it.
@@ -172,7 +186,8 @@ void MissionList::lstMission_MouseUp(Qt::MouseButton button, const QPoint& globa
         if (chosen < lstMission->count()) {
             doc.SetCurMission(chosen);
             emit missionChosen();
-            if (lstMission->currentRow() != doc.CurMission()) lstMission->setCurrentRow(doc.CurMission());
+            if (lstMission->currentRow() != doc.CurMission())
+                lstMission->setCurrentRow(doc.CurMission());
         }
     }
     if (button == Qt::RightButton) mnuMisPop->popup(globalPos);

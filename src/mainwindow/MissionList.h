@@ -23,7 +23,17 @@ public:
     enum Button { kDirectory, kExit, kMinimize, kUpdate };
     // The pop-up's items by their index in mnuMissionPop (objectNames mnuMissionPop_0 ...),
     // and the "Rename" sub-menu's in mnuCase.
-    enum PopupItem { kBriefing, kTextEditor, kSpawnPoints, kSoundFile, kPopSeparator, kSaveAs, kDelete, kMove, kRename };
+    enum PopupItem {
+        kBriefing,
+        kTextEditor,
+        kSpawnPoints,
+        kSoundFile,
+        kPopSeparator,
+        kSaveAs,
+        kDelete,
+        kMove,
+        kRename
+    };
     enum class RenameCase { Manual, Proper, Lower, Upper };
 
     explicit MissionList(AppContext& ctx, QWidget* parent = nullptr);

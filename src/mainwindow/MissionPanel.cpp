@@ -38,7 +38,8 @@ QString CloudHeightText(const QString& stored) {
 }
 }  // namespace
 
-MissionPanel::MissionPanel(AppContext& ctx, QWidget* parent) : QGroupBox("Mission Map:", parent), ctx_(ctx) {
+MissionPanel::MissionPanel(AppContext& ctx, QWidget* parent)
+    : QGroupBox("Mission Map:", parent), ctx_(ctx) {
     setObjectName("fraMission");
     BuildControls();
     ConnectControls();
@@ -66,11 +67,13 @@ void MissionPanel::BuildControls() {
     dtMission = Named(new QTimeEdit(this), "dtMission", "Set the mission time");
     dtMission->setDisplayFormat("HH:mm");
 
-    chkST = Named(new QCheckBox("Static Time", this), "chkST", "Prevent time advancement in the selected mission");
+    chkST = Named(new QCheckBox("Static Time", this), "chkST",
+                  "Prevent time advancement in the selected mission");
     chkWL = Named(new QCheckBox("No User Loadout", this), "chkWL",
                   "Locks the weapons load out for the selected mission");
     cmdModSA = Named(new QPushButton("...", this), "cmdModSA", "Modify Stationary ground aircraft");
-    cmdCount = Named(new QPushButton("...", this), "cmdCount", "Displays aircraft count for this mission");
+    cmdCount =
+        Named(new QPushButton("...", this), "cmdCount", "Displays aircraft count for this mission");
     for (QPushButton* b : {cmdModSA, cmdCount}) b->setFixedWidth(32);
 
     imgSnd = Named(new QLabel(this), "imgSnd");
@@ -139,7 +142,8 @@ QString MissionPanel::WeatherName(int cloudType) const { return cboWeather->item
 void MissionPanel::ShowMission(const MissionRecord& mission) {
     setTitle("Mission Map: " + mission.MapName);
     {
-        const QSignalBlocker blockWeather(cboWeather), blockTime(dtMission), blockWL(chkWL), blockST(chkST);
+        const QSignalBlocker blockWeather(cboWeather), blockTime(dtMission), blockWL(chkWL),
+            blockST(chkST);
         cboWeather->setCurrentIndex(static_cast<int>(Val(mission.CloudType)));
         {
             const QSignalBlocker block(txtWeather);
@@ -155,9 +159,10 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
     const bool hasSound = !mission.BriefSoundLine.trimmed().isEmpty();
     imgSnd->setVisible(hasSound);
     // A sound named outside the game folder has no path; the tip still names its file.
-    const QString soundFile = mission.BriefSoundPath.isEmpty()
-                                  ? mission.BriefSoundLine.trimmed().section(' ', 1, 1).replace('\\', '/')
-                                  : mission.BriefSoundPath;
+    const QString soundFile =
+        mission.BriefSoundPath.isEmpty()
+            ? mission.BriefSoundLine.trimmed().section(' ', 1, 1).replace('\\', '/')
+            : mission.BriefSoundPath;
     if (hasSound) ShowSoundFile(QFileInfo(soundFile).fileName());
 
     const int statics = CountStaticPlanes(mission);
@@ -174,11 +179,13 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
 
 void MissionPanel::ShowSoundFile(const QString& fileName) {
     imgSnd->setVisible(true);
-    imgSnd->setToolTip("Click here to hear the sound file \"" + fileName + "\" attached to this mission.");
+    imgSnd->setToolTip("Click here to hear the sound file \"" + fileName +
+                       "\" attached to this mission.");
 }
 
 void MissionPanel::ShowReadOnlyState(bool readOnly, bool noMain) {
-    for (QWidget* w : std::initializer_list<QWidget*>{cboWeather, txtWeather, udClouds, dtMission, chkST, chkWL})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cboWeather, txtWeather, udClouds, dtMission, chkST, chkWL})
         w->setEnabled(!readOnly && !noMain);
     if (readOnly) cmdModSA->setEnabled(false);
 }

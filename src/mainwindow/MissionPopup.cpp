@@ -1,7 +1,7 @@
 // The mission pop-up's frame and its window commands: the briefing editor, the text
-// editor, the home-base editor; and the first activation, which opens the briefing editor when the command line named a
-// briefing. Every command works on the shown mission (CurMission) and does nothing when
-// the folder holds none.
+// editor, the home-base editor; and the first activation, which opens the briefing editor when the
+// command line named a briefing. Every command works on the shown mission (CurMission) and does
+// nothing when the folder holds none.
 #include <QEvent>
 #include <QLocale>
 #include <QTimer>
@@ -23,9 +23,12 @@ QString frmZEV::CurrentMissionPath() const {
 
 void frmZEV::RunPopupItem(MissionList::PopupItem item) {
     const std::pair<MissionList::PopupItem, PopupEnd (frmZEV::*)()> commands[] = {
-        {MissionList::kBriefing, &frmZEV::EditMissionBrief}, {MissionList::kTextEditor, &frmZEV::OpenInTextEditor},
-        {MissionList::kSpawnPoints, &frmZEV::EditSpawnPoints}, {MissionList::kSoundFile, &frmZEV::AddSoundFile},
-        {MissionList::kSaveAs, &frmZEV::SaveMissionAs},        {MissionList::kDelete, &frmZEV::DeleteMission},
+        {MissionList::kBriefing, &frmZEV::EditMissionBrief},
+        {MissionList::kTextEditor, &frmZEV::OpenInTextEditor},
+        {MissionList::kSpawnPoints, &frmZEV::EditSpawnPoints},
+        {MissionList::kSoundFile, &frmZEV::AddSoundFile},
+        {MissionList::kSaveAs, &frmZEV::SaveMissionAs},
+        {MissionList::kDelete, &frmZEV::DeleteMission},
         {MissionList::kMove, &frmZEV::MoveMission}};
     for (const auto& [each, command] : commands)
         if (each == item) RunMissionCommand(command);

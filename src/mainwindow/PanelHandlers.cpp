@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "mainwindow/AppContext.h"
-#include "mainwindow/flights/UpDown.h"
 #include "mainwindow/MissionPanel.h"
+#include "mainwindow/flights/UpDown.h"
 #include "mission/MissionUtilities.h"
 #include "platform/Launcher.h"
 #include "platform/PathGuard.h"
@@ -80,13 +80,9 @@ void MissionPanel::txtWeather_Validate() {
     QTimer::singleShot(0, txtWeather, [box = txtWeather] { box->setFocus(); });
 }
 
-void MissionPanel::chkST_Click() {
-    ctx_.document.SetStaticTime(chkST->isChecked());
-}
+void MissionPanel::chkST_Click() { ctx_.document.SetStaticTime(chkST->isChecked()); }
 
-void MissionPanel::chkWL_Click() {
-    ctx_.document.SetLockWeapons(chkWL->isChecked());
-}
+void MissionPanel::chkWL_Click() { ctx_.document.SetLockWeapons(chkWL->isChecked()); }
 
 // Showing a mission sets the picker with its signals blocked; that must not rewrite the
 // stored time ("12" would become "12.0") nor mark the mission modified.
@@ -108,8 +104,8 @@ void MissionPanel::imgSnd_MouseUp(Qt::MouseButton button) {
 void MissionPanel::cmdCount_Click() {
     const MissionRecord* mission = ctx_.document.Current();
     if (!mission) return;
-    ctx_.services.prompts.MsgBox(BuildAircraftSummary(*mission, ctx_.tables), MsgButtons::OK, MsgIcon::Information,
-                                 mission->BaseName);
+    ctx_.services.prompts.MsgBox(BuildAircraftSummary(*mission, ctx_.tables), MsgButtons::OK,
+                                 MsgIcon::Information, mission->BaseName);
 }
 
 void MissionPanel::cmdModSA_Click() {

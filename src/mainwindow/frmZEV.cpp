@@ -72,7 +72,8 @@ void frmZEV::ConnectParts() {
     connect(list_, &MissionList::renameTriggered, this, &frmZEV::RenameMission);
     // The flight panel shows a delayed start as a clock time after the mission time.
     connect(panel_, &MissionPanel::missionTimeChanged, this, [this] {
-        if (HasCurrentMission() && !CurrentMission().Flights.isEmpty()) flights_->LoadFlight(ctx_.document.CurFlight());
+        if (HasCurrentMission() && !CurrentMission().Flights.isEmpty())
+            flights_->LoadFlight(ctx_.document.CurFlight());
     });
 }
 
