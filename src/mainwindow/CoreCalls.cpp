@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/frmZEV.h"
 #include "mainwindow/flights/FlightsPane.h"

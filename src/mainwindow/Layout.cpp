@@ -18,7 +18,7 @@
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/flights/UpDown.h"
 #include "mainwindow/frmZEV.h"
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/gui/ControlNames.h"
 #include "services/gui/DropDownWidth.h"
 

@@ -9,7 +9,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/flights/UpDown.h"
 #include "mainwindow/frmZEV.h"

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <cmath>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "mainwindow/menus/MissionPairs.h"
 #include "mainwindow/prefs/SetPrefs.h"

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/flights/FlagIcons.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"

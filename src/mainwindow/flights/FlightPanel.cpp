@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/flights/UpDown.h"

@@ -11,7 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <cmath>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"

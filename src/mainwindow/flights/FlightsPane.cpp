@@ -15,7 +15,7 @@
 
 #include "services/Numbers.h"
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/flights/UpDown.h"
 #include "platform/Prompts.h"
 #include "services/gui/BlockedSignals.h"

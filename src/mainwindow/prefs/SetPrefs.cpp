@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <exception>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/prefs/Associations.h"
 #include "mainwindow/prefs/DesktopEntry.h"
 #include "platform/DesktopTools.h"

@@ -9,7 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mission/MissionUtilities.h"
 #include "platform/Launcher.h"
 #include "platform/Prompts.h"

@@ -6,7 +6,7 @@
 #include <QSlider>
 #include <QTreeWidget>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/AppInfo.h"
 #include "platform/Prompts.h"
 #include "services/gui/ApplyColors.h"

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <exception>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/prefs/Associations.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/Colors.h"
