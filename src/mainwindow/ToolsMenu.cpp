@@ -10,7 +10,7 @@
 
 #include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
-#include "mainwindow/menus/MissionPairs.h"
+#include "mission/MissionPairs.h"
 #include "mainwindow/prefs/SetPrefs.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"

@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "app/AppContext.h"
-#include "mainwindow/prefs/Associations.h"
-#include "mainwindow/prefs/DesktopEntry.h"
+#include "services/Associations.h"
+#include "services/DesktopEntry.h"
 #include "platform/DesktopTools.h"
 #include "services/gui/ApplyColors.h"
 #include "services/reference/PaintSchemes.h"

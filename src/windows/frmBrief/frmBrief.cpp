@@ -18,7 +18,7 @@
 #include "services/gui/ApplyColors.h"
 #include "services/gui/WindowPlacement.h"
 #include "windows/frmBrief/BriefInserts.h"
-#include "windows/frmBrief/BriefingFile.h"
+#include "mission/BriefingFile.h"
 
 namespace {
 const QString kTitle = kAppTitle;

@@ -15,7 +15,7 @@
 #include "services/gui/WindowPlacement.h"
 #include "services/reference/SquadronTables.h"
 #include "windows/frmDogFight/ArrowUpDown.h"
-#include "windows/frmDogFight/HomeBasePool.h"
+#include "mission/HomeBasePool.h"
 
 using namespace homebases;
 
