@@ -16,7 +16,7 @@
 #include <QTimeEdit>
 
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "mainwindow/frmZEV.h"
 #include "app/AppContext.h"
 #include "services/gui/ControlNames.h"

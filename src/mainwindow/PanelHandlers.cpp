@@ -11,7 +11,7 @@
 
 #include "app/AppContext.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
 #include "services/Clock.h"

@@ -9,10 +9,10 @@
 #include <QTreeWidget>
 
 #include "app/AppContext.h"
-#include "mainwindow/flights/FlagIcons.h"
+#include "widgets/FlagIcons.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "services/Numbers.h"
 
 using namespace flights;

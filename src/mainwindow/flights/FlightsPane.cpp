@@ -16,7 +16,7 @@
 #include "services/Numbers.h"
 
 #include "app/AppContext.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "platform/Prompts.h"
 #include "services/gui/BlockedSignals.h"
 #include "services/gui/DropDownWidth.h"

@@ -14,7 +14,7 @@
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"
 #include "services/reference/SquadronTables.h"
-#include "windows/frmDogFight/ArrowUpDown.h"
+#include "widgets/ArrowUpDown.h"
 #include "mission/HomeBasePool.h"
 
 using namespace homebases;
