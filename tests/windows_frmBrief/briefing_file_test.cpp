@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include "TestEnv.h"
-#include "windows/frmBrief/BriefingFile.h"
+#include "mission/BriefingFile.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

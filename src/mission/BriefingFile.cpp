@@ -1,4 +1,4 @@
-#include "windows/frmBrief/BriefingFile.h"
+#include "mission/BriefingFile.h"
 
 #include <QDir>
 #include <QFile>
