@@ -2,7 +2,7 @@
 // window minimizes itself) and of "File" > "Exit".
 #include <QLabel>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/MissionList.h"
 #include "mainwindow/frmZEV.h"

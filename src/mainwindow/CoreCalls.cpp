@@ -2,7 +2,7 @@
 // scan, the reader, change detection, the save and the mission utilities.
 #include <QLabel>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/MissionList.h"
 #include "mainwindow/MissionPanel.h"

@@ -4,7 +4,7 @@
 // (SaveWarn) is applied before the shown mission's unsaved edits would be dropped.
 #include <QLabel>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/MissionList.h"

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "platform/Launcher.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"

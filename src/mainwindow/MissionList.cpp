@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mission/ChangeDetection.h"
 #include "services/gui/Colors.h"
 #include "services/gui/ControlNames.h"

@@ -15,8 +15,8 @@
 #include <QStyle>
 #include <QTimeEdit>
 
-#include "mainwindow/AppContext.h"
-#include "mainwindow/flights/UpDown.h"
+#include "app/AppContext.h"
+#include "widgets/UpDown.h"
 #include "mission/MissionUtilities.h"
 #include "services/Clock.h"
 #include "services/Numbers.h"

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTimer>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/MissionPanel.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/MissionFileCommands.h"

@@ -5,7 +5,7 @@
 // name inside the mission's folder.
 #include <QFileInfo>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/MissionFileCommands.h"
 #include "platform/Prompts.h"

@@ -3,7 +3,7 @@
 // next "Update"; the closing change check lights that button.
 #include <QFileInfo>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/MissionPanel.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/BriefSoundLine.h"

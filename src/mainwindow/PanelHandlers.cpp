@@ -10,9 +10,9 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/MissionPanel.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "mission/MissionUtilities.h"
 #include "platform/Launcher.h"
 #include "platform/PathGuard.h"

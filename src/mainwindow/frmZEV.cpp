@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MissionList.h"
 #include "mainwindow/MissionPanel.h"
