@@ -9,6 +9,7 @@
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/MissionList.h"
 #include "mainwindow/MissionPanel.h"
+#include "mainwindow/MissionPopup.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
 
@@ -74,7 +75,7 @@ bool frmZEV::ApplySaveRule() {
 // command ends. A save loads the folder again; the command goes on with the mission it
 // was started for, shown again.
 bool frmZEV::KeepOrDropEdits() {
-    const QString shown = CurrentMissionPath();
+    const QString shown = MissionPopupCommands::ShownMissionPath(ctx_);
     if (!ApplySaveRule()) return false;
     const int index = static_cast<int>(ctx_.MissionFiles.indexOf(shown));
     if (index >= 0 && index != ctx_.document.CurMission()) {

@@ -32,6 +32,11 @@ QTime ClockTime(const QString& clock) {
     return time.isValid() ? time : QTime(12, 0);
 }
 
+// The weather list by cloud type.
+QStringList WeatherNames() {
+    return {"Clear", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"};
+}
+
 // The cloud height as the box first shows it: its whole number, "0" when empty.
 QString CloudHeightText(const QString& stored) {
     return QString::number(static_cast<qint64>(Val(stored)));
@@ -133,11 +138,11 @@ void MissionPanel::InitLists() {
     setTitle("Mission Map:");
     const QSignalBlocker block(cboWeather);
     cboWeather->clear();
-    cboWeather->addItems({"Clear", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"});
+    cboWeather->addItems(WeatherNames());
     cboWeather->setCurrentIndex(0);
 }
 
-QString MissionPanel::WeatherName(int cloudType) const { return cboWeather->itemText(cloudType); }
+QString MissionPanel::WeatherName(int cloudType) { return WeatherNames().value(cloudType); }
 
 void MissionPanel::ShowMission(const MissionRecord& mission) {
     setTitle("Mission Map: " + mission.MapName);

@@ -37,7 +37,7 @@ public:
     // The sound icon, its tip naming the file the mission's briefing plays.
     void ShowSoundFile(const QString& fileName);
     // The weather list's caption for a cloud type; "" for none.
-    QString WeatherName(int cloudType) const;
+    static QString WeatherName(int cloudType);
 
     // Plays the sound at path (inside the game folder only), or stops what plays.
     void PlayMissionSound(const QString& path, bool stop);

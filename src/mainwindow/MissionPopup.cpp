@@ -1,62 +1,68 @@
 // The mission pop-up's frame and its window commands: the briefing editor, the text
-// editor, the home-base editor; and the first activation, which opens the briefing editor when the
-// command line named a briefing. Every command works on the shown mission (CurMission) and does
-// nothing when the folder holds none.
-#include <QEvent>
+// editor and the home-base editor.
+#include "mainwindow/MissionPopup.h"
+
 #include <QLocale>
-#include <QTimer>
 
 #include "app/AppContext.h"
 #include "mainwindow/MissionPanel.h"
-#include "mainwindow/frmZEV.h"
 #include "mission/MissionFileCommands.h"
 #include "platform/Launcher.h"
 #include "services/Clock.h"
+#include "services/DialogService.h"
 #include "services/Numbers.h"
 #include "services/SystemHelpers.h"
 #include "windows/frmBrief/frmBrief.h"
 #include "windows/frmDogFight/frmDogFight.h"
 
-QString frmZEV::CurrentMissionPath() const {
-    return HasCurrentMission() ? ctx_.MissionFiles.value(ctx_.document.CurMission()) : QString();
+MissionPopupCommands::MissionPopupCommands(AppContext& ctx, QWidget* window)
+    : QObject(window), ctx_(ctx), window_(window) {}
+
+QString MissionPopupCommands::ShownMissionPath(const AppContext& ctx) {
+    return ctx.document.HasCurrent() ? ctx.MissionFiles.value(ctx.document.CurMission())
+                                     : QString();
 }
 
-void frmZEV::RunPopupItem(MissionList::PopupItem item) {
-    const std::pair<MissionList::PopupItem, PopupEnd (frmZEV::*)()> commands[] = {
-        {MissionList::kBriefing, &frmZEV::EditMissionBrief},
-        {MissionList::kTextEditor, &frmZEV::OpenInTextEditor},
-        {MissionList::kSpawnPoints, &frmZEV::EditSpawnPoints},
-        {MissionList::kSoundFile, &frmZEV::AddSoundFile},
-        {MissionList::kSaveAs, &frmZEV::SaveMissionAs},
-        {MissionList::kDelete, &frmZEV::DeleteMission},
-        {MissionList::kMove, &frmZEV::MoveMission}};
-    for (const auto& [each, command] : commands)
-        if (each == item) RunMissionCommand(command);
+const MissionRecord& MissionPopupCommands::Shown() const { return *ctx_.document.Current(); }
+
+QString MissionPopupCommands::AskFolder(const QString& title, const QString& start) const {
+    DialogService* dialogs = ctx_.services.dialogs;
+    return dialogs ? dialogs->FolderDialog(title, true, start) : QString();
 }
 
 // Runs a command; a folder load follows the commands that changed files.
-void frmZEV::RunMissionCommand(PopupEnd (frmZEV::*command)()) {
-    if (CurrentMissionPath().isEmpty()) return;
-    if ((this->*command)() == PopupEnd::Reload) Start();
+void MissionPopupCommands::Run(MissionList::PopupItem item) {
+    const std::pair<MissionList::PopupItem, End (MissionPopupCommands::*)()> commands[] = {
+        {MissionList::kBriefing, &MissionPopupCommands::EditMissionBrief},
+        {MissionList::kTextEditor, &MissionPopupCommands::OpenInTextEditor},
+        {MissionList::kSpawnPoints, &MissionPopupCommands::EditSpawnPoints},
+        {MissionList::kSoundFile, &MissionPopupCommands::AddSoundFile},
+        {MissionList::kSaveAs, &MissionPopupCommands::SaveMissionAs},
+        {MissionList::kDelete, &MissionPopupCommands::DeleteMission},
+        {MissionList::kMove, &MissionPopupCommands::MoveMission}};
+    if (ShownPath().isEmpty()) return;
+    for (const auto& [each, command] : commands)
+        if (each == item && (this->*command)() == End::Reload) emit folderChanged();
 }
 
-frmZEV::PopupEnd frmZEV::OpenInTextEditor() {
-    ::OpenInTextEditor(CurrentMissionPath(), ctx_.services.launcher, ctx_.services.prompts);
-    return PopupEnd::Done;
+MissionPopupCommands::End MissionPopupCommands::OpenInTextEditor() {
+    ::OpenInTextEditor(ShownPath(), ctx_.services.launcher, ctx_.services.prompts);
+    return End::Done;
 }
 
-frmZEV::PopupEnd frmZEV::EditMissionBrief() {
-    const MissionRecord& mission = CurrentMission();
-    const QString missionPath = CurrentMissionPath();
+MissionPopupCommands::End MissionPopupCommands::EditMissionBrief() {
+    const MissionRecord& mission = Shown();
+    const QString missionPath = ShownPath();
     // The briefing beside the mission, found whatever the letter case of its name; a new
     // one takes the mission's name.
     const QString briefing =
         BriefingToEdit(missionPath, QLocale::system().name().section('_', 0, 0));
     // A mission without a cloud type gives no weather text rather than "Clear".
-    const QString weather = IsNumeric(mission.CloudType)
-                                ? panel_->WeatherName(static_cast<int>(Val(mission.CloudType)))
-                                : QString();
-    frmBrief window(ctx_, this);
+    const QString weather =
+        IsNumeric(mission.CloudType)
+            ? MissionPanel::WeatherName(static_cast<int>(Val(mission.CloudType)))
+            : QString();
+    frmBrief window(ctx_, window_);
     window.SetBackups(ctx_.BackupOn);
     window.SetBriefName(briefing);
     window.SetMisTime(HoursToClock(mission.MissionTime));
@@ -64,24 +70,15 @@ frmZEV::PopupEnd frmZEV::EditMissionBrief() {
     window.SetMap(mission.MapName);
     window.SetWeather(weather);
     window.exec();
-    return PopupEnd::Done;
+    return End::Done;
 }
 
 // The window reloads the dogfight pool itself and edits a copy of the bases; Apply hands
 // them to the document, which lights "Update" when they differ from the baseline.
-frmZEV::PopupEnd frmZEV::EditSpawnPoints() {
-    frmDogFight window(ctx_, this);
-    window.SetBases(CurrentMission().BornPlaces);
+MissionPopupCommands::End MissionPopupCommands::EditSpawnPoints() {
+    frmDogFight window(ctx_, window_);
+    window.SetBases(Shown().BornPlaces);
     window.exec();
     if (window.frmCancel() == 0) ctx_.document.ReplaceBornPlaces(window.WorkingCopy());
-    return PopupEnd::Done;
-}
-
-void frmZEV::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !ctx_.OpenBriefing)
-        return;
-    ctx_.OpenBriefing = false;
-    // Opened once the activation has been delivered, not inside it.
-    QTimer::singleShot(0, this, [this] { RunMissionCommand(&frmZEV::EditMissionBrief); });
+    return End::Done;
 }

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "app/AppContext.h"
-#include "mainwindow/frmZEV.h"
+#include "mainwindow/MissionPopup.h"
 #include "mission/MissionFileCommands.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
@@ -21,14 +21,14 @@ bool Changed(PairOutcome outcome) {
 }
 }  // namespace
 
-frmZEV::PopupEnd frmZEV::SaveMissionAs() {
+MissionPopupCommands::End MissionPopupCommands::SaveMissionAs() {
     AppServices& s = ctx_.services;
-    if (!s.dialogs) return PopupEnd::Done;
-    const QString missionPath = CurrentMissionPath();
-    const QString start = s.settings.Get("LastSavAsPath", CurrentMission().Folder);
+    if (!s.dialogs) return End::Done;
+    const QString missionPath = ShownPath();
+    const QString start = s.settings.Get("LastSavAsPath", Shown().Folder);
     QString chosen = s.dialogs->SaveFileDialog("SaveAs", QFileInfo(missionPath).fileName(),
                                                "Mission Files |*.mis", start);
-    if (chosen.isEmpty()) return PopupEnd::Done;
+    if (chosen.isEmpty()) return End::Done;
     // A name typed without the extension would make the briefing's name the mission's.
     bool agreed = true;  // the dialog asked before an existing file could be chosen
     if (!chosen.endsWith(kMis, Qt::CaseInsensitive)) {
@@ -42,46 +42,46 @@ frmZEV::PopupEnd frmZEV::SaveMissionAs() {
                                 kAppTitle) == MsgAnswer::Yes;
     };
     // Saved first, the copy holds the edits; either way the reload would drop them.
-    if (!KeepOrDropEdits()) return PopupEnd::Abort;
-    if (!Changed(SaveMissionPairAs(missionPath, chosen, agreed, confirm))) return PopupEnd::Abort;
+    if (!KeepOrDropEdits()) return End::Abort;
+    if (!Changed(SaveMissionPairAs(missionPath, chosen, agreed, confirm))) return End::Abort;
     s.settings.Save("LastSavAsPath", GetFolderOfPath(chosen));
-    return PopupEnd::Reload;
+    return End::Reload;
 }
 
-frmZEV::PopupEnd frmZEV::DeleteMission() {
-    if (ctx_.services.prompts.MsgBox(
-            "Are you sure you want to delete\n" + CurrentMission().BaseName + "?",
-            MsgButtons::YesNo, MsgIcon::Exclamation, "Confirm Delete") != MsgAnswer::Yes)
-        return PopupEnd::Done;
-    if (!KeepOrDropEdits()) return PopupEnd::Abort;
-    return Changed(DeleteMissionPair(CurrentMissionPath())) ? PopupEnd::Reload : PopupEnd::Abort;
+MissionPopupCommands::End MissionPopupCommands::DeleteMission() {
+    if (ctx_.services.prompts.MsgBox("Are you sure you want to delete\n" + Shown().BaseName + "?",
+                                     MsgButtons::YesNo, MsgIcon::Exclamation,
+                                     "Confirm Delete") != MsgAnswer::Yes)
+        return End::Done;
+    if (!KeepOrDropEdits()) return End::Abort;
+    return Changed(DeleteMissionPair(ShownPath())) ? End::Reload : End::Abort;
 }
 
-frmZEV::PopupEnd frmZEV::MoveMission() {
+MissionPopupCommands::End MissionPopupCommands::MoveMission() {
     AppServices& s = ctx_.services;
-    const QString start = s.settings.Get("LastMovePath", CurrentMission().Folder);
-    const QString folder = AskFolder("Select a directory to move the mission to", true, start);
-    if (folder.isEmpty()) return PopupEnd::Done;
-    if (!KeepOrDropEdits()) return PopupEnd::Abort;
-    const PairOutcome outcome = MoveMissionPair(CurrentMissionPath(), folder);
+    const QString start = s.settings.Get("LastMovePath", Shown().Folder);
+    const QString folder = AskFolder("Select a directory to move the mission to", start);
+    if (folder.isEmpty()) return End::Done;
+    if (!KeepOrDropEdits()) return End::Abort;
+    const PairOutcome outcome = MoveMissionPair(ShownPath(), folder);
     if (outcome == PairOutcome::NameTaken)
-        s.prompts.MsgBox(CurrentMission().BaseName +
+        s.prompts.MsgBox(Shown().BaseName +
                              " or one of its briefings already exists in that folder, or a name "
                              "that differs from it only in letter case.",
                          MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
-    if (!Changed(outcome)) return PopupEnd::Abort;
+    if (!Changed(outcome)) return End::Abort;
     s.settings.Save("LastMovePath", folder);
-    return PopupEnd::Reload;
+    return End::Reload;
 }
 
 // "Manual" renames to a typed name and loads the folder again; the three case commands
 // change only the letters and show the new name at once.
-void frmZEV::RenameMission(MissionList::RenameCase how) {
+void MissionPopupCommands::Rename(MissionList::RenameCase how) {
     using RenameCase = MissionList::RenameCase;
-    const QString missionPath = CurrentMissionPath();
+    const QString missionPath = ShownPath();
     if (missionPath.isEmpty()) return;
     Prompts& prompts = ctx_.services.prompts;
-    const QString baseName = CurrentMission().BaseName;
+    const QString baseName = Shown().BaseName;
     QString newName;
     switch (how) {
         case RenameCase::Manual:
@@ -114,18 +114,17 @@ void frmZEV::RenameMission(MissionList::RenameCase how) {
     }
     if (!Changed(outcome)) return;
     if (how == RenameCase::Manual || outcome == PairOutcome::Partial)
-        Start();
+        emit folderChanged();
     else
         ShowRenamedMission(newName);
 }
 
 // After a change of letter case the shown mission keeps its record, edits included; its
 // file names follow the disk, in the baseline too, so the change alone marks nothing.
-void frmZEV::ShowRenamedMission(const QString& newBaseName) {
+void MissionPopupCommands::ShowRenamedMission(const QString& newBaseName) {
     const int cur = ctx_.document.CurMission();
     const QString fileName = newBaseName + kMis;
     ctx_.document.RenameCurrent(fileName, newBaseName);
-    if (cur < ctx_.MissionFiles.size())
-        ctx_.MissionFiles[cur] = CurrentMission().Folder + fileName;
-    list_->RenameRow(cur, newBaseName);
+    if (cur < ctx_.MissionFiles.size()) ctx_.MissionFiles[cur] = Shown().Folder + fileName;
+    emit missionRenamed(cur, newBaseName);
 }

@@ -4,8 +4,7 @@
 #include <QFileInfo>
 
 #include "app/AppContext.h"
-#include "mainwindow/MissionPanel.h"
-#include "mainwindow/frmZEV.h"
+#include "mainwindow/MissionPopup.h"
 #include "mission/BriefSoundLine.h"
 #include "mission/MissionFileCommands.h"
 #include "platform/Prompts.h"
@@ -18,36 +17,36 @@ namespace {
 const QString kSoundFilter = QStringLiteral("Sound file (*.wav)|*.wav");
 }
 
-frmZEV::PopupEnd frmZEV::AddSoundFile() {
+MissionPopupCommands::End MissionPopupCommands::AddSoundFile() {
     AppServices& s = ctx_.services;
-    if (!s.dialogs) return PopupEnd::Done;
+    if (!s.dialogs) return End::Done;
     if (s.settings.Get("ZEVSoundFrom").isEmpty()) s.settings.Save("ZEVSoundFrom", ctx_.GamePath);
     const QString source =
         s.dialogs->OpenFileDialog("Choose sound file to copy", kSoundFilter, "ZEVSoundFrom");
-    if (source.isEmpty()) return PopupEnd::Done;
+    if (source.isEmpty()) return End::Done;
     const QFileInfo sourceInfo(source);
     if (s.prompts.MsgBox(sourceInfo.completeBaseName() + " is ready to copy", MsgButtons::OKCancel,
                          MsgIcon::None, kAppTitle) != MsgAnswer::OK)
-        return PopupEnd::Done;
+        return End::Done;
 
     // The bare name, so that the dialog starts in the remembered destination folder. The
     // dialog asks before it lets an existing file be chosen.
     const QString target =
         s.dialogs->SaveFileDialog("Select destination to copy sound file to", sourceInfo.fileName(),
                                   kSoundFilter, s.settings.Get("ZEVSoundTo", ctx_.GamePath));
-    if (target.isEmpty()) return PopupEnd::Done;
+    if (target.isEmpty()) return End::Done;
     const QString line = BriefSoundLineFor(ctx_.GamePath, target);
     if (line.isEmpty()) {
         // The game reads the sound relative to its folder; a file elsewhere cannot be named.
         s.prompts.MsgBox("The sound file must be copied into the game folder\n" + ctx_.GamePath,
                          MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
-        return PopupEnd::Done;
+        return End::Done;
     }
-    if (!SameFile(source, target) && !CopyFileReplacing(source, target)) return PopupEnd::Abort;
+    if (!SameFile(source, target) && !CopyFileReplacing(source, target)) return End::Abort;
     s.settings.Save("ZEVSoundTo", GetFolderOfPath(target));
 
     ctx_.document.SetHeader(MissionDocument::HeaderField::BriefSoundPath, GetGameFilePath(ctx_.GamePath, line));
     ctx_.document.SetHeader(MissionDocument::HeaderField::BriefSoundLine, line);
-    panel_->ShowSoundFile(QFileInfo(target).fileName());
-    return PopupEnd::Done;
+    emit soundFileAdded(QFileInfo(target).fileName());
+    return End::Done;
 }

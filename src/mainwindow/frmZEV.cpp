@@ -8,11 +8,13 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "app/AppContext.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MissionList.h"
 #include "mainwindow/MissionPanel.h"
+#include "mainwindow/MissionPopup.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "platform/SingleInstance.h"
 #include "services/gui/ControlNames.h"
@@ -68,13 +70,28 @@ void frmZEV::ConnectParts() {
     connect(list_, &MissionList::exitRequested, this, &frmZEV::ExitCommand);
     connect(list_, &MissionList::minimizeRequested, this, &QWidget::showMinimized);
     connect(list_, &MissionList::updateRequested, this, &frmZEV::UpdateCommand);
-    connect(list_, &MissionList::popupItemTriggered, this, &frmZEV::RunPopupItem);
-    connect(list_, &MissionList::renameTriggered, this, &frmZEV::RenameMission);
+    commands_ = new MissionPopupCommands(ctx_, this);
+    commands_->SetKeepRule([this] { return KeepOrDropEdits(); });
+    connect(list_, &MissionList::popupItemTriggered, commands_, &MissionPopupCommands::Run);
+    connect(list_, &MissionList::renameTriggered, commands_, &MissionPopupCommands::Rename);
+    connect(commands_, &MissionPopupCommands::folderChanged, this, &frmZEV::Start);
+    connect(commands_, &MissionPopupCommands::soundFileAdded, panel_, &MissionPanel::ShowSoundFile);
+    connect(commands_, &MissionPopupCommands::missionRenamed, list_, &MissionList::RenameRow);
     // The flight panel shows a delayed start as a clock time after the mission time.
     connect(panel_, &MissionPanel::missionTimeChanged, this, [this] {
         if (HasCurrentMission() && !CurrentMission().Flights.isEmpty())
             flights_->LoadFlight(ctx_.document.CurFlight());
     });
+}
+
+// A briefing named on the command line opens at the first activation.
+void frmZEV::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !ctx_.OpenBriefing)
+        return;
+    ctx_.OpenBriefing = false;
+    // Opened once the activation has been delivered, not inside it.
+    QTimer::singleShot(0, this, [this] { commands_->Run(MissionList::kBriefing); });
 }
 
 void frmZEV::BuildStatusBar() {

@@ -1,16 +1,17 @@
 #pragma once
 // The main window frmZEV assembles its parts, each owning its controls: the mission list
 // with its four buttons and the mission pop-up (MissionList), the mission panel
-// (MissionPanel), the flights pane (FlightsPane) and the menu bar (MainMenus). It keeps
-// the start-up and shut-down, the folder load, the save rule, the commands of the
-// buttons, the pop-up, "File" and "Tools", and the status bar. It lives from the start to
+// (MissionPanel), the flights pane (FlightsPane) and the menu bar (MainMenus); the
+// pop-up's commands are MissionPopupCommands. It keeps the start-up and shut-down, the
+// folder load, the save rule, the commands of the buttons, "File" and "Tools", and the
+// status bar. It lives from the start to
 // the end of the program and works on the AppContext it is given; it owns nothing but its
 // parts and the single-instance lock.
 //
 // Its files: frmZEV.cpp (assembly), StartUp.cpp (start-up and shut-down), FolderLoad.cpp
 // (folder load, shown mission and save rule), Buttons.cpp (the buttons' commands and
 // "Exit"), CoreCalls.cpp (the calls into the mission documents and the reference tables),
-// MissionPopup*.cpp (the pop-up's commands), ToolsMenu.cpp (the Tools menu's commands).
+// ToolsMenu.cpp (the Tools menu's commands).
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -23,6 +24,7 @@ struct MissionRecord;
 class FlightsPane;
 class MainMenus;
 class MissionPanel;
+class MissionPopupCommands;
 class QLabel;
 class SingleInstance;
 
@@ -64,7 +66,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;  // MissionPopup.cpp: first activation
+    void changeEvent(QEvent* event) override;  // the first activation
 
 private:
     // frmZEV.cpp
@@ -108,29 +110,13 @@ private:
     void ConvertMissionFolder();
     void CopyFrom();
 
-    // MissionPopup.cpp, MissionPopupSound.cpp, MissionPopupFiles.cpp: the mission pop-up's
-    // commands. Each works on the shown mission and does nothing when the folder holds
-    // none; a folder load follows those that changed files (Reload).
-    enum class PopupEnd { Done, Reload, Abort };
-    void RunPopupItem(MissionList::PopupItem item);
-    void RunMissionCommand(PopupEnd (frmZEV::*command)());
-    void RenameMission(MissionList::RenameCase how);
-    QString CurrentMissionPath() const;
-    PopupEnd EditMissionBrief();
-    PopupEnd OpenInTextEditor();
-    PopupEnd EditSpawnPoints();
-    PopupEnd AddSoundFile();
-    PopupEnd SaveMissionAs();
-    PopupEnd DeleteMission();
-    PopupEnd MoveMission();
-    void ShowRenamedMission(const QString& newBaseName);
-
     AppContext& ctx_;
     std::unique_ptr<SingleInstance> instance_;
     bool shutDown_ = false;
 
     MissionList* list_ = nullptr;
     MissionPanel* panel_ = nullptr;
+    MissionPopupCommands* commands_ = nullptr;
     FlightsPane* flights_ = nullptr;
     std::array<QLabel*, 2> staPanel{};
     MainMenus* menus_ = nullptr;
