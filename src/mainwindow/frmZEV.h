@@ -16,13 +16,13 @@
 #include <array>
 #include <memory>
 
-#include "mainwindow/MissionList.h"
 #include "mainwindow/menus/UpdateCheck.h"
 
 struct AppContext;
 struct MissionRecord;
 class FlightsPane;
 class MainMenus;
+class MissionList;
 class MissionPanel;
 class MissionPopupCommands;
 class QLabel;
