@@ -5,6 +5,7 @@
 #include "FlightsFixture.h"
 #include "mission/ChangeDetection.h"
 #include "mission/FlightCommands.h"
+#include "mission/MissionDocument.h"
 #include "mission/RouteTargets.h"
 #include "services/reference/ReferenceTables.h"
 
@@ -69,16 +70,15 @@ TEST(FlightCommands, RemoveKeepsTheOrderOfTheOthersAndLeavesTheBaseline) {
     EXPECT_TRUE(IsMissionModified(s, 0));
 }
 
-TEST(FlightCommands, MarkingsChangeBothListsForThePlanesOfEachFlight) {
-    MissionState s = StateOf({Flight("a00", "YAK_1", "3"), Flight("b00", "YAK_1", "x"), Flight("c00", "YAK_1", "2")});
-    SetMarkings(s, {0, 1, 7}, "");
-    for (const MissionRecord* m : {&s.MissionArray[0], &s.MissionSnapshot[0]}) {
-        EXPECT_EQ(m->Flights[0].Slots[2].NumberOn, "");
-        EXPECT_EQ(m->Flights[0].Slots[3].NumberOn, "0");
-        EXPECT_EQ(m->Flights[1].Slots[0].NumberOn, "0");  // no number of planes: no planes
-        EXPECT_EQ(m->Flights[2].Slots[0].NumberOn, "0");
-    }
-    EXPECT_FALSE(IsMissionModified(s, 0));
+TEST(FlightCommands, MarkingsChangeThePlanesOfEachChosenFlight) {
+    MissionDocument d;
+    d.Reset(StateOf({Flight("a00", "YAK_1", "3"), Flight("b00", "YAK_1", "x"), Flight("c00", "YAK_1", "2")}));
+    d.SetMarkings({0, 1, 7}, true);
+    const MissionRecord& m = d.State().MissionArray[0];
+    EXPECT_EQ(m.Flights[0].Slots[2].NumberOn, "");
+    EXPECT_EQ(m.Flights[0].Slots[3].NumberOn, "0");
+    EXPECT_EQ(m.Flights[1].Slots[0].NumberOn, "0");  // no number of planes: no planes
+    EXPECT_EQ(m.Flights[2].Slots[0].NumberOn, "0");
 }
 
 TEST(FlightCommands, CustomSkillStartsTheFlightsPlanesAtItsSkill) {
