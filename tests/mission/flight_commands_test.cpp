@@ -2,7 +2,8 @@
 // the change of aircraft and squadron.
 #include <gtest/gtest.h>
 
-#include "FlightsFixture.h"
+#include "PrintKit.h"
+#include "TestKit.h"
 #include "mission/ChangeDetection.h"
 #include "mission/FlightCommands.h"
 #include "mission/MissionDocument.h"
