@@ -25,16 +25,6 @@ FlightRecord MakeFlight(const QString& wing, const QString& aircraftClass, const
     return f;
 }
 
-MissionState StateOf(const QList<FlightRecord>& flights) {
-    MissionState s;
-    MissionRecord m;
-    m.Loaded = true;
-    m.Flights = flights;
-    s.MissionArray = {m};
-    s.MissionSnapshot = s.MissionArray;
-    return s;
-}
-
 FlightsTest::FlightsTest() : ctx(env.Services()) {
     pane = std::make_unique<FlightsPane>(ctx);
     pane->resize(620, 640);

@@ -20,9 +20,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 FlightRecord MakeFlight(const QString& wing, const QString& aircraftClass, const QString& planes = "4",
                         const QString& skill = "1");
 
-// One loaded mission of these flights, its baseline the same, flight 0 current.
-MissionState StateOf(const QList<FlightRecord>& flights);
-
 // The flight list's row of a flight (its key "<flight> flt"); null when none.
 QTreeWidgetItem* FlightRow(const QTreeWidget* list, int flight);
 // A user's click on that row; with ctrl the row is added to the selection.

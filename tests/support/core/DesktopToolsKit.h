@@ -9,5 +9,7 @@
 class RecordingTools : public DesktopTools {
 public:
     QList<QPair<QString, QStringList>> runs;
-    void Run(const QString& program, const QStringList& args) override { runs.append({program, args}); }
+    void Run(const QString& program, const QStringList& args) override {
+        runs.append({program, args});
+    }
 };

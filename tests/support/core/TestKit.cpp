@@ -91,3 +91,13 @@ MissionRecord ReadMissionFile(ErrorLog& log, const QString& path) {
 QString FixturePath(const QString& relative) {
     return QDir(QStringLiteral(ZEV_FIXTURES_DIR)).filePath(relative);
 }
+
+MissionState StateOf(const QList<FlightRecord>& flights) {
+    MissionState s;
+    MissionRecord m;
+    m.Loaded = true;
+    m.Flights = flights;
+    s.MissionArray = {m};
+    s.MissionSnapshot = s.MissionArray;
+    return s;
+}

@@ -47,6 +47,9 @@ QString FixturePath(const QString& relative);
 void ShowFixtureMission(MissionState& missions, ErrorLog& log, const QString& fixture);
 void ShowFixtureMission(MissionDocument& document, ErrorLog& log, const QString& fixture);
 
+// One loaded mission of these flights, its baseline the same, flight 0 current.
+MissionState StateOf(const QList<FlightRecord>& flights);
+
 // The mission file at path as the reader makes it (as saved missions are read back).
 MissionRecord ReadMissionFile(ErrorLog& log, const QString& path);
 

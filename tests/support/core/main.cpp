@@ -1,6 +1,7 @@
 // Test main of the window-free layers: an application object of Qt Core only.
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

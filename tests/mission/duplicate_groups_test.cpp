@@ -2,7 +2,8 @@
 // companions in both lists.
 #include <gtest/gtest.h>
 
-#include "FlightsFixture.h"
+#include "PrintKit.h"
+#include "TestKit.h"
 #include "mission/ChangeDetection.h"
 #include "mission/DuplicateGroups.h"
 #include "mission/SectionText.h"

@@ -2,7 +2,8 @@
 // the change of aircraft and squadron.
 #include <gtest/gtest.h>
 
-#include "FlightsFixture.h"
+#include "PrintKit.h"
+#include "TestKit.h"
 #include "mission/ChangeDetection.h"
 #include "mission/FlightCommands.h"
 #include "mission/MissionDocument.h"
@@ -72,7 +73,8 @@ TEST(FlightCommands, RemoveKeepsTheOrderOfTheOthersAndLeavesTheBaseline) {
 
 TEST(FlightCommands, MarkingsChangeThePlanesOfEachChosenFlight) {
     MissionDocument d;
-    d.Reset(StateOf({Flight("a00", "YAK_1", "3"), Flight("b00", "YAK_1", "x"), Flight("c00", "YAK_1", "2")}));
+    d.Reset(StateOf(
+        {Flight("a00", "YAK_1", "3"), Flight("b00", "YAK_1", "x"), Flight("c00", "YAK_1", "2")}));
     d.SetMarkings({0, 1, 7}, true);
     const MissionRecord& m = d.State().MissionArray[0];
     EXPECT_EQ(m.Flights[0].Slots[2].NumberOn, "");
