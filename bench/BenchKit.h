@@ -7,6 +7,7 @@
 //   --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 // to interleave the repetitions of measurement and floor.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace bench {
@@ -35,8 +35,7 @@ struct CorpusMission {
 };
 
 // The largest mission (no flights), the flight-heavy ones and a small one.
-inline const std::vector<CorpusMission>& CorpusMissions()
-{
+inline const std::vector<CorpusMission>& CorpusMissions() {
     static const std::vector<CorpusMission> missions = {
         {"Afrika", "sturmonanny/Afrika_42194204060.mis"},
         {"Iasi", "sturmonanny/Iasi44194405010.mis"},
@@ -49,14 +48,12 @@ inline const std::vector<CorpusMission>& CorpusMissions()
 
 inline QString CorpusPath(const CorpusMission& m) { return CorpusDir() + "/" + m.path; }
 
-inline QByteArray ReadAll(const QString& path)
-{
+inline QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline bool WriteAll(const QString& path, const QByteArray& bytes)
-{
+inline bool WriteAll(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -67,17 +64,13 @@ inline bool WriteAll(const QString& path, const QByteArray& bytes)
 // aircraft and a few object sections. Wing names come from the shipped squadron table so
 // that the flight list finds squadrons, countries and flags; the aircraft from the shipped
 // aircraft table. With routesReversed the route sections stand in reverse order.
-inline QByteArray GeneratedMission(int flights, bool routesReversed = false)
-{
+inline QByteArray GeneratedMission(int flights, bool routesReversed = false) {
     QStringList squadrons, aircraft;
     for (const QByteArray& line : ReadAll(SourceDir() + "/data/ZEV_Squadron.txt").split('\n'))
-        if (line.count(',') >= 3)
-            squadrons << QString::fromLatin1(line.split(',')[2]).trimmed();
+        if (line.count(',') >= 3) squadrons << QString::fromLatin1(line.split(',')[2]).trimmed();
     for (const QByteArray& line : ReadAll(SourceDir() + "/data/ZEV_Aircraft.txt").split('\n'))
-        if (line.count(',') >= 3)
-            aircraft << QString::fromLatin1(line.split(',')[2]).trimmed();
-    if (squadrons.isEmpty() || aircraft.isEmpty())
-        return {};
+        if (line.count(',') >= 3) aircraft << QString::fromLatin1(line.split(',')[2]).trimmed();
+    if (squadrons.isEmpty() || aircraft.isEmpty()) return {};
 
     QStringList wings;
     for (int i = 0; i < flights; ++i) {
@@ -100,14 +93,12 @@ inline QByteArray GeneratedMission(int flights, bool routesReversed = false)
                        "  Month 6",
                        "  Day 15",
                        "[Wing]"};
-    for (const QString& wing : wings)
-        out << "  " + wing;
+    for (const QString& wing : wings) out << "  " + wing;
     for (int i = 0; i < flights; ++i) {
         out << "[" + wings[i] + "]"
             << "  Planes 4"
             << "  Skill 1"
-            << "  Class air." + aircraft[i % aircraft.size()]
-            << "  Fuel 100"
+            << "  Class air." + aircraft[i % aircraft.size()] << "  Fuel 100"
             << "  weapons default";
         for (int p = 0; p < 4; ++p)
             out << QString("  skin%1 Summer Camo %2.bmp").arg(p).arg(i % 7)
@@ -127,12 +118,16 @@ inline QByteArray GeneratedMission(int flights, bool routesReversed = false)
     }
     out << "[NStationary]";
     for (int i = 0; i < 50; ++i)
-        out << QString("  %1_Static vehicles.planes.Plane$I_16TYPE24 1 %2.00 %3.00 90.00 0.0 null 2 1.0 "
-                       "I-16type24 1 0")
+        out << QString(
+                   "  %1_Static vehicles.planes.Plane$I_16TYPE24 1 %2.00 %3.00 90.00 0.0 null 2 "
+                   "1.0 "
+                   "I-16type24 1 0")
                    .arg(i)
                    .arg(30000 + 40 * i)
                    .arg(40000 + 25 * i);
-    out << "[Buildings]" << "[Bridge]" << "[House]";
+    out << "[Buildings]"
+        << "[Bridge]"
+        << "[House]";
     return (out.join("\r\n") + "\r\n").toLatin1();
 }
 
@@ -140,8 +135,7 @@ inline QByteArray GeneratedMission(int flights, bool routesReversed = false)
 
 // F0: the file's bytes read and split into lines (CR LF or a lone CR ends one), each
 // line its own string, in plain C++.
-inline std::vector<std::string> ReadAndSplitPlain(const char* path)
-{
+inline std::vector<std::string> ReadAndSplitPlain(const char* path) {
     std::string bytes;
     if (std::FILE* f = std::fopen(path, "rb")) {
         std::fseek(f, 0, SEEK_END);
@@ -157,18 +151,15 @@ inline std::vector<std::string> ReadAndSplitPlain(const char* path)
         lines.emplace_back(text.substr(start, cr - start));
         start = cr + (cr + 1 < text.size() && text[cr + 1] == '\n' ? 2 : 1);
     }
-    if (start < text.size())
-        lines.emplace_back(text.substr(start));
+    if (start < text.size()) lines.emplace_back(text.substr(start));
     return lines;
 }
 
 // The builder's floor: a plain copy of every line (the characters, not a shared reference).
-inline QStringList CopyLines(const QStringList& lines)
-{
+inline QStringList CopyLines(const QStringList& lines) {
     QStringList out;
     out.reserve(lines.size());
-    for (const QString& line : lines)
-        out.append(QString(line.constData(), line.size()));
+    for (const QString& line : lines) out.append(QString(line.constData(), line.size()));
     return out;
 }
 
@@ -190,18 +181,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
 
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string name = run.run_name.function_name
-                                     + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
-            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.error_occurred) continue;
+            const std::string name = run.run_name.function_name +
+                                     (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median")
-                    medians_[name] = seconds;
+                if (run.aggregate_name == "median") medians_[name] = seconds;
             } else {
                 singles_[name] = seconds;
             }
@@ -209,12 +198,9 @@ public:
     }
 
     // Seconds per iteration; negative when the benchmark did not run.
-    double Time(const std::string& name) const
-    {
-        if (auto it = medians_.find(name); it != medians_.end())
-            return it->second;
-        if (auto it = singles_.find(name); it != singles_.end())
-            return it->second;
+    double Time(const std::string& name) const {
+        if (auto it = medians_.find(name); it != medians_.end()) return it->second;
+        if (auto it = singles_.find(name); it != singles_.end()) return it->second;
         return -1;
     }
 
@@ -222,8 +208,7 @@ private:
     std::map<std::string, double> medians_, singles_;
 };
 
-inline std::string FormatTime(double seconds)
-{
+inline std::string FormatTime(double seconds) {
     char text[32];
     if (seconds >= 1)
         std::snprintf(text, sizeof text, "%.3f s", seconds);
@@ -237,37 +222,36 @@ inline std::string FormatTime(double seconds)
 }
 
 // Runs the benchmarks chosen on the command line and prints the ratios of those that ran.
-inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
-{
+inline int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     std::cout.flush();
-    std::printf("\n%-34s %12s %-30s %12s %8s %s\n", "measured", "median", "floor", "median", "ratio", "goal");
+    std::printf("\n%-34s %12s %-30s %12s %8s %s\n", "measured", "median", "floor", "median",
+                "ratio", "goal");
     for (const Ratio& r : ratios) {
         const double measured = reporter.Time(r.measured);
-        if (measured < 0)
-            continue;
+        if (measured < 0) continue;
         char goal[48] = "";
         if (r.floor.empty()) {
             if (r.limitSeconds > 0)
                 std::snprintf(goal, sizeof goal, "under %s %s", FormatTime(r.limitSeconds).c_str(),
                               measured <= r.limitSeconds ? "met" : "MISSED");
-            std::printf("%-34s %12s %-30s %12s %8s %s\n", r.measured.c_str(), FormatTime(measured).c_str(), "-",
-                        "-", "-", goal);
+            std::printf("%-34s %12s %-30s %12s %8s %s\n", r.measured.c_str(),
+                        FormatTime(measured).c_str(), "-", "-", "-", goal);
             continue;
         }
         const double floor = reporter.Time(r.floor);
-        if (floor <= 0)
-            continue;
+        if (floor <= 0) continue;
         if (r.goal > 0)
-            std::snprintf(goal, sizeof goal, "<= %.1fx %s", r.goal, measured / floor <= r.goal ? "met" : "MISSED");
-        std::printf("%-34s %12s %-30s %12s %7.2fx %s\n", r.measured.c_str(), FormatTime(measured).c_str(),
-                    r.floor.c_str(), FormatTime(floor).c_str(), measured / floor, goal);
+            std::snprintf(goal, sizeof goal, "<= %.1fx %s", r.goal,
+                          measured / floor <= r.goal ? "met" : "MISSED");
+        std::printf("%-34s %12s %-30s %12s %7.2fx %s\n", r.measured.c_str(),
+                    FormatTime(measured).c_str(), r.floor.c_str(), FormatTime(floor).c_str(),
+                    measured / floor, goal);
     }
     return 0;
 }

@@ -17,31 +17,25 @@ struct Workspace {
     MissionReaderServices services{log};
 };
 
-Workspace& Work()
-{
+Workspace& Work() {
     static Workspace work;
     return work;
 }
 
-MissionRecord Read(const QString& path)
-{
+MissionRecord Read(const QString& path) {
     MissionState missions;
     LoadMissionArray(missions, {path}, Work().log);
-    if (LoadMission(missions, 0, Work().services) != ReadOutcome::Read)
-        return {};
+    if (LoadMission(missions, 0, Work().services) != ReadOutcome::Read) return {};
     return missions.MissionArray[0];
 }
 
-void Copy(benchmark::State& state, QString path)
-{
+void Copy(benchmark::State& state, QString path) {
     const MissionRecord mission = Read(path);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::CopyLines(mission.FileLines));
+    for (auto _ : state) benchmark::DoNotOptimize(bench::CopyLines(mission.FileLines));
     state.counters["lines"] = double(mission.FileLines.size());
 }
 
-void Build(benchmark::State& state, QString path)
-{
+void Build(benchmark::State& state, QString path) {
     const MissionRecord mission = Read(path);
     if (!mission.Loaded) {
         state.SkipWithError("the mission did not read completely");
@@ -58,8 +52,7 @@ void Build(benchmark::State& state, QString path)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::vector<std::pair<std::string, QString>> missions;
     for (const bench::CorpusMission& m : bench::CorpusMissions())
@@ -71,7 +64,8 @@ int main(int argc, char** argv)
 
     std::vector<bench::Ratio> ratios;
     for (const auto& [name, path] : missions) {
-        benchmark::RegisterBenchmark(("CopyLines/" + name).c_str(), Copy, path)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("CopyLines/" + name).c_str(), Copy, path)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BuildMissionFile/" + name).c_str(), Build, path)
             ->Unit(benchmark::kMicrosecond);
         ratios.push_back({"BuildMissionFile/" + name, "CopyLines/" + name, 1.5});

@@ -1,10 +1,11 @@
 // The largest real mission of the shared corpus (../shared/corpus), read from a copy and
 // built again for a save. Reports bytes per second; skipped when the corpus is absent.
+#include <benchmark/benchmark.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "mission/MissionBuilder.h"
 #include "mission/MissionFolder.h"
@@ -13,27 +14,26 @@
 
 namespace {
 
-const QString kLargest = QStringLiteral(ZEV_SOURCE_DIR "/../shared/corpus/sturmonanny/Afrika_42194204060.mis");
+const QString kLargest =
+    QStringLiteral(ZEV_SOURCE_DIR "/../shared/corpus/sturmonanny/Afrika_42194204060.mis");
 
 struct Workspace {
     QTemporaryDir dir;
     ErrorLog log{dir.filePath("Error.txt")};
-    MissionReaderServices services{log, nullptr, QStringLiteral("ZEV"), [](const QString& key) { return key; },
+    MissionReaderServices services{log, nullptr, QStringLiteral("ZEV"),
+                                   [](const QString& key) { return key; },
                                    [](const QString& line) { return line; }};
     QString path = dir.filePath("largest.mis");
     MissionState missions;
 
-    bool Ready()
-    {
-        if (!QFile::exists(path) && !QFile::copy(kLargest, path))
-            return false;
+    bool Ready() {
+        if (!QFile::exists(path) && !QFile::copy(kLargest, path)) return false;
         LoadMissionArray(missions, {path}, log);
         return LoadMission(missions, 0, services) == ReadOutcome::Read;
     }
 };
 
-void BM_LoadLargestCorpusMission(benchmark::State& state)
-{
+void BM_LoadLargestCorpusMission(benchmark::State& state) {
     Workspace work;
     if (!work.Ready()) {
         state.SkipWithError("no readable corpus mission");
@@ -48,8 +48,7 @@ void BM_LoadLargestCorpusMission(benchmark::State& state)
 }
 BENCHMARK(BM_LoadLargestCorpusMission)->Unit(benchmark::kMillisecond);
 
-void BM_BuildLargestCorpusMission(benchmark::State& state)
-{
+void BM_BuildLargestCorpusMission(benchmark::State& state) {
     Workspace work;
     if (!work.Ready()) {
         state.SkipWithError("no readable corpus mission");

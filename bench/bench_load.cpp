@@ -16,18 +16,17 @@ namespace {
 struct Workspace {
     QTemporaryDir dir;
     ErrorLog log{dir.filePath("Error.txt")};
-    MissionReaderServices services{log, nullptr, QStringLiteral("ZEV"), [](const QString& key) { return key; },
+    MissionReaderServices services{log, nullptr, QStringLiteral("ZEV"),
+                                   [](const QString& key) { return key; },
                                    [](const QString& line) { return line; }};
 };
 
-Workspace& Work()
-{
+Workspace& Work() {
     static Workspace work;
     return work;
 }
 
-void Floor(benchmark::State& state, QString path)
-{
+void Floor(benchmark::State& state, QString path) {
     const QByteArray local = path.toLocal8Bit();
     for (auto _ : state) {
         auto lines = bench::ReadAndSplitPlain(local.constData());
@@ -36,8 +35,7 @@ void Floor(benchmark::State& state, QString path)
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 
-void Load(benchmark::State& state, QString path)
-{
+void Load(benchmark::State& state, QString path) {
     MissionState missions;
     LoadMissionArray(missions, {path}, Work().log);
     const MissionRecord fresh = missions.MissionArray[0];
@@ -54,17 +52,17 @@ void Load(benchmark::State& state, QString path)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::vector<bench::Ratio> ratios;
     for (const bench::CorpusMission& m : bench::CorpusMissions()) {
         const QString path = bench::CorpusPath(m);
-        if (!QFileInfo::exists(path))
-            continue;
+        if (!QFileInfo::exists(path)) continue;
         const std::string name = m.name;
-        benchmark::RegisterBenchmark(("F0/" + name).c_str(), Floor, path)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("LoadMission/" + name).c_str(), Load, path)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("F0/" + name).c_str(), Floor, path)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("LoadMission/" + name).c_str(), Load, path)
+            ->Unit(benchmark::kMicrosecond);
         ratios.push_back({"LoadMission/" + name, "F0/" + name, 2.0});
     }
     const struct {
@@ -76,8 +74,10 @@ int main(int argc, char** argv)
         const QString path = Work().dir.filePath(QString(g.name) + ".mis");
         bench::WriteAll(path, g.bytes);
         const std::string name = g.name;
-        benchmark::RegisterBenchmark(("F0/" + name).c_str(), Floor, path)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("LoadMission/" + name).c_str(), Load, path)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("F0/" + name).c_str(), Floor, path)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("LoadMission/" + name).c_str(), Load, path)
+            ->Unit(benchmark::kMicrosecond);
         ratios.push_back({"LoadMission/" + name, "F0/" + name, 2.0});
     }
     ratios.push_back({"LoadMission/Flights2000Reversed", "LoadMission/Flights2000", 0});

@@ -1,10 +1,11 @@
 // Reading missions: the largest fixture mission, and a folder of 1,000 missions made
 // from the fixtures (scan, one record each, every file read). Reports bytes per second.
+#include <benchmark/benchmark.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "mission/MissionFolder.h"
 #include "mission/MissionLines.h"
@@ -25,8 +26,7 @@ struct Workspace {
                                    [](const QString& line) { return line; }};
 };
 
-void BM_LoadLargestMission(benchmark::State& state)
-{
+void BM_LoadLargestMission(benchmark::State& state) {
     Workspace work;
     const QString path = work.dir.filePath("largest.mis");
     QFile::copy(kLargest, path);
@@ -43,8 +43,7 @@ void BM_LoadLargestMission(benchmark::State& state)
 BENCHMARK(BM_LoadLargestMission)->Unit(benchmark::kMicrosecond);
 
 // The same without the file: decode, split and the pass over the lines.
-void BM_ParseLargestMission(benchmark::State& state)
-{
+void BM_ParseLargestMission(benchmark::State& state) {
     Workspace work;
     QFile file(kLargest);
     file.open(QIODevice::ReadOnly);
@@ -58,8 +57,7 @@ void BM_ParseLargestMission(benchmark::State& state)
 }
 BENCHMARK(BM_ParseLargestMission)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadFolderOf1000(benchmark::State& state)
-{
+void BM_LoadFolderOf1000(benchmark::State& state) {
     Workspace work;
     const QString folder = work.dir.filePath("missions");
     QDir().mkpath(folder);

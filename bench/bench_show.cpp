@@ -13,8 +13,7 @@ namespace {
 
 bench::Installation* install = nullptr;
 
-void Load(benchmark::State& state, QString baseName)
-{
+void Load(benchmark::State& state, QString baseName) {
     const int index = install->IndexOf(baseName);
     if (index < 0) {
         state.SkipWithError("the mission is not in the folder");
@@ -33,8 +32,7 @@ void Load(benchmark::State& state, QString baseName)
     }
 }
 
-void Show(benchmark::State& state, QString baseName, bool firstVisit)
-{
+void Show(benchmark::State& state, QString baseName, bool firstVisit) {
     MissionDocument& document = install->ctx.document;
     const int index = install->IndexOf(baseName);
     if (index < 0) {
@@ -63,8 +61,7 @@ void Show(benchmark::State& state, QString baseName, bool firstVisit)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bench::UseOffscreenPlatform();
     QApplication app(argc, argv);
     bench::Installation installation;
@@ -72,8 +69,7 @@ int main(int argc, char** argv)
 
     std::vector<std::string> names;
     for (const bench::CorpusMission& m : bench::CorpusMissions()) {
-        if (std::string(m.name) != "Afrika" && std::string(m.name) != "Slovak")
-            continue;
+        if (std::string(m.name) != "Afrika" && std::string(m.name) != "Slovak") continue;
         if (QFile::copy(bench::CorpusPath(m), installation.MissionFolder() + "/" + m.name + ".mis"))
             names.push_back(m.name);
     }
@@ -91,7 +87,8 @@ int main(int argc, char** argv)
     std::vector<bench::Ratio> ratios;
     for (const std::string& name : names) {
         const QString base = QString::fromStdString(name);
-        benchmark::RegisterBenchmark(("LoadMission/" + name).c_str(), Load, base)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("LoadMission/" + name).c_str(), Load, base)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ShowFirst/" + name).c_str(), Show, base, true)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ShowRevisit/" + name).c_str(), Show, base, false)

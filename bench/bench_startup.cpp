@@ -13,27 +13,22 @@ namespace {
 bench::Installation* install = nullptr;
 
 // The folder listed and its first mission (by name) read and split into lines.
-void ListAndReadFirst(const std::string& folder)
-{
+void ListAndReadFirst(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".mis")
-            names.push_back(entry.path().string());
+        if (entry.path().extension() == ".mis") names.push_back(entry.path().string());
     std::sort(names.begin(), names.end());
     if (!names.empty())
         benchmark::DoNotOptimize(bench::ReadAndSplitPlain(names.front().c_str()).size());
 }
 
-void FolderFloor(benchmark::State& state)
-{
+void FolderFloor(benchmark::State& state) {
     const std::string folder = install->MissionFolder().toStdString();
-    for (auto _ : state)
-        ListAndReadFirst(folder);
+    for (auto _ : state) ListAndReadFirst(folder);
 }
 
 // The same after the tables were read and split.
-void StartUpFloor(benchmark::State& state)
-{
+void StartUpFloor(benchmark::State& state) {
     const std::string tables = install->TablesFolder().toStdString();
     const std::string folder = install->MissionFolder().toStdString();
     for (auto _ : state) {
@@ -44,25 +39,20 @@ void StartUpFloor(benchmark::State& state)
     }
 }
 
-void FolderLoad(benchmark::State& state)
-{
-    for (auto _ : state)
-        install->window->Start();
+void FolderLoad(benchmark::State& state) {
+    for (auto _ : state) install->window->Start();
     state.counters["missions"] = double(install->ctx.document.Missions().size());
 }
 
-void StartUp(benchmark::State& state)
-{
+void StartUp(benchmark::State& state) {
     for (auto _ : state) {
-        if (!install->Launch())
-            state.SkipWithError("the start-up ended the program");
+        if (!install->Launch()) state.SkipWithError("the start-up ended the program");
     }
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     bench::UseOffscreenPlatform();
     QApplication app(argc, argv);
     bench::Installation installation;
@@ -72,7 +62,9 @@ int main(int argc, char** argv)
     const QStringList sources = QDir(fixtures).entryList({"*.mis"}, QDir::Files, QDir::Name);
     for (int i = 0; i < 1000 && !sources.isEmpty(); ++i)
         QFile::copy(fixtures + "/" + sources[i % sources.size()],
-                    QString("%1/Mission_%2.mis").arg(installation.MissionFolder()).arg(i, 4, 10, QChar('0')));
+                    QString("%1/Mission_%2.mis")
+                        .arg(installation.MissionFolder())
+                        .arg(i, 4, 10, QChar('0')));
     if (!installation.Launch()) {
         std::fprintf(stderr, "the main window did not start\n");
         return 1;
@@ -82,8 +74,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FolderLoad/1000", FolderLoad)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StartUpFloor", StartUpFloor)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StartUp/1000", StartUp)->Unit(benchmark::kMillisecond);
-    const int result = bench::RunWithRatios(argc, argv,
-                                            {{"FolderLoad/1000", "FolderFloor"}, {"StartUp/1000", "StartUpFloor"}});
+    const int result = bench::RunWithRatios(
+        argc, argv, {{"FolderLoad/1000", "FolderFloor"}, {"StartUp/1000", "StartUpFloor"}});
     installation.window.reset();
     return result;
 }

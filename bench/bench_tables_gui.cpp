@@ -3,13 +3,14 @@
 // refilling the flight list of the mission with the most flights. Missions come from
 // the shared corpus of real missions (when it is beside the checkout) and the test
 // fixtures. Runs headless (offscreen) with its own settings, HOME and program folder.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 #include "BenchWindow.h"
@@ -59,7 +60,8 @@ struct Workspace {
         // Names may repeat across corpus folders; a prefix keeps every copy.
         int n = 0;
         for (const QString& path : SourceMissions())
-            QFile::copy(path, QString("%1/%2_%3").arg(missions).arg(n++).arg(QFileInfo(path).fileName()));
+            QFile::copy(path,
+                        QString("%1/%2_%3").arg(missions).arg(n++).arg(QFileInfo(path).fileName()));
         settings.Save("GamePath", root + "/game/");
         settings.Save("LastDirPath", missions + "/");
     }
@@ -86,9 +88,12 @@ BENCHMARK(BM_LoadShippedTables)->Unit(benchmark::kMillisecond);
 void BM_FolderLoad(benchmark::State& state) {
     Workspace work;
     frmZEV window(work.ctx);
-    const QFileInfoList files = QDir(work.missions).entryInfoList({"*.mis"}, QDir::Files, QDir::Size);
-    if (files.isEmpty() || window.LoadForm({files.first().absoluteFilePath()}) != frmZEV::StartResult::Run) {
-        state.SkipWithError(qPrintable("the main window did not start: " + work.prompts.Texts().join(" | ")));
+    const QFileInfoList files =
+        QDir(work.missions).entryInfoList({"*.mis"}, QDir::Files, QDir::Size);
+    if (files.isEmpty() ||
+        window.LoadForm({files.first().absoluteFilePath()}) != frmZEV::StartResult::Run) {
+        state.SkipWithError(
+            qPrintable("the main window did not start: " + work.prompts.Texts().join(" | ")));
         return;
     }
     for (auto _ : state) {
@@ -108,13 +113,15 @@ void BM_ShowFlightList(benchmark::State& state) {
         files << work.missions + "/" + name;
     MissionState missions;
     LoadMissionArray(missions, files, work.log);
-    const MissionReaderServices reader{work.log, nullptr, "ZEV",
-                                       [&](const QString& key) { return GetMapName(work.ctx.tables, key); },
-                                       [](const QString& line) { return line; }};
+    const MissionReaderServices reader{
+        work.log, nullptr, "ZEV",
+        [&](const QString& key) { return GetMapName(work.ctx.tables, key); },
+        [](const QString& line) { return line; }};
     int largest = 0;
     for (int i = 0; i < missions.MissionArray.size(); ++i) {
         LoadMission(missions, i, reader);
-        if (missions.MissionArray[i].Flights.size() > missions.MissionArray[largest].Flights.size()) largest = i;
+        if (missions.MissionArray[i].Flights.size() > missions.MissionArray[largest].Flights.size())
+            largest = i;
     }
     missions.MissionArray = {missions.MissionArray[largest]};
     missions.MissionSnapshot = missions.MissionArray;

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define ZEV_FUZZ_CHECK(condition, what)                                  \
-    do {                                                                 \
-        if (!(condition)) {                                              \
-            std::fprintf(stderr, "property failed: %s\n", what);         \
-            std::abort();                                                \
-        }                                                                \
+#define ZEV_FUZZ_CHECK(condition, what)                          \
+    do {                                                         \
+        if (!(condition)) {                                      \
+            std::fprintf(stderr, "property failed: %s\n", what); \
+            std::abort();                                        \
+        }                                                        \
     } while (0)

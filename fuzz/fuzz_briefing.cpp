@@ -7,9 +7,11 @@
 #include "mission/BriefingFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const BriefingText first = ParseBriefing(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const BriefingText first =
+        ParseBriefing(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QByteArray written = BriefingBytes(first);
     const BriefingText second = ParseBriefing(written);
-    ZEV_FUZZ_CHECK(BriefingBytes(second) == written, "a written briefing writes again to the same bytes");
+    ZEV_FUZZ_CHECK(BriefingBytes(second) == written,
+                   "a written briefing writes again to the same bytes");
     return 0;
 }

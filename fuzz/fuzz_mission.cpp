@@ -33,7 +33,8 @@ MissionRecord Read(const QByteArray& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool roundTrip = qEnvironmentVariableIntValue("ZEV_FUZZ_ROUNDTRIP") == 1;
-    const MissionRecord first = Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const MissionRecord first =
+        Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     QStringList built;
     if (first.ReadFailed || !BuildMissionFile(built, first, kLog)) return 0;
     const MissionRecord second = Read(MissionFileBytes(built));

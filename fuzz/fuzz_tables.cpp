@@ -15,7 +15,7 @@
 #include "services/reference/SquadronTables.h"
 
 namespace {
-const char* const kTables[] = {"ZEV_Aircraft.txt", "ZEV_Weapons.txt", "ZEV_Squadron.txt",
+const char* const kTables[] = {"ZEV_Aircraft.txt",  "ZEV_Weapons.txt", "ZEV_Squadron.txt",
                                "ZEV_Countries.txt", "ZEV_Maps.txt",    "ZEV_DF.txt"};
 }  // namespace
 

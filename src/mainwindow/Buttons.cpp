@@ -3,10 +3,10 @@
 #include <QLabel>
 
 #include "app/AppContext.h"
-#include "services/AppInfo.h"
 #include "mainwindow/MissionList.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
+#include "services/AppInfo.h"
 #include "services/DialogService.h"
 #include "services/FileHelpers.h"
 
@@ -24,7 +24,8 @@ QString ExistingAncestor(QString folder) {
 }  // namespace
 
 void frmZEV::DirectoryCommand() {
-    const QString start = ExistingAncestor(ctx_.services.settings.Get("LastDirPath", ctx_.MissionFolder));
+    const QString start =
+        ExistingAncestor(ctx_.services.settings.Get("LastDirPath", ctx_.MissionFolder));
     const QString chosen = AskFolder("Select a mission directory", true, start);
     if (chosen.isEmpty() || !KeepOrDropEdits()) return;
     ctx_.MissionFolder = chosen;

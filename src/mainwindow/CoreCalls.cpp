@@ -3,15 +3,15 @@
 #include <QLabel>
 
 #include "app/AppContext.h"
-#include "services/AppInfo.h"
 #include "mainwindow/MissionList.h"
 #include "mainwindow/MissionPanel.h"
-#include "mainwindow/frmZEV.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "platform/Prompts.h"
+#include "mainwindow/frmZEV.h"
 #include "mission/MissionFolder.h"
 #include "mission/MissionReader.h"
 #include "mission/MissionSave.h"
+#include "platform/Prompts.h"
+#include "services/AppInfo.h"
 #include "services/reference/AircraftTable.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
@@ -50,7 +50,9 @@ void frmZEV::MakeMissionRecords() {
 void frmZEV::ReadCurrentMission() {
     AppServices& s = ctx_.services;
     MissionReaderServices reader{
-        s.log, &s.prompts, kAppTitle,
+        s.log,
+        &s.prompts,
+        kAppTitle,
         [this](const QString& key) { return GetMapName(ctx_.tables, key); },
         [this](const QString& line) { return GetGameFilePath(ctx_.GamePath, line); },
         s.paths.BackupFolder()};
@@ -59,9 +61,11 @@ void frmZEV::ReadCurrentMission() {
     if (outcome == ReadOutcome::FileMissing) {
         close();
     } else if (outcome == ReadOutcome::Incomplete) {
-        s.prompts.MsgBox("This mission could not be read completely. It is shown read-only and cannot be "
-                         "saved.\n\n" + ReadOnlyText(CurrentMission()),
-                         MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        s.prompts.MsgBox(
+            "This mission could not be read completely. It is shown read-only and cannot be "
+            "saved.\n\n" +
+                ReadOnlyText(CurrentMission()),
+            MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
     }
 }
 
@@ -76,10 +80,12 @@ QString frmZEV::ReadOnlyText(const MissionRecord& mission) {
 // values have no line to go to, so their controls are off too.
 void frmZEV::ShowReadOnlyState() {
     const bool readOnly = HasCurrentMission() && CurrentMission().ReadFailed;
-    const bool noMain = HasCurrentMission() && CurrentMission().Loaded && CurrentMission().MainSpan.IsEmpty();
-    staPanel[0]->setText(readOnly ? ReadOnlyText(CurrentMission())
-                         : noMain ? QString("No [MAIN] section: time, weather and switches cannot be saved")
-                                  : ctx_.MissionFolder);
+    const bool noMain =
+        HasCurrentMission() && CurrentMission().Loaded && CurrentMission().MainSpan.IsEmpty();
+    staPanel[0]->setText(
+        readOnly ? ReadOnlyText(CurrentMission())
+        : noMain ? QString("No [MAIN] section: time, weather and switches cannot be saved")
+                 : ctx_.MissionFolder);
     panel_->ShowReadOnlyState(readOnly, noMain);
     flights_->SetReadOnly(readOnly);
     list_->ShowMissionState(HasCurrentMission() && CurrentMission().HasBornPlace, readOnly, noMain);

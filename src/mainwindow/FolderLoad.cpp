@@ -5,13 +5,13 @@
 #include <QLabel>
 
 #include "app/AppContext.h"
-#include "services/AppInfo.h"
-#include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/MissionList.h"
 #include "mainwindow/MissionPanel.h"
 #include "mainwindow/MissionPopup.h"
+#include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
+#include "services/AppInfo.h"
 
 void frmZEV::Start() {
     if (!ListMissionFiles()) {
@@ -43,8 +43,7 @@ void frmZEV::RestoreFromSnapshot() { ctx_.document.RevertCurrent(); }
 // The save rule for leaving the shown mission. False when the user stays on it: Cancel,
 // or a save that failed (its edits are still on screen, unsaved).
 bool frmZEV::ApplySaveRule() {
-    if (!HasCurrentMission() || !CurrentMission().IsModified)
-        return true;
+    if (!HasCurrentMission() || !CurrentMission().IsModified) return true;
     switch (ctx_.SaveWarn) {
         case 0:
             switch (ctx_.services.prompts.MsgBox("Do you wish to save the changes to this mission?",

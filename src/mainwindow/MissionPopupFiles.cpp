@@ -36,10 +36,9 @@ MissionPopupCommands::End MissionPopupCommands::SaveMissionAs() {
         agreed = false;
     }
     const auto confirm = [&s](const QString& path) {
-        return s.prompts.MsgBox(QFileInfo(path).fileName() +
-                                    " already exists.\nDo you want to replace it?",
-                                MsgButtons::YesNo, MsgIcon::Exclamation,
-                                kAppTitle) == MsgAnswer::Yes;
+        return s.prompts.MsgBox(
+                   QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?",
+                   MsgButtons::YesNo, MsgIcon::Exclamation, kAppTitle) == MsgAnswer::Yes;
     };
     // Saved first, the copy holds the edits; either way the reload would drop them.
     if (!KeepOrDropEdits()) return End::Abort;

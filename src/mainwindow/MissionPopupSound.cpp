@@ -45,7 +45,8 @@ MissionPopupCommands::End MissionPopupCommands::AddSoundFile() {
     if (!SameFile(source, target) && !CopyFileReplacing(source, target)) return End::Abort;
     s.settings.Save("ZEVSoundTo", GetFolderOfPath(target));
 
-    ctx_.document.SetHeader(MissionDocument::HeaderField::BriefSoundPath, GetGameFilePath(ctx_.GamePath, line));
+    ctx_.document.SetHeader(MissionDocument::HeaderField::BriefSoundPath,
+                            GetGameFilePath(ctx_.GamePath, line));
     ctx_.document.SetHeader(MissionDocument::HeaderField::BriefSoundLine, line);
     emit soundFileAdded(QFileInfo(target).fileName());
     return End::Done;

@@ -10,8 +10,8 @@
 
 #include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
-#include "mission/MissionPairs.h"
 #include "mainwindow/prefs/SetPrefs.h"
+#include "mission/MissionPairs.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
 #include "services/DialogService.h"
@@ -69,10 +69,11 @@ void frmZEV::RenameAll() {
     const QList<FileMove> plan = PlanRenameAll(ctx_.MissionFiles, name, int(start));
     const QStringList blocked = BlockedTargets(plan);
     if (!blocked.isEmpty()) {
-        prompts.MsgBox("These names, or names that differ only in letter case, are already "
-                       "taken in the mission folder:\n" +
-                           NameList(blocked) + "\n\nNo mission was renamed.",
-                       MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        prompts.MsgBox(
+            "These names, or names that differ only in letter case, are already "
+            "taken in the mission folder:\n" +
+                NameList(blocked) + "\n\nNo mission was renamed.",
+            MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
         return;
     }
     if (!KeepOrDropEdits() || !RunRenames(plan)) return;
@@ -81,9 +82,8 @@ void frmZEV::RenameAll() {
 
 void frmZEV::ConvertMissionFolder() {
     AppServices& s = ctx_.services;
-    const QString campaign =
-        AskFolder("Please select the campaign directory", true,
-                  s.settings.Get("CampaignPath", ctx_.GamePath));
+    const QString campaign = AskFolder("Please select the campaign directory", true,
+                                       s.settings.Get("CampaignPath", ctx_.GamePath));
     if (campaign.isEmpty()) return;
     s.settings.Save("CampaignPath", campaign);
     const QString destination =

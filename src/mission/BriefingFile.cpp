@@ -75,8 +75,8 @@ bool IsBreak(QChar c) {
 bool StartsEscape(const QString& value, qsizetype i) {
     if (value.at(i) != '\\') return false;
     const QString digits = value.mid(i + 2, 4);
-    return value.mid(i + 1, 1) == "n" ||
-           (value.mid(i + 1, 1) == "u" && digits.size() == 4 && std::all_of(digits.begin(), digits.end(), IsHexDigit));
+    return value.mid(i + 1, 1) == "n" || (value.mid(i + 1, 1) == "u" && digits.size() == 4 &&
+                                          std::all_of(digits.begin(), digits.end(), IsHexDigit));
 }
 
 // A text as the file holds it, reading back as it stands. Every line break (CR LF counts
@@ -109,8 +109,7 @@ bool IsReadOnly(const QFileInfo& info) {
     return !(info.permissions() & kWrite);
 }
 
-bool BackUp(const QString& path, const AppPaths& paths, const ErrorLog& log,
-            const QDateTime& now) {
+bool BackUp(const QString& path, const AppPaths& paths, const ErrorLog& log, const QDateTime& now) {
     const QString source = QStringLiteral("SaveBriefing");
     const QString folder = paths.BackupFolder();
     if (!QDir().mkpath(folder)) {
@@ -156,9 +155,9 @@ BriefingText ParseBriefing(const QByteArray& bytes) {
 
 QByteArray BriefingBytes(const BriefingText& text) {
     const QString crlf = QStringLiteral("\r\n");
-    return EncodeAnsi("Name " + FileValue(text.Name, false) + crlf +
-                      "Short " + FileValue(text.Short, true) + kEscapedBreak + crlf +
-                      "Description " + FileValue(text.Description, true) + kEscapedBreak + crlf);
+    return EncodeAnsi("Name " + FileValue(text.Name, false) + crlf + "Short " +
+                      FileValue(text.Short, true) + kEscapedBreak + crlf + "Description " +
+                      FileValue(text.Description, true) + kEscapedBreak + crlf);
 }
 
 QString ResolveBriefingPath(const QString& path) {

@@ -38,7 +38,8 @@ bool WingNameExists(const MissionRecord& mission, const QString& name) {
 std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name) {
     name = TrimBlanks(name).toString();
     qsizetype width = 0;
-    while (width < name.size() && name[name.size() - 1 - width] >= u'0' && name[name.size() - 1 - width] <= u'9')
+    while (width < name.size() && name[name.size() - 1 - width] >= u'0' &&
+           name[name.size() - 1 - width] <= u'9')
         ++width;
     const QString prefix = name.left(name.size() - width);
     QString digits = name.right(width);
@@ -110,7 +111,8 @@ void AddSpecial(MissionState& state, const ReferenceTables& tables, const QStrin
     if (s.Waypoints.isEmpty()) return;
     const std::optional<QString> wing = UniqueWingName(*mission, baseWing);
     if (!wing) {
-        log.LogError(QStringLiteral("Type mismatch (wing name %1)").arg(baseWing), QStringLiteral("AddSpecial"));
+        log.LogError(QStringLiteral("Type mismatch (wing name %1)").arg(baseWing),
+                     QStringLiteral("AddSpecial"));
         return;
     }
 
@@ -168,7 +170,8 @@ bool DuplicateFlight(MissionState& state, const ReferenceTables& tables, int cop
         const std::optional<QString> unique = UniqueWingName(*mission, wing);
         if (!unique) {
             mission->Flights.removeLast();
-            log.LogError(QStringLiteral("Type mismatch (wing name %1)").arg(wing), QStringLiteral("DuplicateFlight"));
+            log.LogError(QStringLiteral("Type mismatch (wing name %1)").arg(wing),
+                         QStringLiteral("DuplicateFlight"));
             complete = false;
             break;
         }

@@ -10,18 +10,29 @@
 
 namespace {
 
-enum class HeaderKey { Other, CloudType, CloudHeight, Time, TimeConstant, WeaponsConstant, Player, PlayerNum, Sound };
+enum class HeaderKey {
+    Other,
+    CloudType,
+    CloudHeight,
+    Time,
+    TimeConstant,
+    WeaponsConstant,
+    Player,
+    PlayerNum,
+    Sound
+};
 
 // The key of a [MAIN] line as the reader knows it.
-HeaderKey KeyOf(const QString& line)
-{
+HeaderKey KeyOf(const QString& line) {
     const QString lower = TrimBlanks(line).toString().toLower();
     const QStringView key = FirstWord(lower);
     if (key == u"cloudtype") return HeaderKey::CloudType;
     if (key == u"cloudheight") return HeaderKey::CloudHeight;
     if (key == u"time" && MatchesPattern(lower, u"time #*")) return HeaderKey::Time;
-    if (key == u"timeconstant" && MatchesPattern(lower, u"timeconstant *")) return HeaderKey::TimeConstant;
-    if (key == u"weaponsconstant" && MatchesPattern(lower, u"weaponsconstant *")) return HeaderKey::WeaponsConstant;
+    if (key == u"timeconstant" && MatchesPattern(lower, u"timeconstant *"))
+        return HeaderKey::TimeConstant;
+    if (key == u"weaponsconstant" && MatchesPattern(lower, u"weaponsconstant *"))
+        return HeaderKey::WeaponsConstant;
     if (key == u"player" && MatchesPattern(lower, u"player *")) return HeaderKey::Player;
     if (key == u"playernum") return HeaderKey::PlayerNum;
     if (key == u"briefsound" && MatchesPattern(lower, u"briefsound *")) return HeaderKey::Sound;
@@ -29,19 +40,18 @@ HeaderKey KeyOf(const QString& line)
 }
 
 // A typed number for the header: plain text of a finite value inside range, else "".
-QString Checked(const QString& value, FieldRange range, const char* what, QString& reason)
-{
-    if (IsNumeric(value) && FiniteIn(Val(value), range))
-        return value;
-    reason = QStringLiteral("The %1 %2 is not a number from %3 to %4.")
-                 .arg(QLatin1String(what), value, NumberToText(range.Low), NumberToText(range.High));
+QString Checked(const QString& value, FieldRange range, const char* what, QString& reason) {
+    if (IsNumeric(value) && FiniteIn(Val(value), range)) return value;
+    reason =
+        QStringLiteral("The %1 %2 is not a number from %3 to %4.")
+            .arg(QLatin1String(what), value, NumberToText(range.Low), NumberToText(range.High));
     return {};
 }
 
 }  // namespace
 
-bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEnd, QString& reason)
-{
+bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEnd,
+                  QString& reason) {
     const QStringList& stored = mission.FileLines;
     const HeaderValues& read = mission.ReadHeader;
     const HeaderValues now = HeaderOf(mission);
@@ -52,22 +62,22 @@ bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEn
 
     QList<SectionInfo> mains;
     for (const SectionInfo& section : ScanSections(stored.mid(0, headerEnd)))
-        if (!section.Malformed && section.LowerName == u"main")
-            mains << section;
+        if (!section.Malformed && section.LowerName == u"main") mains << section;
     if (mains.isEmpty()) {
-        reason = QStringLiteral("The mission has no [MAIN] section: its time, weather, player and sound cannot be saved.");
+        reason = QStringLiteral(
+            "The mission has no [MAIN] section: its time, weather, player and sound cannot be "
+            "saved.");
         return false;
     }
 
     QString cloudHeight, time = now.MissionTime;
     if (now.CloudHeight != read.CloudHeight && !now.CloudHeight.isEmpty()) {
         cloudHeight = Checked(now.CloudHeight, FieldRange{0, 100000}, "cloud height", reason);
-        if (cloudHeight.isEmpty())
-            return false;
+        if (cloudHeight.isEmpty()) return false;
         cloudHeight = FormatOneDecimal(cloudHeight);
     }
-    if (now.MissionTime != read.MissionTime && !now.MissionTime.isEmpty()
-        && Checked(now.MissionTime, FieldRange{0, 24}, "mission time", reason).isEmpty())
+    if (now.MissionTime != read.MissionTime && !now.MissionTime.isEmpty() &&
+        Checked(now.MissionTime, FieldRange{0, 24}, "mission time", reason).isEmpty())
         return false;
 
     QList<bool> inMain(headerEnd, false);
@@ -89,7 +99,8 @@ bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEn
 
     QMap<int, QStringList> before;
     const bool timeConstantOn = now.TimeConstant != read.TimeConstant && now.TimeConstant == 1;
-    const bool weaponsConstantOn = now.WeaponsConstant != read.WeaponsConstant && now.WeaponsConstant == 1;
+    const bool weaponsConstantOn =
+        now.WeaponsConstant != read.WeaponsConstant && now.WeaponsConstant == 1;
     // A switch turned on gets its line before the first cloud line, unless it has one.
     if (timeConstantOn && !has[int(HeaderKey::TimeConstant)])
         before[firstCloud >= 0 ? firstCloud : mainEnd] << QStringLiteral("  TIMECONSTANT 1");
@@ -98,21 +109,25 @@ bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEn
     // An edited value whose line the file lacks gets one at the end of [MAIN].
     if (now.MissionTime != read.MissionTime && !time.isEmpty() && !has[int(HeaderKey::Time)])
         before[mainEnd] << "  TIME " + time;
-    if (now.CloudType != read.CloudType && !now.CloudType.isEmpty() && !has[int(HeaderKey::CloudType)])
+    if (now.CloudType != read.CloudType && !now.CloudType.isEmpty() &&
+        !has[int(HeaderKey::CloudType)])
         before[mainEnd] << "  CloudType " + now.CloudType;
     if (!cloudHeight.isEmpty() && !has[int(HeaderKey::CloudHeight)])
         before[mainEnd] << "  CloudHeight " + cloudHeight;
     if (now.Player != read.Player && !now.Player.isEmpty() && !has[int(HeaderKey::Player)])
         before[mainEnd] << "  player " + now.Player;
-    if (now.PlayerNum != read.PlayerNum && !now.PlayerNum.isEmpty() && !has[int(HeaderKey::PlayerNum)])
+    if (now.PlayerNum != read.PlayerNum && !now.PlayerNum.isEmpty() &&
+        !has[int(HeaderKey::PlayerNum)])
         before[mainEnd] << "  playerNum " + now.PlayerNum;
 
     // The record's sound line stands right after "[MAIN]": it replaces a sound line there,
     // else comes in as the first line; another one further down would be the one read
     // back, so it goes.
-    const bool newSound = now.BriefSoundLine != read.BriefSoundLine && !now.BriefSoundLine.isEmpty();
+    const bool newSound =
+        now.BriefSoundLine != read.BriefSoundLine && !now.BriefSoundLine.isEmpty();
     const int soundAt = mains.first().Header + 1;
-    const bool replaceSound = newSound && soundAt < headerEnd && inMain[soundAt] && KeyOf(stored[soundAt]) == HeaderKey::Sound;
+    const bool replaceSound = newSound && soundAt < headerEnd && inMain[soundAt] &&
+                              KeyOf(stored[soundAt]) == HeaderKey::Sound;
 
     for (int i = 0; i < headerEnd; ++i) {
         lines << before.value(i);
@@ -120,56 +135,53 @@ bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEn
         bool drop = false;
         if (inMain[i]) {
             switch (KeyOf(line)) {
-            case HeaderKey::CloudType:
-                if (now.CloudType != read.CloudType && !now.CloudType.isEmpty())
-                    line = WithToken(line, 1, now.CloudType);
-                break;
-            case HeaderKey::CloudHeight:
-                if (!cloudHeight.isEmpty())
-                    line = WithToken(line, 1, cloudHeight);
-                break;
-            case HeaderKey::Time:
-                if (now.MissionTime != read.MissionTime && !time.isEmpty())
-                    line = WithToken(line, 1, time);
-                break;
-            case HeaderKey::TimeConstant:
-                if (now.TimeConstant != read.TimeConstant) {
-                    drop = now.TimeConstant != 1;
-                    line = WithToken(line, 1, QStringLiteral("1"));
-                }
-                break;
-            case HeaderKey::WeaponsConstant:
-                if (now.WeaponsConstant != read.WeaponsConstant) {
-                    drop = now.WeaponsConstant != 1;
-                    line = WithToken(line, 1, QStringLiteral("1"));
-                }
-                break;
-            case HeaderKey::Player:
-                if (now.Player != read.Player) {
-                    drop = now.Player.isEmpty();
-                    line = WithToken(line, 1, now.Player);
-                }
-                break;
-            case HeaderKey::PlayerNum:
-                if (now.PlayerNum != read.PlayerNum) {
-                    drop = now.PlayerNum.isEmpty();
-                    line = WithToken(line, 1, now.PlayerNum);
-                }
-                break;
-            case HeaderKey::Sound:
-                if (newSound) {
-                    drop = !(replaceSound && i == soundAt);
-                    line = now.BriefSoundLine;
-                }
-                break;
-            case HeaderKey::Other:
-                break;
+                case HeaderKey::CloudType:
+                    if (now.CloudType != read.CloudType && !now.CloudType.isEmpty())
+                        line = WithToken(line, 1, now.CloudType);
+                    break;
+                case HeaderKey::CloudHeight:
+                    if (!cloudHeight.isEmpty()) line = WithToken(line, 1, cloudHeight);
+                    break;
+                case HeaderKey::Time:
+                    if (now.MissionTime != read.MissionTime && !time.isEmpty())
+                        line = WithToken(line, 1, time);
+                    break;
+                case HeaderKey::TimeConstant:
+                    if (now.TimeConstant != read.TimeConstant) {
+                        drop = now.TimeConstant != 1;
+                        line = WithToken(line, 1, QStringLiteral("1"));
+                    }
+                    break;
+                case HeaderKey::WeaponsConstant:
+                    if (now.WeaponsConstant != read.WeaponsConstant) {
+                        drop = now.WeaponsConstant != 1;
+                        line = WithToken(line, 1, QStringLiteral("1"));
+                    }
+                    break;
+                case HeaderKey::Player:
+                    if (now.Player != read.Player) {
+                        drop = now.Player.isEmpty();
+                        line = WithToken(line, 1, now.Player);
+                    }
+                    break;
+                case HeaderKey::PlayerNum:
+                    if (now.PlayerNum != read.PlayerNum) {
+                        drop = now.PlayerNum.isEmpty();
+                        line = WithToken(line, 1, now.PlayerNum);
+                    }
+                    break;
+                case HeaderKey::Sound:
+                    if (newSound) {
+                        drop = !(replaceSound && i == soundAt);
+                        line = now.BriefSoundLine;
+                    }
+                    break;
+                case HeaderKey::Other:
+                    break;
             }
         }
-        if (!drop)
-            lines << line;
-        if (newSound && !replaceSound && i == mains.first().Header)
-            lines << now.BriefSoundLine;
+        if (!drop) lines << line;
+        if (newSound && !replaceSound && i == mains.first().Header) lines << now.BriefSoundLine;
     }
     lines << before.value(headerEnd);
     return true;

@@ -27,22 +27,23 @@ QList<QStringList> Entries(const QStringList& list) {
 }  // namespace
 
 const QStringList& ArmyNames() {
-    static const QStringList names{"None",    "Red",     "Blue",    "Green",  "Gold",    "Purple",
-                                   "Aqua",    "Maroon",  "Navy",    "Emerald", "Olive",  "Magenta",
-                                   "Teal",    "Orange",  "Turquoise", "Brown", "Salad"};
+    static const QStringList names{"None", "Red",    "Blue",      "Green",   "Gold",  "Purple",
+                                   "Aqua", "Maroon", "Navy",      "Emerald", "Olive", "Magenta",
+                                   "Teal", "Orange", "Turquoise", "Brown",   "Salad"};
     return names;
 }
 
 ColorRef ArmyColor(int army) {
     static const ColorRef colours[kArmyCount] = {
-        kButtonFace,        Rgb(192, 0, 0),   Rgb(0, 0, 192),    Rgb(0, 162, 0),   Rgb(192, 192, 0),
-        Rgb(192, 0, 192),   Rgb(0, 192, 192), Rgb(128, 0, 0),    Rgb(0, 0, 128),   Rgb(0, 64, 0),
-        Rgb(89, 128, 12),   Rgb(128, 0, 128), Rgb(0, 128, 128),  Rgb(231, 101, 26), Rgb(0, 163, 157),
-        Rgb(140, 102, 54),  Rgb(64, 128, 64)};
+        kButtonFace,       Rgb(192, 0, 0),   Rgb(0, 0, 192),   Rgb(0, 162, 0),    Rgb(192, 192, 0),
+        Rgb(192, 0, 192),  Rgb(0, 192, 192), Rgb(128, 0, 0),   Rgb(0, 0, 128),    Rgb(0, 64, 0),
+        Rgb(89, 128, 12),  Rgb(128, 0, 128), Rgb(0, 128, 128), Rgb(231, 101, 26), Rgb(0, 163, 157),
+        Rgb(140, 102, 54), Rgb(64, 128, 64)};
     return army >= 0 && army < kArmyCount ? colours[army] : 0;
 }
 
-QString MarkPoolAircraft(QList<DogfightRecord>& pool, const QString& className, const QString& flag) {
+QString MarkPoolAircraft(QList<DogfightRecord>& pool, const QString& className,
+                         const QString& flag) {
     const int row = PoolIndex(pool, className);
     if (row < 0) return {};
     pool[row].Location = flag;
@@ -64,7 +65,8 @@ void AddUnlistedAircraft(QList<DogfightRecord>& pool, const QList<BornPlaceRecor
     for (const BornPlaceRecord& base : bases) {
         for (const QStringList& entry : Entries(base.AircraftList)) {
             const QString aircraft = EntryAircraft(entry.first());
-            if (PoolIndex(pool, aircraft) < 0) pool.append(DogfightRecord{aircraft, aircraft, "R", true});
+            if (PoolIndex(pool, aircraft) < 0)
+                pool.append(DogfightRecord{aircraft, aircraft, "R", true});
         }
     }
 }
@@ -90,8 +92,8 @@ BaseRows ShowBaseRows(QList<DogfightRecord>& pool, const BornPlaceRecord& base) 
     return rows;
 }
 
-void MoveSelected(QList<DogfightRecord>& pool, BornPlaceRecord& base, const QList<int>& selectedRows,
-                  const QString& flag) {
+void MoveSelected(QList<DogfightRecord>& pool, BornPlaceRecord& base,
+                  const QList<int>& selectedRows, const QString& flag) {
     for (int row : selectedRows)
         if (row >= 0 && row < pool.size()) pool[row].Location = flag;
     QHash<int, QStringList> listed;  // pool row -> the lines the base has for it

@@ -33,7 +33,8 @@ ColorRef ArmyColor(int army);
 
 // Sets Location of the first pool row whose MissionName equals className ignoring letter
 // case and returns that row's DisplayName; "" when no row matches.
-QString MarkPoolAircraft(QList<DogfightRecord>& pool, const QString& className, const QString& flag);
+QString MarkPoolAircraft(QList<DogfightRecord>& pool, const QString& className,
+                         const QString& flag);
 
 // The aircraft an entry of a base's list names: its first word.
 QString EntryAircraft(const QString& entry);
@@ -56,8 +57,8 @@ BaseRows ShowBaseRows(QList<DogfightRecord>& pool, const BornPlaceRecord& base);
 // Moves the given pool rows (the selected rows of one list) to flag's side and rebuilds
 // the base's AircraftList in pool order: an aircraft the base listed keeps its lines as
 // written (count, load-outs, "+" lines), one new to it is written by its MissionName.
-void MoveSelected(QList<DogfightRecord>& pool, BornPlaceRecord& base, const QList<int>& selectedRows,
-                  const QString& flag);
+void MoveSelected(QList<DogfightRecord>& pool, BornPlaceRecord& base,
+                  const QList<int>& selectedRows, const QString& flag);
 
 // True when the base rows are exactly the pool rows without the Reserve flag, in pool
 // order; false when the pool has no such row.

@@ -33,7 +33,18 @@ public:
     // The values of one plane of a flight, by their record field.
     enum class SlotField { Skill, Skin, NoseArt, Pilot, NumberOn };
     // What an operation touched.
-    enum class Change { Folder, Current, Header, Player, Flights, Route, BornPlaces, Lines, Saved, Reverted };
+    enum class Change {
+        Folder,
+        Current,
+        Header,
+        Player,
+        Flights,
+        Route,
+        BornPlaces,
+        Lines,
+        Saved,
+        Reverted
+    };
     Q_ENUM(Change)
 
     explicit MissionDocument(QObject* parent = nullptr) : QObject(parent) {}
@@ -70,7 +81,8 @@ public:
     // The current mission goes back to its baseline.
     void RevertCurrent();
     // The current mission's file got a new name on disk: record and baseline follow.
-    void RenameCurrent(const QString& fileName, const QString& baseName, const QString& folder = {});
+    void RenameCurrent(const QString& fileName, const QString& baseName,
+                       const QString& folder = {});
 
     // --- edits of the current mission ------------------------------------------------
     void SetHeader(HeaderField field, const QString& value);
@@ -89,10 +101,11 @@ public:
     void ApplyFlightSkin(const QList<int>& flights, const QString& skinFile);
     // Drops the flights (see ::RemoveFlights: the player and route targets naming them go).
     RemoveFlightsResult RemoveFlights(const QList<int>& flights);
-    AircraftChangeResult ChangeAircraft(const ReferenceTables& tables, ErrorLog& log, const AircraftChoice& choice,
-                                        int presetFlight, const QList<int>& flights);
-    bool DuplicateCurrentFlight(const ReferenceTables& tables, int copies, const DuplicateSteps& steps,
-                                const ErrorLog& log);
+    AircraftChangeResult ChangeAircraft(const ReferenceTables& tables, ErrorLog& log,
+                                        const AircraftChoice& choice, int presetFlight,
+                                        const QList<int>& flights);
+    bool DuplicateCurrentFlight(const ReferenceTables& tables, int copies,
+                                const DuplicateSteps& steps, const ErrorLog& log);
     void ReplaceRoute(int flight, const QList<WaypointRecord>& route);
     void ReplaceBornPlaces(const QList<BornPlaceRecord>& bases);
     void ReplaceFileLines(const QStringList& lines);

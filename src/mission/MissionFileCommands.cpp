@@ -88,7 +88,8 @@ PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetM
     QList<FileMove> copies;
     for (const QString& briefing : BriefingFilesOf(missionPath)) {
         const QString target = BriefingTargetFor(briefing, missionPath, targetMission);
-        const QString existing = FindPathNoCase(QFileInfo(target).path(), QFileInfo(target).fileName());
+        const QString existing =
+            FindPathNoCase(QFileInfo(target).path(), QFileInfo(target).fileName());
         const QString to = existing.isEmpty() ? target : existing;
         if (SameFile(briefing, to)) continue;
         // The briefings of a mission the user agreed to replace go with it; any other
@@ -198,8 +199,7 @@ QString BriefingToEdit(const QString& missionPath, const QString& language) {
     if (!plain.isEmpty()) return plain;
     const QStringList localised = LocalisedBriefings(missionPath);
     for (const QString& path : localised)
-        if (!language.isEmpty() &&
-            path.endsWith("_" + language + kProperties, Qt::CaseInsensitive))
+        if (!language.isEmpty() && path.endsWith("_" + language + kProperties, Qt::CaseInsensitive))
             return path;
     return localised.isEmpty() ? BriefingPathFor(missionPath) : localised.first();
 }

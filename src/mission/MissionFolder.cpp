@@ -6,23 +6,22 @@
 #include "services/ErrorLog.h"
 #include "services/FileHelpers.h"
 
-bool GetMissionFiles(QStringList& missionFiles, const QString& missionFolder, const QString& excludeList,
-                     ErrorLog& log)
-{
+bool GetMissionFiles(QStringList& missionFiles, const QString& missionFolder,
+                     const QString& excludeList, ErrorLog& log) {
     missionFiles.clear();
     if (missionFolder.isEmpty()) {
         log.LogError("No mission folder ", "GetMissionFiles");
         return false;
     }
     QStringList unlisted;
-    const bool found = GetFileList(missionFiles, missionFolder, "*.mis", false, excludeList, &unlisted) >= 0;
+    const bool found =
+        GetFileList(missionFiles, missionFolder, "*.mis", false, excludeList, &unlisted) >= 0;
     for (const QString& name : unlisted)
         log.LogError("Not listed: " + name + " ", "GetMissionFiles");
     return found;
 }
 
-void LoadMissionArray(MissionState& state, const QStringList& missionFiles, ErrorLog& log)
-{
+void LoadMissionArray(MissionState& state, const QStringList& missionFiles, ErrorLog& log) {
     state.MissionArray.clear();
     state.MissionArray.reserve(missionFiles.size());
     for (const QString& path : missionFiles) {

@@ -14,8 +14,8 @@ class ErrorLog;
 // missionFolder, leaving out every name that contains an item of the comma-separated
 // excludeList (empty items exclude nothing). True when at least one file was listed.
 // Names that are left out for not being a readable regular file are logged.
-bool GetMissionFiles(QStringList& missionFiles, const QString& missionFolder, const QString& excludeList,
-                     ErrorLog& log);
+bool GetMissionFiles(QStringList& missionFiles, const QString& missionFolder,
+                     const QString& excludeList, ErrorLog& log);
 
 // Empties MissionArray and makes one unloaded record per entry of missionFiles, in that
 // order, with Folder (ending with a separator), MissionFile and BaseName set.

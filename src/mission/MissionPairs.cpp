@@ -103,7 +103,8 @@ CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFol
             result.Skipped << name;
             return Copy::Skipped;
         }
-        return CopyFileAtomically(file, dest.filePath(name), IfExists::Keep) ? Copy::Done : Copy::Failed;
+        return CopyFileAtomically(file, dest.filePath(name), IfExists::Keep) ? Copy::Done
+                                                                             : Copy::Failed;
     };
     for (const QString& file : files) {
         // A skipped mission keeps its briefings back too: they would pair with the folder's own.

@@ -7,12 +7,12 @@
 // reading goes on with the next section; a mission that was not read completely gets
 // ReadFailed with the first line not understood (ProblemLine, ProblemText), and save
 // refuses it. Nothing here throws.
-#include "services/AppInfo.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 #include "mission/MissionRecord.h"
+#include "services/AppInfo.h"
 
 class ErrorLog;
 class Prompts;
@@ -34,8 +34,8 @@ struct MissionReaderServices {
 // The services over the application's tables and game folder, both held by reference
 // (the game folder may change in the preferences): the map name from the map table, the
 // sound path from the game folder.
-MissionReaderServices ReaderServicesFor(ErrorLog& log, Prompts* prompts, const ReferenceTables& tables,
-                                        const QString& gamePath);
+MissionReaderServices ReaderServicesFor(ErrorLog& log, Prompts* prompts,
+                                        const ReferenceTables& tables, const QString& gamePath);
 
 enum class ReadOutcome {
     Read,         // every line was read

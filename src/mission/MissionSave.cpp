@@ -1,7 +1,5 @@
 #include "mission/MissionSave.h"
 
-#include "platform/AtomicFile.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +7,7 @@
 #include <cstring>
 
 #include "mission/MissionBuilder.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Prompts.h"
 #include "services/AppPaths.h"
@@ -31,7 +30,8 @@ QByteArray ReadAll(const QString& path, QString* error) {
 
 // "$$$TEMP" is made afresh from the bytes just read, replacing whatever an earlier save
 // left there, so it only ever holds a whole copy made by this save.
-QString MakeTempCopy(const QString& tempPath, const QByteArray& oldBytes, const WriteFaults* faults) {
+QString MakeTempCopy(const QString& tempPath, const QByteArray& oldBytes,
+                     const WriteFaults* faults) {
     const WriteOutcome out = WriteFileAtomic(tempPath, oldBytes, IfExists::Replace, faults);
     return out.ok ? QString() : out.error + " (the temporary copy)";
 }
@@ -59,23 +59,26 @@ bool WriteInPlace(const QString& target, const QByteArray& bytes, const QByteArr
                   const WriteOutcome& refused, SaveContext& context, SaveReport& report) {
     const WriteOutcome out = WriteFileInPlace(target, bytes, context.Faults);
     if (out.ok) {
-        context.log.LogError("Saved in place after the backup copy was flushed, as the folder "
-                             "cannot take a new file (" + refused.error + ") ",
-                             kSource);
+        context.log.LogError(
+            "Saved in place after the backup copy was flushed, as the folder "
+            "cannot take a new file (" +
+                refused.error + ") ",
+            kSource);
         report.InPlace = true;
         return true;
     }
     report.Reason = out.error;
     if (!WriteFileInPlace(target, oldBytes).ok)
-        context.log.LogError("Cannot restore " + target + " from " + context.paths.TempCopyPath() + " ",
-                             kSource);
+        context.log.LogError(
+            "Cannot restore " + target + " from " + context.paths.TempCopyPath() + " ", kSource);
     return false;
 }
 
 bool Writable(const QFileInfo& info) {
     // The read-only attribute: nobody may write. Checked by hand because a privileged
     // user could write the file all the same.
-    constexpr auto kWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    constexpr auto kWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return info.permissions() & kWrite;
 }
 
@@ -102,7 +105,8 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
     const QString tempPath = context.paths.TempCopyPath();
     error = MakeTempCopy(tempPath, oldBytes, context.Faults);
     if (!error.isEmpty()) return error;
-    if (context.BackupOn) error = MakeBackup(mission.MissionFile, oldBytes, context.paths, context.Faults);
+    if (context.BackupOn)
+        error = MakeBackup(mission.MissionFile, oldBytes, context.paths, context.Faults);
     if (error.isEmpty()) {
         const QByteArray bytes = MissionFileBytes(lines);
         const WriteOutcome out = WriteFileAtomic(target, bytes, IfExists::Replace, context.Faults);
@@ -174,8 +178,8 @@ bool UpdateChanges(MissionState& state, SaveContext& context) {
         if (!BuildMissionFile(lines, record, context.log, &reason)) {
             if (reason.isEmpty()) reason = QStringLiteral("Reason unknown");
             if (reason.endsWith('.')) reason.chop(1);
-            context.prompts.MsgBox("Update Failed. " + reason + ". Update aborted.",
-                                   MsgButtons::OK, MsgIcon::Critical, context.AppTitle);
+            context.prompts.MsgBox("Update Failed. " + reason + ". Update aborted.", MsgButtons::OK,
+                                   MsgIcon::Critical, context.AppTitle);
             allSaved = false;
             continue;
         }

@@ -37,7 +37,8 @@ bool AimsAt(const FlightRecord& flight, const QStringList& wings) {
 }
 }  // namespace
 
-QStringList FlightsAimingAt(const MissionRecord& mission, const QStringList& wings, const QList<int>& skip) {
+QStringList FlightsAimingAt(const MissionRecord& mission, const QStringList& wings,
+                            const QList<int>& skip) {
     QStringList result;
     for (int i = 0; i < mission.Flights.size(); ++i) {
         const FlightRecord& flight = mission.Flights[i];

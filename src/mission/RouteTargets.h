@@ -12,7 +12,8 @@
 
 // Wing names of the flights, other than those at the indexes in skip, with a route
 // point aiming at one of wings; in flight order, each once.
-QStringList FlightsAimingAt(const MissionRecord& mission, const QStringList& wings, const QList<int>& skip = {});
+QStringList FlightsAimingAt(const MissionRecord& mission, const QStringList& wings,
+                            const QList<int>& skip = {});
 
 // Every route point aiming at from aims at to instead.
 void RenameRouteTargets(MissionRecord& mission, const QString& from, const QString& to);

@@ -64,12 +64,14 @@ QString ArmyOf(const ReferenceTables& tables, const QString& countryName, const 
     return PlaneSide(tables, cls);
 }
 
-StationaryRow BuildStationaryRow(const ReferenceTables& tables, const StationaryPlaneRecord& record) {
+StationaryRow BuildStationaryRow(const ReferenceTables& tables,
+                                 const StationaryPlaneRecord& record) {
     StationaryRow row;
     row.Aircraft = GetPlaneName(tables, record.Class);
     row.Flyable = IsFlyable(tables, record.Class) ? "F" : " ";
     row.Country = CountryByCode(tables, record.Code);
-    row.Army = IsKnownAircraft(tables, record.Class) ? ArmyOf(tables, row.Country, record.Class) : "not";
+    row.Army =
+        IsKnownAircraft(tables, record.Class) ? ArmyOf(tables, row.Country, record.Class) : "not";
     row.SortByAircraft = row.Army + "  " + row.Aircraft;
     row.SortByCountry = row.Army + "  " + row.Country;
     return row;

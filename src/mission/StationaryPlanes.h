@@ -45,11 +45,12 @@ struct StationaryRow {
     QString Aircraft;  // display name, or the class when the aircraft table lacks it
     QString Flyable;   // "F" or a blank
     QString Country;
-    QString Army;      // "red", "blue", "white", "not" (the game lacks the aircraft), ...
+    QString Army;            // "red", "blue", "white", "not" (the game lacks the aircraft), ...
     QString SortByAircraft;  // army, two blanks, aircraft
     QString SortByCountry;   // army, two blanks, country
 };
-StationaryRow BuildStationaryRow(const ReferenceTables& tables, const StationaryPlaneRecord& record);
+StationaryRow BuildStationaryRow(const ReferenceTables& tables,
+                                 const StationaryPlaneRecord& record);
 
 // Text colour of a row of that army; any other army keeps the previous row's colour.
 ColorRef StationaryRowColor(const QString& army, ColorRef previous);

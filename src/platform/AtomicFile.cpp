@@ -1,19 +1,19 @@
 #include "platform/AtomicFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 const QLatin1String kMarker(".zev-tmp.");
@@ -29,7 +29,8 @@ WriteOutcome Failed(int code, const QString& what) {
     return out;
 }
 
-const WriteFaults* FaultsFor(const WriteFaults* faults, const QString& path, const QString& target) {
+const WriteFaults* FaultsFor(const WriteFaults* faults, const QString& path,
+                             const QString& target) {
     if (!faults) return nullptr;
     if (faults->Target.isEmpty()) return faults;
     const QString wanted = QFileInfo(faults->Target).absoluteFilePath();
@@ -71,10 +72,11 @@ int CreateTemporary(const QString& target, QString* tempPath) {
     // A short prefix of the name keeps the temporary name within the file system's limit.
     const QString prefix = info.fileName().left(40);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString path = QDir(info.absolutePath())
-                                 .filePath(prefix + kMarker + QString::number(::getpid()) + '.' +
-                                           RandomSuffix());
-        const int fd = ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const QString path =
+            QDir(info.absolutePath())
+                .filePath(prefix + kMarker + QString::number(::getpid()) + '.' + RandomSuffix());
+        const int fd =
+            ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             *tempPath = path;
             return fd;
@@ -92,7 +94,8 @@ bool Exists(const QString& path) {
 int Rename(const QString& from, const QString& to, IfExists ifExists) {
     const QByteArray a = Native(from), b = Native(to);
     if (ifExists == IfExists::Keep) {
-        if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return 0;
+        if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+            return 0;
         if (errno != EINVAL && errno != ENOSYS) return errno;
         // This file system cannot refuse the replace by itself.
         if (Exists(to)) return EEXIST;
@@ -121,13 +124,15 @@ bool ProcessAlive(qint64 pid) {
 }
 
 bool SameFile(const QString& a, const QString& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::stat(Native(a).constData(), &sa) == 0 && ::stat(Native(b).constData(), &sb) == 0 &&
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 const QRegularExpression& TemporaryPattern() {
-    static const QRegularExpression pattern(QStringLiteral("\\.zev-tmp\\.(\\d{1,10})\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("\\.zev-tmp\\.(\\d{1,10})\\.[A-Za-z0-9]{6}$"));
     return pattern;
 }
 }  // namespace
@@ -139,7 +144,8 @@ QString ResolvedFilePath(const QString& path) {
     if (!canonical.isEmpty()) return canonical;
     // A dangling link: as far as the chain goes, so the error names the missing file.
     QString current = path;
-    for (int i = 0; i < 40 && QFileInfo(current).isSymLink(); ++i) current = QFileInfo(current).symLinkTarget();
+    for (int i = 0; i < 40 && QFileInfo(current).isSymLink(); ++i)
+        current = QFileInfo(current).symLinkTarget();
     return current;
 }
 
@@ -148,7 +154,8 @@ WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExi
     const QString target = ResolvedFilePath(path);
     const WriteFaults* f = FaultsFor(faults, path, target);
     const QString folder = QFileInfo(target).absolutePath();
-    if (ifExists == IfExists::Keep && Exists(target)) return Failed(EEXIST, "cannot write " + target);
+    if (ifExists == IfExists::Keep && Exists(target))
+        return Failed(EEXIST, "cannot write " + target);
     struct stat old {};
     const bool hadOld = ::stat(Native(target).constData(), &old) == 0;
 
@@ -184,7 +191,8 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return out.ok;
 }
 
-WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes, const WriteFaults* faults) {
+WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
+                              const WriteFaults* faults) {
     const QString target = ResolvedFilePath(path);
     const WriteFaults* f = FaultsFor(faults, path, target);
     const int fd = f && f->InPlaceError ? (errno = f->InPlaceError, -1)
@@ -207,14 +215,18 @@ bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExist
     };
     if (SameFile(from, to)) return fail("The source and the target are the same file: " + to);
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) return fail(source.errorString() + ": cannot read " + from);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source.errorString() + ": cannot read " + from);
     const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) return fail(source.errorString() + ": cannot read " + from);
+    if (source.error() != QFileDevice::NoError)
+        return fail(source.errorString() + ": cannot read " + from);
     const WriteOutcome out = WriteFileAtomic(to, bytes, ifExists);
     return out.ok || fail(out.error);
 }
 
-bool IsAtomicTemporaryName(const QString& fileName) { return TemporaryPattern().match(fileName).hasMatch(); }
+bool IsAtomicTemporaryName(const QString& fileName) {
+    return TemporaryPattern().match(fileName).hasMatch();
+}
 
 int RemoveStaleTemporaries(const QString& folder) {
     if (folder.isEmpty()) return 0;

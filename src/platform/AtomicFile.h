@@ -26,8 +26,8 @@ enum class IfExists { Replace, Keep };
 
 struct WriteOutcome {
     bool ok = false;
-    int code = 0;        // errno of the failure, 0 when ok
-    QString error;       // "<reason>: <what was being done>"
+    int code = 0;              // errno of the failure, 0 when ok
+    QString error;             // "<reason>: <what was being done>"
     bool noTemporary = false;  // the folder refused the temporary file; nothing was written
     QString writtenPath;       // the file written (a link's target when path is a link)
 };
@@ -51,8 +51,8 @@ WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
 // Copies from to to all at once, for every command that copies a file. Refuses to copy
 // a file onto itself. Returns false, with the reason in error when given, when to is
 // as it was.
-bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExists = IfExists::Replace,
-                        QString* error = nullptr);
+bool CopyFileAtomically(const QString& from, const QString& to,
+                        IfExists ifExists = IfExists::Replace, QString* error = nullptr);
 
 // Removes, from folder, the temporary files of this naming whose writing process has
 // ended. Returns how many were removed.

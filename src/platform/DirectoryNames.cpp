@@ -1,10 +1,10 @@
 #include "platform/DirectoryNames.h"
 
+#include <dirent.h>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <dirent.h>
-
 #include <cstring>
 
 namespace {

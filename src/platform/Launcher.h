@@ -23,9 +23,21 @@ public:
     bool result = true;
     QStringList calls;  // "open:<x>", "edit:<x>", "help:<x>", "play:<x>", "stop"
 
-    bool OpenDocument(const QString& x) override { calls << "open:" + x; return result; }
-    bool StartTextEditor(const QString& x) override { calls << "edit:" + x; return result; }
-    bool OpenHelp(const QString& x) override { calls << "help:" + x; return result; }
-    bool PlaySound(const QString& x) override { calls << "play:" + x; return result; }
+    bool OpenDocument(const QString& x) override {
+        calls << "open:" + x;
+        return result;
+    }
+    bool StartTextEditor(const QString& x) override {
+        calls << "edit:" + x;
+        return result;
+    }
+    bool OpenHelp(const QString& x) override {
+        calls << "help:" + x;
+        return result;
+    }
+    bool PlaySound(const QString& x) override {
+        calls << "play:" + x;
+        return result;
+    }
     void StopSound() override { calls << "stop"; }
 };

@@ -1,11 +1,10 @@
 #include "platform/ProfileFile.h"
 
-#include "platform/AtomicFile.h"
-
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
 
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -101,5 +100,6 @@ bool WritePrivateProfileString(const QString& file, const QString& section, cons
         }
     }
     const QString text = lines.join("\r\n") + "\r\n";
-    return WriteFileAtomically(file, encoding == ProfileEncoding::Utf8 ? text.toUtf8() : EncodeAnsi(text));
+    return WriteFileAtomically(
+        file, encoding == ProfileEncoding::Utf8 ? text.toUtf8() : EncodeAnsi(text));
 }

@@ -1,7 +1,5 @@
 #include "platform/RegistryStore.h"
 
-#include "platform/AtomicFile.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,9 +8,11 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
-// File layout: { "<root number>": key }, key = { "keys": { name: key }, "values": { name: value } },
-// value = { "name": original name, "type": "sz" | "dword", "data": text | number }.
-// Object member names are the lower-cased names, so look-ups ignore letter case.
+#include "platform/AtomicFile.h"
+
+// File layout: { "<root number>": key }, key = { "keys": { name: key }, "values": { name: value }
+// }, value = { "name": original name, "type": "sz" | "dword", "data": text | number }. Object
+// member names are the lower-cased names, so look-ups ignore letter case.
 namespace {
 
 QString RootName(RootKey root) { return QString::number(static_cast<quint32>(root)); }
@@ -49,7 +49,8 @@ QJsonObject Modify(QJsonObject key, const QStringList& parts, int depth, Change 
         return key;
     }
     QJsonObject keys = key.value("keys").toObject();
-    keys.insert(parts[depth], Modify(keys.value(parts[depth]).toObject(), parts, depth + 1, change));
+    keys.insert(parts[depth],
+                Modify(keys.value(parts[depth]).toObject(), parts, depth + 1, change));
     key.insert("keys", keys);
     return key;
 }
@@ -88,7 +89,8 @@ QJsonObject RegistryStore::Load() const {
 template <typename Change>
 void RegistryStore::ModifyFile(RootKey root, const QString& subKey, Change change) {
     QJsonObject all = Load();
-    all.insert(RootName(root), Modify(all.value(RootName(root)).toObject(), SplitKey(subKey), 0, change));
+    all.insert(RootName(root),
+               Modify(all.value(RootName(root)).toObject(), SplitKey(subKey), 0, change));
     Store(filePath_, all);
 }
 
@@ -150,12 +152,12 @@ void RegistryStore::DeleteTree(RootKey root, const QString& subKey) {
         all.remove(RootName(root));
     } else {
         const QString last = parts.takeLast();
-        all.insert(RootName(root), Modify(all.value(RootName(root)).toObject(), parts, 0,
-                                          [&](QJsonObject& parent) {
-                                              QJsonObject keys = parent.value("keys").toObject();
-                                              keys.remove(last);
-                                              parent.insert("keys", keys);
-                                          }));
+        all.insert(RootName(root),
+                   Modify(all.value(RootName(root)).toObject(), parts, 0, [&](QJsonObject& parent) {
+                       QJsonObject keys = parent.value("keys").toObject();
+                       keys.remove(last);
+                       parent.insert("keys", keys);
+                   }));
     }
     Store(filePath_, all);
 }

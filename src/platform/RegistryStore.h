@@ -28,7 +28,8 @@ public:
     bool KeyExists(RootKey root, const QString& subKey) const;
 
     void CreateKey(RootKey root, const QString& subKey);
-    void WriteText(RootKey root, const QString& subKey, const QString& valueName, const QString& value);
+    void WriteText(RootKey root, const QString& subKey, const QString& valueName,
+                   const QString& value);
     void WriteDword(RootKey root, const QString& subKey, const QString& valueName, quint32 value);
     // Removes the key with all its sub-keys and values; an empty subKey empties the root.
     void DeleteTree(RootKey root, const QString& subKey);

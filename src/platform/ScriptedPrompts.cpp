@@ -6,10 +6,14 @@ namespace {
 MsgAnswer FirstButton(MsgButtons buttons) {
     switch (buttons) {
         case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
-        case MsgButtons::RetryCancel: return MsgAnswer::Retry;
-        case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
-        default: return MsgAnswer::OK;
+        case MsgButtons::YesNoCancel:
+            return MsgAnswer::Yes;
+        case MsgButtons::RetryCancel:
+            return MsgAnswer::Retry;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgAnswer::Abort;
+        default:
+            return MsgAnswer::OK;
     }
 }
 }  // namespace

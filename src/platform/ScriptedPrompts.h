@@ -30,7 +30,11 @@ public:
 
     const QList<PromptRecord>& Records() const { return records_; }
     QStringList Texts() const;
-    void Clear() { records_.clear(); answers_.clear(); inputs_.clear(); }
+    void Clear() {
+        records_.clear();
+        answers_.clear();
+        inputs_.clear();
+    }
 
 private:
     QQueue<MsgAnswer> answers_;

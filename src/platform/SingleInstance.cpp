@@ -5,7 +5,8 @@
 
 SingleInstance::SingleInstance(const QString& lockFolder) {
     QString folder = lockFolder;
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
     QDir().mkpath(folder);
     lock_ = std::make_unique<QLockFile>(QDir(folder).filePath("zev-edit.lock"));

@@ -18,15 +18,18 @@ AppPaths AppPaths::Resolve(const QString& appFolder) {
     if (CanWriteIn(paths.AppFolder)) {
         paths.DataFolder = paths.AppFolder;
     } else {
-        paths.DataFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                               .filePath("ZEV Edit");
+        paths.DataFolder =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                .filePath("ZEV Edit");
         QDir().mkpath(paths.DataFolder);
     }
     return paths;
 }
 
 QString AppPaths::ErrorLogPath() const { return QDir(DataFolder).filePath("Error.txt"); }
-QString AppPaths::AircraftImagesFolder() const { return QDir(DataFolder).filePath("Aircraft Images"); }
+QString AppPaths::AircraftImagesFolder() const {
+    return QDir(DataFolder).filePath("Aircraft Images");
+}
 QString AppPaths::BackupFolder() const { return QDir(DataFolder).filePath("ZEV Backup"); }
 QString AppPaths::TempCopyPath() const { return QDir(DataFolder).filePath("$$$TEMP"); }
 QString AppPaths::TablePath(const QString& name) const { return QDir(AppFolder).filePath(name); }

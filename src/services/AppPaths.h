@@ -11,9 +11,9 @@ struct AppPaths {
 
     static AppPaths Resolve(const QString& appFolder);
 
-    QString ErrorLogPath() const;         // DataFolder/Error.txt
-    QString AircraftImagesFolder() const; // DataFolder/Aircraft Images
-    QString BackupFolder() const;         // DataFolder/ZEV Backup
-    QString TempCopyPath() const;         // DataFolder/$$$TEMP
+    QString ErrorLogPath() const;                  // DataFolder/Error.txt
+    QString AircraftImagesFolder() const;          // DataFolder/Aircraft Images
+    QString BackupFolder() const;                  // DataFolder/ZEV Backup
+    QString TempCopyPath() const;                  // DataFolder/$$$TEMP
     QString TablePath(const QString& name) const;  // AppFolder/name
 };

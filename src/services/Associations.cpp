@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "services/DesktopEntry.h"
 #include "platform/DesktopTools.h"
+#include "services/DesktopEntry.h"
 #include "services/ErrorLog.h"
 #include "services/FileHelpers.h"
 #include "services/Settings.h"

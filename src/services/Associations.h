@@ -9,8 +9,9 @@
 // claims "*.properties" only where no other type does (a low-weight glob).
 // Store writes fail silently, as registry writes do; a desktop file that cannot be
 // written is logged under the procedure's name and the rest goes on.
-#include "services/AppInfo.h"
 #include <QString>
+
+#include "services/AppInfo.h"
 
 class DesktopTools;
 class ErrorLog;

@@ -33,8 +33,8 @@ QString CommonDialogs::OpenFileDialog(const QString& title, const QString& filte
     return path;
 }
 
-void CommonDialogs::OpenFilesDialog(QStringList& files, const QString& title,
-                                    const QString& filter, const QString& settingName) {
+void CommonDialogs::OpenFilesDialog(QStringList& files, const QString& title, const QString& filter,
+                                    const QString& settingName) {
     files.clear();
     const QStringList chosen = presenter_.ShowOpen(OrDefault(title, kFileTitle), filter,
                                                    RememberedFolder(settingName), true);

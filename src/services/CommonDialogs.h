@@ -34,8 +34,8 @@ public:
                            const QString& settingName) override;
     void OpenFilesDialog(QStringList& files, const QString& title, const QString& filter,
                          const QString& settingName) override;
-    QString SaveFileDialog(const QString& title, const QString& defaultName,
-                           const QString& filter, const QString& startFolder) override;
+    QString SaveFileDialog(const QString& title, const QString& defaultName, const QString& filter,
+                           const QString& startFolder) override;
     ColorRef ColorDialog(ColorRef initialColor) override;
     QString FolderDialog(const QString& title, bool allowNewUI,
                          const QString& startFolder) override;

@@ -1,9 +1,9 @@
 #include "services/ComponentOutOfDate.h"
-#include "services/AppInfo.h"
 
 #include <cstdlib>
 
 #include "platform/Prompts.h"
+#include "services/AppInfo.h"
 
 void ShowComponentOutOfDate(Prompts& prompts, const std::function<void()>& endProgram) {
     prompts.MsgBox(kComponentOutOfDateText, MsgButtons::OK, MsgIcon::Critical, kAppTitle);

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "services/Associations.h"
 #include "platform/AtomicFile.h"
+#include "services/Associations.h"
 
 QString UserDataHome() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -34,11 +34,16 @@ QString DesktopExecArgument(const QString& argument) {
     // once more.
     QString value;
     for (const QChar c : quoted) {
-        if (c == '\\') value += "\\\\";
-        else if (c == '\n') value += "\\n";
-        else if (c == '\t') value += "\\t";
-        else if (c == '\r') value += "\\r";
-        else value += c;
+        if (c == '\\')
+            value += "\\\\";
+        else if (c == '\n')
+            value += "\\n";
+        else if (c == '\t')
+            value += "\\t";
+        else if (c == '\r')
+            value += "\\r";
+        else
+            value += c;
     }
     return value;
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 
 #include "platform/DirectoryNames.h"
@@ -77,9 +76,8 @@ QString FindPathNoCase(const QString& base, const QString& relative) {
             continue;
         }
         QString found;
-        const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                      QDir::NoDotAndDotDot,
-                                                  QDir::Name);
+        const QStringList entries = dir.entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString& entry : entries) {
             if (entry.compare(part, Qt::CaseInsensitive) == 0) {
                 found = entry;

@@ -2,7 +2,8 @@
 
 #include "platform/ProfileFile.h"
 
-void WriteIni(const QString& file, const QString& section, const QString& key, const QString& value) {
+void WriteIni(const QString& file, const QString& section, const QString& key,
+              const QString& value) {
     WritePrivateProfileString(file, section, key, value.trimmed().isEmpty() ? "Empty" : value,
                               ProfileEncoding::Utf8);
 }

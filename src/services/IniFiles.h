@@ -4,7 +4,8 @@
 #include <QString>
 
 // A value that is empty after trimming blanks is written as "Empty".
-void WriteIni(const QString& file, const QString& section, const QString& key, const QString& value);
+void WriteIni(const QString& file, const QString& section, const QString& key,
+              const QString& value);
 // The value (at most 255 characters), or defaultValue when file, section or key is missing.
 QString ReadIni(const QString& file, const QString& section, const QString& key,
                 const QString& defaultValue);

@@ -63,8 +63,8 @@ QStringList ScriptedDialogs::Presenter::ShowOpen(const QString& title, const QSt
     return paths;
 }
 
-QString ScriptedDialogs::Presenter::ShowSave(const QString& title, const QString&,
-                                             const QString&, const QString& startFolder) {
+QString ScriptedDialogs::Presenter::ShowSave(const QString& title, const QString&, const QString&,
+                                             const QString& startFolder) {
     return owner_.NextAnswer(title, startFolder).paths.value(0);
 }
 

@@ -10,7 +10,8 @@
 #include "services/CommonDialogs.h"
 
 struct DialogCall {
-    QString Service;  // "OpenFileDialog", "OpenFilesDialog", "SaveFileDialog", "ColorDialog", "FolderDialog"
+    QString Service;  // "OpenFileDialog", "OpenFilesDialog", "SaveFileDialog", "ColorDialog",
+                      // "FolderDialog"
     // As the caller passed them (unused ones stay empty).
     QString Title;
     QString Filter;
@@ -26,7 +27,8 @@ struct DialogCall {
 
 class ScriptedDialogs : public DialogService {
 public:
-    explicit ScriptedDialogs(Settings& settings) : presenter_(*this), dialogs_(settings, presenter_) {}
+    explicit ScriptedDialogs(Settings& settings)
+        : presenter_(*this), dialogs_(settings, presenter_) {}
 
     // A chosen file or folder (full path as the dialog gives it; folders without a
     // trailing separator).
@@ -42,8 +44,8 @@ public:
                            const QString& settingName) override;
     void OpenFilesDialog(QStringList& files, const QString& title, const QString& filter,
                          const QString& settingName) override;
-    QString SaveFileDialog(const QString& title, const QString& defaultName,
-                           const QString& filter, const QString& startFolder) override;
+    QString SaveFileDialog(const QString& title, const QString& defaultName, const QString& filter,
+                           const QString& startFolder) override;
     ColorRef ColorDialog(ColorRef initialColor) override;
     QString FolderDialog(const QString& title, bool allowNewUI,
                          const QString& startFolder) override;
@@ -59,8 +61,8 @@ private:
         explicit Presenter(ScriptedDialogs& owner) : owner_(owner) {}
         QStringList ShowOpen(const QString& title, const QString& filter,
                              const QString& startFolder, bool multiple) override;
-        QString ShowSave(const QString& title, const QString& defaultName,
-                         const QString& filter, const QString& startFolder) override;
+        QString ShowSave(const QString& title, const QString& defaultName, const QString& filter,
+                         const QString& startFolder) override;
         std::optional<ColorRef> ShowColor(ColorRef initialColor) override;
         QString ShowFolder(const QString& title, const QString& startFolder,
                            bool allowNewUI) override;

@@ -1,13 +1,15 @@
 #include "services/SystemHelpers.h"
-#include "services/AppInfo.h"
 
 #include "platform/Launcher.h"
 #include "platform/Prompts.h"
 #include "platform/SystemInfo.h"
+#include "services/AppInfo.h"
 
 QString GetWindowsVersion() { return OsVersionName(); }
 
-QString GetLocaleString(int localeItem) { return localeItem == 2 ? SystemLanguageName() : QString(); }
+QString GetLocaleString(int localeItem) {
+    return localeItem == 2 ? SystemLanguageName() : QString();
+}
 
 namespace {
 void Tell(Prompts& prompts, const QString& text) {
@@ -17,7 +19,8 @@ void Tell(Prompts& prompts, const QString& text) {
 
 void ShowHelpFile(const QString& helpFile, Launcher& launcher, Prompts& prompts) {
     if (!launcher.OpenHelp(helpFile))
-        Tell(prompts, "The help pages could not be opened: no program is set up to show web pages.");
+        Tell(prompts,
+             "The help pages could not be opened: no program is set up to show web pages.");
 }
 
 void OpenInTextEditor(const QString& file, Launcher& launcher, Prompts& prompts) {
@@ -27,10 +30,12 @@ void OpenInTextEditor(const QString& file, Launcher& launcher, Prompts& prompts)
 }
 
 void PlayWithDesktop(const QString& file, Launcher& launcher, Prompts& prompts) {
-    if (!launcher.OpenDocument(file)) Tell(prompts, "No program could be found to play " + file + ".");
+    if (!launcher.OpenDocument(file))
+        Tell(prompts, "No program could be found to play " + file + ".");
 }
 
 void OpenWithAssociatedProgram(const QString& target, Launcher& launcher, Prompts& prompts) {
     if (!launcher.OpenDocument(target))
-        prompts.MsgBox("No program assocationed in Windows!", MsgButtons::OK, MsgIcon::None, kAppTitle);
+        prompts.MsgBox("No program assocationed in Windows!", MsgButtons::OK, MsgIcon::None,
+                       kAppTitle);
 }

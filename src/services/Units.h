@@ -5,10 +5,10 @@
 // rounded half to even.
 #include <QString>
 
-QString MilesToKm(const QString& miles);          // also mph to km/h; whole numbers
-QString KmToMiles(const QString& km);             // also km/h to mph; whole numbers
-QString MetersToFeet(const QString& meters);      // whole numbers
-QString FeetToMeters(const QString& feet);        // whole numbers
+QString MilesToKm(const QString& miles);               // also mph to km/h; whole numbers
+QString KmToMiles(const QString& km);                  // also km/h to mph; whole numbers
+QString MetersToFeet(const QString& meters);           // whole numbers
+QString FeetToMeters(const QString& feet);             // whole numbers
 QString DecametersToMiles(const QString& decameters);  // tens of metres to miles, 2 decimals
 
 // The part of a number text before its decimal point or comma ("12.75" gives "12",

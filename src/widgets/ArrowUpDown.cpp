@@ -4,7 +4,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-ArrowUpDown::ArrowUpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+ArrowUpDown::ArrowUpDown(QWidget* parent)
+    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
     up_->setObjectName("updUp");
     down_->setObjectName("updDown");
     up_->setArrowType(Qt::UpArrow);

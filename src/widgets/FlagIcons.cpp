@@ -7,10 +7,10 @@
 static void InitFlagResources() { Q_INIT_RESOURCE(flags); }
 
 const QStringList& FlagKeys() {
-    static const QStringList keys = {"Finland", "Neutral", "None",      "IJN",   "France", "Germany",
-                                     "Hungary", "Italy",   "RAF",       "IJA",   "USSR",   "nl",
-                                     "Romanian", "RN",     "RAAF",      "RNZAF", "Poland", "NL",
-                                     "Slovakian", "USMC",  "USN",       "USAAF"};
+    static const QStringList keys = {"Finland",   "Neutral", "None", "IJN",   "France", "Germany",
+                                     "Hungary",   "Italy",   "RAF",  "IJA",   "USSR",   "nl",
+                                     "Romanian",  "RN",      "RAAF", "RNZAF", "Poland", "NL",
+                                     "Slovakian", "USMC",    "USN",  "USAAF"};
     return keys;
 }
 

@@ -90,9 +90,17 @@ TEST(CommandLine, ExistingPathWithCommaIsTakenWhole) {
     };
     const QList<Row> rows = {
         {{folder + "Smolensk_Intercept.mis"}, folder, "Smolensk_Intercept.mis", "", false},
-        {{folder + "Smolensk_Intercept.properties"}, folder, "Smolensk_Intercept.properties", "", true},
+        {{folder + "Smolensk_Intercept.properties"},
+         folder,
+         "Smolensk_Intercept.properties",
+         "",
+         true},
         {{folder}, folder, "", "", false},
-        {{env.Root() + "/Ops,", "1943/Smolensk_Intercept.mis"}, folder, "Smolensk_Intercept.mis", "", false},
+        {{env.Root() + "/Ops,", "1943/Smolensk_Intercept.mis"},
+         folder,
+         "Smolensk_Intercept.mis",
+         "",
+         false},
         // Not a path: the first item is "<root>/Ops", which does not exist.
         {{env.Root() + "/Ops, 1943/none.mis"}, "", "", " 1943/none.mis", false},
         {{plain + ",intercept"}, plain, "", "intercept", false},

@@ -147,8 +147,8 @@ TEST_F(MissionPopupTest, CaseRenameShowsTheNameAndLaterSavesGoToTheRenamedFile) 
     Find<QPushButton>("cmd_3")->setEnabled(true);
     Find<QPushButton>("cmd_3")->click();
     EXPECT_EQ(Files(), QStringList({"My First_mission.mis", "My First_mission.properties"}));
-    EXPECT_TRUE(DecodeAnsi(ReadBytes(env.Path("missions/My First_mission.mis")))
-                    .contains("CloudType 4"));
+    EXPECT_TRUE(
+        DecodeAnsi(ReadBytes(env.Path("missions/My First_mission.mis"))).contains("CloudType 4"));
 
     Case(3);
     EXPECT_EQ(Rows(), QStringList{"MY FIRST_MISSION"});
@@ -162,8 +162,7 @@ TEST_F(MissionPopupTest, ManualRenameKeepsNamesInsideTheFolderAndTakesNoOtherNam
     for (const QString& typed : {QString("../escaped"), QString("sub/name")}) {
         env.prompts.QueueInput(typed);
         Case(0);
-        EXPECT_EQ(env.prompts.Records().last().text,
-                  "\"" + typed + "\" is not a valid file name.");
+        EXPECT_EQ(env.prompts.Records().last().text, "\"" + typed + "\" is not a valid file name.");
     }
     env.prompts.QueueInput("bravo");
     Case(0);
@@ -267,15 +266,16 @@ TEST_F(MissionPopupTest, EditMissionBriefHandsTheMissionFactsToTheEditor) {
     Window().show();
     frmBrief* seen = nullptr;
     QString brief, time, weather, clouds, map;
-    const QString name = WithModal([this] { Pop(0); }, [&](QDialog* d) {
-        seen = qobject_cast<frmBrief*>(d);
-        if (!seen) return;
-        brief = seen->BriefName();
-        time = seen->MisTime();
-        weather = seen->Weather();
-        clouds = seen->Clouds();
-        map = seen->Map();
-    });
+    const QString name = WithModal([this] { Pop(0); },
+                                   [&](QDialog* d) {
+                                       seen = qobject_cast<frmBrief*>(d);
+                                       if (!seen) return;
+                                       brief = seen->BriefName();
+                                       time = seen->MisTime();
+                                       weather = seen->Weather();
+                                       clouds = seen->Clouds();
+                                       map = seen->Map();
+                                   });
     EXPECT_EQ(name, "frmBrief");
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(brief, missionFolder + "/BRAVO.properties");  // the existing briefing
@@ -322,11 +322,12 @@ TEST_F(MissionPopupTest, SpawnPointsAndStationaryAircraftOpenTheirEditors) {
 
     // Applied with a changed area size: the mission is modified.
     const int before = Shown().BornPlaces.at(0).Radius;
-    WithModal([this] { Pop(2); }, [](QDialog* d) {
-        auto* slider = d->findChild<QSlider*>("slide");
-        slider->setValue(slider->value() == 600 ? 700 : 600);
-        d->findChild<QPushButton*>("cmd_0")->click();
-    });
+    WithModal([this] { Pop(2); },
+              [](QDialog* d) {
+                  auto* slider = d->findChild<QSlider*>("slide");
+                  slider->setValue(slider->value() == 600 ? 700 : 600);
+                  d->findChild<QPushButton*>("cmd_0")->click();
+              });
     EXPECT_NE(Shown().BornPlaces.at(0).Radius, before);
     EXPECT_TRUE(UpdateLit());
 }

@@ -15,8 +15,8 @@
 #include <QTimeEdit>
 
 #include "WindowFixture.h"
-#include "platform/CodePage.h"
 #include "mainwindow/flights/FlightsPane.h"
+#include "platform/CodePage.h"
 #include "widgets/UpDown.h"
 
 namespace {
@@ -109,11 +109,12 @@ TEST_F(PanelTest, TypedCloudHeightIsCheckedOnLeavingTheBoxOrEnter) {
         bool enter;  // else the box is left
         QString shown, stored;
     };
-    const QList<Row> rows = {
-        {"800", true, "800", "800"},     {"9000", false, "2500", "2500"},
-        {"10", true, "50", "50"},        {"1200", false, "1200", "1200"},
-        {"12x", false, "1000", "1000"},  // no number: the baseline comes back
-    };
+    const QList<Row> rows =
+        {
+            {"800", true, "800", "800"},    {"9000", false, "2500", "2500"},
+            {"10", true, "50", "50"},       {"1200", false, "1200", "1200"},
+            {"12x", false, "1000", "1000"},  // no number: the baseline comes back
+        };
     for (const Row& row : rows) {
         box->selectAll();
         QTest::keyClicks(box, row.typed);
@@ -282,8 +283,10 @@ TEST_F(PanelTest, IncompleteMissionIsShownReadOnly) {
     EXPECT_TRUE(told.contains(QString("line %1").arg(way + 2))) << told.toStdString();
     EXPECT_TRUE(told.contains("280.0065ShAP00")) << told.toStdString();
     EXPECT_EQ(Find<QLabel>("staBar_1")->text(),
-              QString("Read-only: line %1: NORMFLY 81337.16 164880.47 1025.0 280.0065ShAP00 1 &0").arg(way + 2));
-    for (const char* name : {"cboWeather", "txtWeather", "dtMission", "chkST", "chkWL", "flightPanel", "fraFlight"})
+              QString("Read-only: line %1: NORMFLY 81337.16 164880.47 1025.0 280.0065ShAP00 1 &0")
+                  .arg(way + 2));
+    for (const char* name :
+         {"cboWeather", "txtWeather", "dtMission", "chkST", "chkWL", "flightPanel", "fraFlight"})
         EXPECT_FALSE(Find<QWidget>(name)->isEnabled()) << name;
     ctx.document.SetHeader(MissionDocument::HeaderField::CloudType, "5");
     EXPECT_FALSE(UpdateLit());

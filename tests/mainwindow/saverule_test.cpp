@@ -216,8 +216,9 @@ TEST_P(DropTest, SaveQuestionComesFirstAndCancelCancels) {
             });
         }
         d.run(Window());
-        EXPECT_TRUE(env.prompts.Texts().contains("Do you wish to save the changes to this mission?") ||
-                    env.prompts.Texts().contains("Would you like to save your updates before exiting?"))
+        EXPECT_TRUE(
+            env.prompts.Texts().contains("Do you wish to save the changes to this mission?") ||
+            env.prompts.Texts().contains("Would you like to save your updates before exiting?"))
             << env.prompts.Texts().join(" | ").toStdString();
         if (answer == MsgAnswer::Cancel) {
             EXPECT_EQ(QDir(missionFolder).entryList(QDir::Files, QDir::Name), before);
@@ -230,13 +231,15 @@ TEST_P(DropTest, SaveQuestionComesFirstAndCancelCancels) {
         } else {
             // Saved before the command: the edit is on disk (under the mission's new
             // name or place when the command moved it).
-            const QString file = QFileInfo::exists(alpha) || d.madeFile.isEmpty() ? alpha
-                                                                                  : env.Path(d.madeFile);
-            if (QFileInfo::exists(file)) EXPECT_EQ(ReadBack(env, file).TimeConstant, 1) << file.toStdString();
+            const QString file =
+                QFileInfo::exists(alpha) || d.madeFile.isEmpty() ? alpha : env.Path(d.madeFile);
+            if (QFileInfo::exists(file))
+                EXPECT_EQ(ReadBack(env, file).TimeConstant, 1) << file.toStdString();
             if (!d.madeFile.isEmpty()) EXPECT_TRUE(QFileInfo::exists(env.Path(d.madeFile)));
         }
         Window().close();
-        for (const QString& name : QDir(missionFolder).entryList(QDir::Files)) QFile::remove(missionFolder + "/" + name);
+        for (const QString& name : QDir(missionFolder).entryList(QDir::Files))
+            QFile::remove(missionFolder + "/" + name);
         QDir(env.Path("other")).removeRecursively();
         env.settings.Save("LastDirPath", missionFolder);
     }
@@ -245,21 +248,53 @@ TEST_P(DropTest, SaveQuestionComesFirstAndCancelCancels) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, DropTest,
     ::testing::Values(
-        Dropper{"directory", [](WindowTest& t) { static_cast<DropTest&>(t).Dialogs().QueuePath(static_cast<DropTest&>(t).Env().Path("other")); },
+        Dropper{"directory",
+                [](WindowTest& t) {
+                    static_cast<DropTest&>(t).Dialogs().QueuePath(
+                        static_cast<DropTest&>(t).Env().Path("other"));
+                },
                 [](frmZEV& w) { w.DirectoryCommand(); }, ""},
-        Dropper{"save_as", [](WindowTest& t) { static_cast<DropTest&>(t).Dialogs().QueuePath(static_cast<DropTest&>(t).Env().Path("other/copy.mis")); },
+        Dropper{"save_as",
+                [](WindowTest& t) {
+                    static_cast<DropTest&>(t).Dialogs().QueuePath(
+                        static_cast<DropTest&>(t).Env().Path("other/copy.mis"));
+                },
                 [](frmZEV& w) { Trigger(w, "mnuMissionPop_5"); }, "other/copy.mis"},
-        Dropper{"delete", [](WindowTest& t) { static_cast<DropTest&>(t).Env().prompts.QueueAnswer(MsgAnswer::Yes); },
+        Dropper{"delete",
+                [](WindowTest& t) {
+                    static_cast<DropTest&>(t).Env().prompts.QueueAnswer(MsgAnswer::Yes);
+                },
                 [](frmZEV& w) { Trigger(w, "mnuMissionPop_6"); }, ""},
-        Dropper{"move", [](WindowTest& t) { static_cast<DropTest&>(t).Dialogs().QueuePath(static_cast<DropTest&>(t).Env().Path("other")); },
+        Dropper{"move",
+                [](WindowTest& t) {
+                    static_cast<DropTest&>(t).Dialogs().QueuePath(
+                        static_cast<DropTest&>(t).Env().Path("other"));
+                },
                 [](frmZEV& w) { Trigger(w, "mnuMissionPop_7"); }, "other/alpha.mis"},
-        Dropper{"manual_rename", [](WindowTest& t) { static_cast<DropTest&>(t).Env().prompts.QueueInput("renamed"); },
-                [](frmZEV& w) { Trigger(w, "mnuCase_0"); }, "missions/renamed.mis"},
-        Dropper{"rename_all", [](WindowTest& t) { auto& e = static_cast<DropTest&>(t).Env(); e.prompts.QueueInput("N"); e.prompts.QueueInput("1"); },
+        Dropper{
+            "manual_rename",
+            [](WindowTest& t) { static_cast<DropTest&>(t).Env().prompts.QueueInput("renamed"); },
+            [](frmZEV& w) { Trigger(w, "mnuCase_0"); }, "missions/renamed.mis"},
+        Dropper{"rename_all",
+                [](WindowTest& t) {
+                    auto& e = static_cast<DropTest&>(t).Env();
+                    e.prompts.QueueInput("N");
+                    e.prompts.QueueInput("1");
+                },
                 [](frmZEV& w) { Trigger(w, "mnuTools_1"); }, "missions/N01.mis"},
-        Dropper{"convert", [](WindowTest& t) { auto& d = static_cast<DropTest&>(t); d.Dialogs().QueuePath(d.Env().Path("elsewhere")); d.Dialogs().QueuePath(d.Env().Path("other")); d.Env().prompts.QueueInput("Op"); },
+        Dropper{"convert",
+                [](WindowTest& t) {
+                    auto& d = static_cast<DropTest&>(t);
+                    d.Dialogs().QueuePath(d.Env().Path("elsewhere"));
+                    d.Dialogs().QueuePath(d.Env().Path("other"));
+                    d.Env().prompts.QueueInput("Op");
+                },
                 [](frmZEV& w) { Trigger(w, "mnuTools_2"); }, "other/Op-01.mis"},
-        Dropper{"copy_from", [](WindowTest& t) { auto& d = static_cast<DropTest&>(t); d.Dialogs().QueuePaths({d.Env().Path("elsewhere/extra.mis")}); },
+        Dropper{"copy_from",
+                [](WindowTest& t) {
+                    auto& d = static_cast<DropTest&>(t);
+                    d.Dialogs().QueuePaths({d.Env().Path("elsewhere/extra.mis")});
+                },
                 [](frmZEV& w) { Trigger(w, "mnuTools_3"); }, "missions/extra.mis"},
         Dropper{"preferences", [](WindowTest&) {}, [](frmZEV& w) { Trigger(w, "mnuTools_5"); }, ""},
         Dropper{"file_exit", [](WindowTest&) {}, [](frmZEV& w) { w.mnuExit_Click(); }, ""}),

@@ -42,7 +42,7 @@ protected:
 TEST_F(ToolsTest, MenusCarryTheirCaptionsAndNames) {
     ASSERT_EQ(Launch(), Result::Run);
     const QStringList captions = {"Skin Manager", "Rename All", "Convert Mission Folder",
-                                  "Copy From", "", "ZEV Preferences"};
+                                  "Copy From",    "",           "ZEV Preferences"};
     for (int i = 0; i < captions.size(); ++i)
         EXPECT_EQ(Find<QAction>(QString("mnuTools_%1").arg(i))->text(), captions[i]);
     EXPECT_TRUE(Find<QAction>("mnuTools_4")->isSeparator());
@@ -59,9 +59,8 @@ TEST_F(ToolsTest, RenameAllNumbersTheMissionsInListOrderWithTheirBriefings) {
 
     RenameAllWith("Camp", "9");
 
-    EXPECT_EQ(Files(missionFolder),
-              QStringList({"Camp09.mis", "Camp09.properties", "Camp10.mis", "Camp11.mis",
-                           "Camp11.properties"}));
+    EXPECT_EQ(Files(missionFolder), QStringList({"Camp09.mis", "Camp09.properties", "Camp10.mis",
+                                                 "Camp11.mis", "Camp11.properties"}));
     EXPECT_EQ(Text(missionFolder + "/Camp11.properties"), "Name gamma\r\n");
     EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"Camp09", "Camp10", "Camp11"}));
     const PromptRecord& first = env.prompts.Records().at(0);
@@ -89,8 +88,8 @@ TEST_F(ToolsTest, RenameAllAnswersThatChangeNothing) {
         const char* name;
         const char* start;
     };
-    const Case cases[] = {{"", "1"}, {"Camp", ""}, {"Camp", "x1"}, {"../out", "1"},
-                          {"sub/Camp", "1"}, {"Camp", "40000"}};
+    const Case cases[] = {{"", "1"},       {"Camp", ""},      {"Camp", "x1"},
+                          {"../out", "1"}, {"sub/Camp", "1"}, {"Camp", "40000"}};
     WriteMission("alpha.mis", SampleMission());
     ASSERT_EQ(Launch(), Result::Run);
     for (const Case& c : cases) {
@@ -148,8 +147,8 @@ TEST_F(ToolsTest, ConvertWithANameWritesNumberedCopiesWithoutPlayerLinesAndShows
 
 TEST_F(ToolsTest, ConvertInPlaceAsksBeforeRewritingTheMissions) {
     const QString campaign = env.MakeFolder("campaign");
-    const QString mission = env.WriteFile(
-        "campaign/one.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
+    const QString mission =
+        env.WriteFile("campaign/one.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
     env.WriteFile("campaign/one.properties", "Name one\r\n");
     ASSERT_EQ(Launch(), Result::Run);
     const QString shownFolder = ctx.MissionFolder;

@@ -5,13 +5,12 @@
 #include <QString>
 
 #include "TestKit.h"
-#include "platform/CodePage.h"
 #include "mission/MissionFolder.h"
 #include "mission/MissionReader.h"
+#include "platform/CodePage.h"
 
 // Mission text with "\n" between lines, as the game writes it: CR LF, Windows-1252.
-inline QByteArray Crlf(const QString& text)
-{
+inline QByteArray Crlf(const QString& text) {
     QString t = text;
     t.replace("\n", "\r\n");
     return EncodeAnsi(t);
@@ -19,20 +18,21 @@ inline QByteArray Crlf(const QString& text)
 
 struct ReaderKit {
     TestEnv env;
-    MissionReaderServices services{env.log, &env.prompts, QStringLiteral("ZEV"),
-                                   [](const QString& key) { return key == "Smolensk/load.ini" ? QString("Smolensk") : QString(); },
-                                   [](const QString& line) { return "/game/" + line.trimmed().section(' ', 1); }};
+    MissionReaderServices services{
+        env.log, &env.prompts, QStringLiteral("ZEV"),
+        [](const QString& key) {
+            return key == "Smolensk/load.ini" ? QString("Smolensk") : QString();
+        },
+        [](const QString& line) { return "/game/" + line.trimmed().section(' ', 1); }};
     MissionState state;
 
     // Writes bytes as missions/<name> and reads it as the only mission of the folder.
-    ReadOutcome ReadBytesAsMission(const QByteArray& bytes, const QString& name = "test.mis")
-    {
+    ReadOutcome ReadBytesAsMission(const QByteArray& bytes, const QString& name = "test.mis") {
         const QString path = env.WriteFile("missions/" + name, bytes);
         LoadMissionArray(state, {path}, env.log);
         return LoadMission(state, 0, services);
     }
-    MissionRecord Read(const QString& text)
-    {
+    MissionRecord Read(const QString& text) {
         ReadBytesAsMission(Crlf(text));
         return state.MissionArray.value(0);
     }
@@ -40,7 +40,7 @@ struct ReaderKit {
 };
 
 // A minimal mission around the given flight group (or any text after the header).
-inline QString WithHeader(const QString& rest)
-{
-    return "[MAIN]\n  MAP Smolensk/load.ini\n  TIME 12.0\n  CloudType 1\n  CloudHeight 1000.0\n" + rest;
+inline QString WithHeader(const QString& rest) {
+    return "[MAIN]\n  MAP Smolensk/load.ini\n  TIME 12.0\n  CloudType 1\n  CloudHeight 1000.0\n" +
+           rest;
 }

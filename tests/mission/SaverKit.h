@@ -44,7 +44,9 @@ struct SaverKit {
 };
 
 // Readable failure output of texts and lines.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Lines as one text for readable failure output.
 inline std::string Text(const QStringList& lines) { return lines.join('\n').toStdString(); }

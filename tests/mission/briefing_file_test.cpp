@@ -41,9 +41,11 @@ TEST(BriefingFile, BareLineFeedsAndWindows1252Letters) {
     EXPECT_EQ(t.Short, QString::fromUtf8("Prix: 5 \u20ac"));
     EXPECT_EQ(t.Description, QString::fromUtf8("Les Thunderbolt\u00a0d\u00e9collent."));
     // Written back with CR LF, the letters as the same bytes.
-    EXPECT_EQ(BriefingBytes(t),
-              QByteArray("Name Op\xe9" "ration Bodenplatte\r\nShort Prix: 5 \x80\\n\r\n"
-                         "Description Les Thunderbolt\xa0" "d\xe9" "collent.\\n\r\n"));
+    EXPECT_EQ(BriefingBytes(t), QByteArray("Name Op\xe9"
+                                           "ration Bodenplatte\r\nShort Prix: 5 \x80\\n\r\n"
+                                           "Description Les Thunderbolt\xa0"
+                                           "d\xe9"
+                                           "collent.\\n\r\n"));
 }
 
 TEST(BriefingFile, LinesReadAsKeyLinesOrContinuations) {
@@ -55,12 +57,12 @@ TEST(BriefingFile, LinesReadAsKeyLinesOrContinuations) {
     };
     const Case cases[] = {
         {"Name \r\nShort \\n\r\nDescription \\n\r\n", "", "", ""},
-        {"Name A\r\nName B\r\n", "AB", "", ""},                 // a second key line appends
+        {"Name A\r\nName B\r\n", "AB", "", ""},                       // a second key line appends
         {"Name A\rShort B\\nC\\n\rDescription D", "A", "B\nC", "D"},  // CR alone ends a line
-        {"Name\r\nShort x\r\n", "", "x", ""},                   // the bare key word is dropped
+        {"Name\r\nShort x\r\n", "", "x", ""},  // the bare key word is dropped
         {"NAME A\r\nShort B\r\nName_en C\r\n", "", "BName_en C", ""},
-        {"Short \\n\\n\r\n", "", "\n", ""},                     // only one closing break goes
-        {"Description a\\\\n\r\n", "", "", "a\\"},              // a backslash before the break
+        {"Short \\n\\n\r\n", "", "\n", ""},         // only one closing break goes
+        {"Description a\\\\n\r\n", "", "", "a\\"},  // a backslash before the break
     };
     for (const Case& c : cases) {
         const BriefingText t = ParseBriefing(c.bytes);
@@ -91,7 +93,9 @@ TEST(BriefingFile, WritesThreeLinesAndReadsThemBack) {
 
 class BriefingSave : public ::testing::Test {
 protected:
-    QString Backup(const QString& name) const { return QDir(env.paths.BackupFolder()).filePath(name); }
+    QString Backup(const QString& name) const {
+        return QDir(env.paths.BackupFolder()).filePath(name);
+    }
     bool Save(const QString& path, const BriefingText& text, bool backups) {
         return SaveBriefingFile(path, text, backups, env.paths, env.log, now);
     }
@@ -156,7 +160,8 @@ TEST_F(BriefingSave, LowerCasedPathsFindTheFileAndItsFolder) {
     EXPECT_EQ(ResolveBriefingPath(env.Root() + "/missions/kuban/two.properties"),
               env.Path("Missions/Kuban/two.properties"));
     EXPECT_EQ(ResolveBriefingPath(real), real);
-    EXPECT_EQ(ResolveBriefingPath(env.Root() + "/none/x.properties"), env.Root() + "/none/x.properties");
+    EXPECT_EQ(ResolveBriefingPath(env.Root() + "/none/x.properties"),
+              env.Root() + "/none/x.properties");
 }
 
 // Localised briefings hold their letters as "\uXXXX": shown as the letters, written back
@@ -167,21 +172,24 @@ TEST(BriefingFile, UnicodeEscapesReadAsLettersAndWrittenBackForTheCodePage) {
         QString name;
     };
     const QList<Row> rows = {
-        {"Name \\u0412\\u044F\\u0437\\u044C\\u043C\\u0430 1942\r\n", QString::fromUtf8("Вязьма 1942")},
+        {"Name \\u0412\\u044F\\u0437\\u044C\\u043C\\u0430 1942\r\n",
+         QString::fromUtf8("Вязьма 1942")},
         {"Name \\u0041\\u00e9\\u20AC\r\n", QString::fromUtf8("Aé€")},
         {"Name C:\\users\\u12\\uXYZ1\\\r\n", "C:\\users\\u12\\uXYZ1\\"},  // no escapes
         {"\xEF\xBB\xBFName Smolensk\r\n", "Smolensk"},  // a byte-order mark is no part of the key
         {"\xEF\xBB\xBFName \xD0\x92\xD1\x8F\r\n", QString::fromUtf8("Вя")},
     };
-    for (const Row& row : rows) EXPECT_EQ(ParseBriefing(row.file).Name, row.name) << row.file.toStdString();
+    for (const Row& row : rows)
+        EXPECT_EQ(ParseBriefing(row.file).Name, row.name) << row.file.toStdString();
 
     const BriefingText text{QString::fromUtf8("Вязьма é"), QString::fromUtf8("Ждать\nКурс 270"),
                             QString::fromUtf8("<ARMY RED>Взлёт</ARMY> \U0001F600")};
     const QByteArray bytes = BriefingBytes(text);
-    EXPECT_EQ(bytes,
-              "Name \\u0412\\u044F\\u0437\\u044C\\u043C\\u0430 \xE9\r\n"
-              "Short \\u0416\\u0434\\u0430\\u0442\\u044C\\n\\u041A\\u0443\\u0440\\u0441 270\\n\r\n"
-              "Description <ARMY RED>\\u0412\\u0437\\u043B\\u0451\\u0442</ARMY> \\uD83D\\uDE00\\n\r\n");
+    EXPECT_EQ(
+        bytes,
+        "Name \\u0412\\u044F\\u0437\\u044C\\u043C\\u0430 \xE9\r\n"
+        "Short \\u0416\\u0434\\u0430\\u0442\\u044C\\n\\u041A\\u0443\\u0440\\u0441 270\\n\r\n"
+        "Description <ARMY RED>\\u0412\\u0437\\u043B\\u0451\\u0442</ARMY> \\uD83D\\uDE00\\n\r\n");
     const BriefingText back = ParseBriefing(bytes);
     EXPECT_EQ(back.Name, text.Name);
     EXPECT_EQ(back.Short, text.Short);
@@ -202,7 +210,8 @@ TEST(BriefingFile, BackslashesThatLookLikeEscapesReadBackAsTyped) {
         EXPECT_EQ(back.Description, typed) << bytes.toStdString();
         EXPECT_EQ(BriefingBytes(back), bytes);
     }
-    EXPECT_TRUE(BriefingBytes(ParseBriefing("Name \\u004\\u0034\r\n")).startsWith("Name \\u005Cu0044\r\n"));
+    EXPECT_TRUE(
+        BriefingBytes(ParseBriefing("Name \\u004\\u0034\r\n")).startsWith("Name \\u005Cu0044\r\n"));
 }
 
 // A real campaign briefing of the corpus reads as Cyrillic and writes back byte for byte.
@@ -215,7 +224,9 @@ TEST(BriefingFile, CorpusLocalisedBriefingsRoundTrip) {
         const BriefingText text = ParseBriefing(bytes);
         const QString all = text.Name + text.Short + text.Description;
         EXPECT_FALSE(all.contains("\\u0")) << name.toStdString();
-        EXPECT_TRUE(all.contains(QRegularExpression("[\\x{0400}-\\x{04FF}]"))) << name.toStdString();
-        EXPECT_EQ(ParseBriefing(BriefingBytes(text)).Description, text.Description) << name.toStdString();
+        EXPECT_TRUE(all.contains(QRegularExpression("[\\x{0400}-\\x{04FF}]")))
+            << name.toStdString();
+        EXPECT_EQ(ParseBriefing(BriefingBytes(text)).Description, text.Description)
+            << name.toStdString();
     }
 }

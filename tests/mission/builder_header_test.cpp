@@ -23,7 +23,7 @@ struct HeaderCase {
     const char* name;
     QString main;  // the [MAIN] section, ahead of kTail
     std::function<void(MissionRecord&)> edit;
-    QString expected;              // the built header
+    QString expected;  // the built header
 };
 }  // namespace
 
@@ -56,7 +56,8 @@ TEST(BuilderHeader, EditedValuesLandInTheirLines) {
         {"an edited value whose line is missing ends [MAIN]", "[MAIN]\n  army 1\n",
          [](MissionRecord& m) { m.CloudType = "3"; },
          "[MAIN]\n  army 1\n  CloudType 3\n[SEASON]\n  Year 1941"},
-        {"a [MAIN] header with trailing text is [MAIN]", "[MAIN]\t; note\n  TIME 12.0\n  player r0100\n",
+        {"a [MAIN] header with trailing text is [MAIN]",
+         "[MAIN]\t; note\n  TIME 12.0\n  player r0100\n",
          [](MissionRecord& m) { m.MissionTime = "6.5", m.PlayerNum = "1"; },
          "[MAIN]\t; note\n  TIME 6.5\n  player r0100\n  playerNum 1\n[SEASON]\n  Year 1941"},
         {"an indented [ line is a line of [MAIN]", "[MAIN]\n [x]\n  TIME 12.0\n",

@@ -60,8 +60,13 @@ const EditCase kEdits[] = {
      [](MissionDocument& d) { d.SetLockWeapons(false); }},
     {"player", [](MissionDocument& d) { d.SetPlayer("r0101", "3"); },
      [](MissionDocument& d) { d.SetPlayer("r0100", "0"); }},
-    {"flight field on a set", [](MissionDocument& d) { d.SetFlightField({0, 1}, Field::Fuel, "60"); },
-     [](MissionDocument& d) { d.SetFlightField({0, 1}, Field::Fuel, "100"); }},
+    {"flight field on a set",
+     [](MissionDocument& d) {
+         d.SetFlightField({0, 1}, Field::Fuel, "60");
+     },
+     [](MissionDocument& d) {
+         d.SetFlightField({0, 1}, Field::Fuel, "100");
+     }},
     {"plane value", [](MissionDocument& d) { d.SetSlotField(1, 2, Slot::Skin, "winter.bmp"); },
      [](MissionDocument& d) { d.SetSlotField(1, 2, Slot::Skin, ""); }},
     {"markings", [](MissionDocument& d) { d.SetMarkings({0}, false); },
@@ -87,7 +92,10 @@ const EditCase kEdits[] = {
          d.ReplaceBornPlaces(bases);
      },
      [](MissionDocument& d) { d.ReplaceBornPlaces(d.CurrentBaseline()->BornPlaces); }},
-    {"file lines", [](MissionDocument& d) { d.ReplaceFileLines({"[MAIN]", "  MAP Kuban/load.ini"}); },
+    {"file lines",
+     [](MissionDocument& d) {
+         d.ReplaceFileLines({"[MAIN]", "  MAP Kuban/load.ini"});
+     },
      [](MissionDocument& d) { d.ReplaceFileLines(d.CurrentBaseline()->FileLines); }},
     {"removed flight", [](MissionDocument& d) { d.RemoveFlights({1}); },
      [](MissionDocument& d) { d.RevertCurrent(); }},
@@ -115,12 +123,12 @@ TEST_P(DocumentEdits, TellTheModifiedStateAndTurnBackWhenUndone) {
     EXPECT_FALSE(doc.Current()->IsModified);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DocumentEdits, ::testing::ValuesIn(kEdits),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, DocumentEdits, ::testing::ValuesIn(kEdits), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
 
 TEST(Document, AFieldOnASetOfFlightsChangesThatFieldAlone) {
     MissionDocument doc;

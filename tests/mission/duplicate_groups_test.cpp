@@ -31,7 +31,8 @@ FlightRecord Flight(const QString& wing, const QString& cls) {
     f.Weapons = "default";
     f.StartTime = "5";
     f.FlightArmy = "1";
-    f.Waypoints = {Point("TAKEOFF 1000.00 2000.00 0 0 &0"), Point("NORMFLY 20000.00 25000.00 1500.00 350.00 &0"),
+    f.Waypoints = {Point("TAKEOFF 1000.00 2000.00 0 0 &0"),
+                   Point("NORMFLY 20000.00 25000.00 1500.00 350.00 &0"),
                    Point("LANDING 1000.00 2000.00 0 0 &0")};
     f.LastWaypoint = "2";
     return f;
@@ -62,12 +63,13 @@ QStringList Names(const MissionRecord& m) {
 
 TEST(UniqueWingName, CountsUpToTheFirstFreeName) {
     MissionRecord m;
-    for (const char* w : {"r0100", "r0101", "r0103", "r0133", "r0999", "x9"}) m.Flights << Flight(w, "YAK_1");
+    for (const char* w : {"r0100", "r0101", "r0103", "r0133", "r0999", "x9"})
+        m.Flights << Flight(w, "YAK_1");
     const struct {
         const char* given;
         const char* unique;
-    } cases[] = {{"r0100", "r0102"}, {"r0103", "r0110"}, {"r0133", "r0140"}, {"  r0200 ", "r0200"},
-                 {"r0999", "r1006"}, {"x9", "x16"}};
+    } cases[] = {{"r0100", "r0102"},    {"r0103", "r0110"}, {"r0133", "r0140"},
+                 {"  r0200 ", "r0200"}, {"r0999", "r1006"}, {"x9", "x16"}};
     for (const auto& c : cases) {
         QString name = c.given;
         EXPECT_EQ(UniqueWingName(m, name).value_or("failed"), c.unique) << c.given;
@@ -115,7 +117,8 @@ TEST(OffsetWaypoints, ShiftsAllButTakeOffAndLandingAndSpeedsUpBeforeLanding) {
 }
 
 TEST(DuplicateFlight, CopiesGetFreeNamesAndRoutesMovedStepByStep) {
-    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0200", "YAK_1")});
+    MissionState s =
+        StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0200", "YAK_1")});
     ErrorLog log;
     ASSERT_TRUE(DuplicateFlight(s, Tables(), 3, {100, 50, 10}, log));
     const MissionRecord& m = s.MissionArray[0];
@@ -123,8 +126,9 @@ TEST(DuplicateFlight, CopiesGetFreeNamesAndRoutesMovedStepByStep) {
     for (int c = 1; c <= 3; ++c) {
         const FlightRecord& copy = m.Flights[2 + c];
         EXPECT_TRUE(copy.Marker.isEmpty());
-        EXPECT_EQ(copy.Waypoints[1].RawLine,
-                  QString("  NORMFLY %1 %2 1500.00 350.00 &0").arg(20000 + 100 * c).arg(25000 + 100 * c));
+        EXPECT_EQ(
+            copy.Waypoints[1].RawLine,
+            QString("  NORMFLY %1 %2 1500.00 350.00 &0").arg(20000 + 100 * c).arg(25000 + 100 * c));
         EXPECT_EQ(copy.Waypoints[1].Altitude, QString::number(1500 + 50 * c));
         EXPECT_EQ(copy.Waypoints[0].RawLine, "  TAKEOFF 1000.00 2000.00 0 0 &0");
         EXPECT_EQ(copy.Waypoints[1].Speed, QString::number(350 + 10 * c));

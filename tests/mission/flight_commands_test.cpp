@@ -36,7 +36,8 @@ FlightRecord Flight(const QString& wing, const QString& cls, const QString& plan
     return f;
 }
 
-AircraftRecord Aircraft(const char* name, const char* cls, bool flyable, const char* companion = "") {
+AircraftRecord Aircraft(const char* name, const char* cls, bool flyable,
+                        const char* companion = "") {
     AircraftRecord a;
     a.DisplayName = name;
     a.ClassName = cls;
@@ -51,14 +52,15 @@ ReferenceTables Tables() {
     t.AircraftTable = {Aircraft("Bf-109G-6", "BF_109G6", true), Aircraft("Yak-1", "YAK_1", true),
                        Aircraft("TB-3 SPB", "TB_3_SPB", false, "I_16DRONE"),
                        Aircraft("I-16 Drone", "I_16DRONE", false)};
-    t.SquadronTable = {{"blue", "de", "Germany", {{"I_JG54", ""}}}, {"red", "ru", "USSR", {{"r01", ""}, {"r02", ""}}}};
+    t.SquadronTable = {{"blue", "de", "Germany", {{"I_JG54", ""}}},
+                       {"red", "ru", "USSR", {{"r01", ""}, {"r02", ""}}}};
     return t;
 }
 }  // namespace
 
 TEST(FlightCommands, RemoveKeepsTheOrderOfTheOthersAndLeavesTheBaseline) {
-    MissionState s = StateOf({Flight("a00", "YAK_1"), Flight("b00", "YAK_1"), Flight("c00", "YAK_1"),
-                            Flight("d00", "YAK_1")});
+    MissionState s = StateOf({Flight("a00", "YAK_1"), Flight("b00", "YAK_1"),
+                              Flight("c00", "YAK_1"), Flight("d00", "YAK_1")});
     MissionRecord& m = s.MissionArray[0];
     m.Flights[0].Marker = "delete";
     m.Flights[2].Marker = "delete";
@@ -118,15 +120,18 @@ TEST(FlightCommands, ClipboardTextHoldsEachFlightThenItsRouteWithCrLf) {
         for (PlaneSlot& slot : f.Slots) slot = PlaneSlot{};
     ErrorLog log;
     const QString text = FlightsText(s.MissionArray[0], {1, 0}, log);
-    const QString b = "[b00]\r\n  Planes 1\r\n  Skill 1\r\n  Class air.BF_109G6\r\n  Fuel 100\r\n  weapons R3DT\r\n"
-                      "[b00_Way]\r\n  TAKEOFF 100.00 200.00 0 0 &0 \r\n";
+    const QString b =
+        "[b00]\r\n  Planes 1\r\n  Skill 1\r\n  Class air.BF_109G6\r\n  Fuel 100\r\n  weapons "
+        "R3DT\r\n"
+        "[b00_Way]\r\n  TAKEOFF 100.00 200.00 0 0 &0 \r\n";
     const QString a = QString(b).replace("b00", "a00").replace("BF_109G6", "YAK_1");
     EXPECT_EQ(text, b + a);
     EXPECT_EQ(FlightsText(s.MissionArray[0], {}, log), "");
 }
 
 TEST(ChangeAircraft, ChangedPlaneResetsTheFlightsAndEachGetsANameOfTheSquadron) {
-    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0200", "YAK_1")});
+    MissionState s =
+        StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0200", "YAK_1")});
     s.MissionArray[0].Player = "I_JG5400";
     ErrorLog log;
     const AircraftChoice choice{"TB-3 SPB     Red", "r02", "1", true};
@@ -171,18 +176,23 @@ TEST(ChangeAircraft, CancelAndAnUnknownAircraftChangeNothing) {
     const MissionState before = StateOf({Flight("r0100", "YAK_1")});
     MissionState s = before;
     ErrorLog log;
-    EXPECT_FALSE(ChangeAircraftOfFlights(s, Tables(), log, {"Cancel", "r02", "1", true}, 0, {0}).Applied);
-    EXPECT_FALSE(ChangeAircraftOfFlights(s, Tables(), log, {"La-7     Red", "r02", "1", true}, 0, {0}).Applied);
+    EXPECT_FALSE(
+        ChangeAircraftOfFlights(s, Tables(), log, {"Cancel", "r02", "1", true}, 0, {0}).Applied);
+    EXPECT_FALSE(
+        ChangeAircraftOfFlights(s, Tables(), log, {"La-7     Red", "r02", "1", true}, 0, {0})
+            .Applied);
     EXPECT_EQ(s.MissionArray, before.MissionArray);
 }
 
 TEST(ChangeAircraft, ALoadOutTheNewAircraftLacksBecomesDefaultAndIsReported) {
-    MissionState s = StateOf({Flight("r0100", "BF_109G6"), Flight("r0101", "BF_109G6"), Flight("r0102", "BF_109G6")});
+    MissionState s = StateOf(
+        {Flight("r0100", "BF_109G6"), Flight("r0101", "BF_109G6"), Flight("r0102", "BF_109G6")});
     s.MissionArray[0].Flights[0].Weapons = "1xSC500_2xSC250";
     s.MissionArray[0].Flights[1].Weapons = "r3dt";  // listed, in other letter case
     s.MissionArray[0].Flights[2].Weapons = "1xSC500_2xSC250";
     ErrorLog log;
-    const AircraftChangeResult r = ChangeAircraftOfFlights(s, Tables(), log, {"Yak-1     Red", "r02", "", true}, 0, {0, 1});
+    const AircraftChangeResult r =
+        ChangeAircraftOfFlights(s, Tables(), log, {"Yak-1     Red", "r02", "", true}, 0, {0, 1});
     const MissionRecord& m = s.MissionArray[0];
     EXPECT_EQ(m.Flights[0].Weapons, "default");
     EXPECT_EQ(m.Flights[1].Weapons, "r3dt");
@@ -206,30 +216,35 @@ WaypointRecord Point(const QString& line) {
 }  // namespace
 
 TEST(ChangeAircraft, RouteTargetsFollowTheRenamedFlights) {
-    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("I_JG5400", "BF_109G6"), Flight("r0101", "YAK_1")});
+    MissionState s = StateOf(
+        {Flight("r0100", "YAK_1"), Flight("I_JG5400", "BF_109G6"), Flight("r0101", "YAK_1")});
     MissionRecord& m = s.MissionArray[0];
     m.Flights[1].Waypoints = {Point("  NORMFLY 47800.00 66300.00 1500.00 380.00 r0100 1 &0"),
                               Point("  NORMFLY 1.00 2.00 3.00 4.00 r0101 2 &1"),
                               Point("  GATTACK 1.00 2.00 3.00 4.00 0_Chief 0 &0")};
     m.Flights[2].Waypoints = {Point("NORMFLY 5.00 6.00 7.00 8.00 r0100 0 &0")};
     ErrorLog log;
-    ASSERT_TRUE(ChangeAircraftOfFlights(s, Tables(), log, {"Yak-1     Red", "r02", "", false}, 0, {0, 2}).Applied);
+    ASSERT_TRUE(
+        ChangeAircraftOfFlights(s, Tables(), log, {"Yak-1     Red", "r02", "", false}, 0, {0, 2})
+            .Applied);
     EXPECT_EQ(m.Flights[0].WingName, "r0200");
     EXPECT_EQ(m.Flights[2].WingName, "r0201");
-    EXPECT_EQ(m.Flights[1].Waypoints[0].RawLine, "  NORMFLY 47800.00 66300.00 1500.00 380.00 r0200 1 &0");
+    EXPECT_EQ(m.Flights[1].Waypoints[0].RawLine,
+              "  NORMFLY 47800.00 66300.00 1500.00 380.00 r0200 1 &0");
     EXPECT_EQ(m.Flights[1].Waypoints[1].RawLine, "  NORMFLY 1.00 2.00 3.00 4.00 r0201 2 &1");
     EXPECT_EQ(m.Flights[1].Waypoints[2].RawLine, "  GATTACK 1.00 2.00 3.00 4.00 0_Chief 0 &0");
     EXPECT_EQ(m.Flights[2].Waypoints[0].RawLine, "NORMFLY 5.00 6.00 7.00 8.00 r0200 0 &0");
 }
 
 TEST(FlightCommands, RemovingFlightsClearsThePlayerAndTheTargetsNamingThem) {
-    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0102", "YAK_1"),
-                              Flight("r0103", "YAK_1")});
+    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"),
+                              Flight("r0102", "YAK_1"), Flight("r0103", "YAK_1")});
     MissionRecord& m = s.MissionArray[0];
     m.Player = "r0101";
     m.PlayerNum = "2";
     m.Flights[0].Waypoints = {Point("  NORMFLY 1.00 2.00 3.00 4.00 r0101 1 &0"),
-                              Point("  NORMFLY 1.00 2.00 3.00 4.00 r0102 3 &1"), Point("  LANDING 1.00 2.00 0 0 &0")};
+                              Point("  NORMFLY 1.00 2.00 3.00 4.00 r0102 3 &1"),
+                              Point("  LANDING 1.00 2.00 0 0 &0")};
     m.Flights[2].Waypoints = {Point("  NORMFLY 1.00 2.00 3.00 4.00 r0103 0 &0")};
     m.Flights[3].Waypoints = {Point("  NORMFLY 1.00 2.00 3.00 4.00 r0101 0 &0"),
                               Point("  TAKEOFF 1.00 2.00 0 0 &0 r0101 0")};  // a companion's point

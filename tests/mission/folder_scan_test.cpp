@@ -1,14 +1,14 @@
 // GetMissionFiles and LoadMissionArray.
-#include <QDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
+
 #include "ReaderKit.h"
 
-TEST(FolderScan, ListsMissionFilesWithoutExcludedNames)
-{
+TEST(FolderScan, ListsMissionFilesWithoutExcludedNames) {
     const struct {
         const char* name;
         const char* exclude;
@@ -21,7 +21,8 @@ TEST(FolderScan, ListsMissionFilesWithoutExcludedNames)
     };
     for (const auto& c : cases) {
         ReaderKit kit;
-        for (const char* file : {"a1.mis", "a1.properties", "Mission_test.mis", "TestRun.MIS", "notes.txt"})
+        for (const char* file :
+             {"a1.mis", "a1.properties", "Mission_test.mis", "TestRun.MIS", "notes.txt"})
             kit.env.WriteFile(QString("m/") + file, "[MAIN]");
         kit.env.MakeFolder("m/sub.mis");
         QStringList files{"stale"};
@@ -35,8 +36,7 @@ TEST(FolderScan, ListsMissionFilesWithoutExcludedNames)
     }
 }
 
-TEST(FolderScan, NoMissionFiles)
-{
+TEST(FolderScan, NoMissionFiles) {
     ReaderKit kit;
     kit.env.WriteFile("m/a.properties", "x");
     QStringList files{"stale"};
@@ -45,8 +45,7 @@ TEST(FolderScan, NoMissionFiles)
     EXPECT_FALSE(GetMissionFiles(files, kit.env.Path("missing"), "", kit.env.log));
 }
 
-TEST(FolderScan, OneUnloadedRecordPerFile)
-{
+TEST(FolderScan, OneUnloadedRecordPerFile) {
     ReaderKit kit;
     kit.state.MissionArray.resize(5);
     const QString nested = kit.env.WriteFile("m/a.mis/a.mis", "[MAIN]");
@@ -68,8 +67,7 @@ TEST(FolderScan, OneUnloadedRecordPerFile)
 // Only regular files are missions: a pipe would hang the reader, a dangling link cannot
 // be read, a name the system's encoding cannot carry cannot be opened. What is left out
 // is logged.
-TEST(FolderScan, RegularFilesOnlyAndWhatIsLeftOutIsLogged)
-{
+TEST(FolderScan, RegularFilesOnlyAndWhatIsLeftOutIsLogged) {
     ReaderKit kit;
     const QString folder = kit.env.MakeFolder("m");
     const QByteArray raw = QFile::encodeName(folder);
@@ -92,9 +90,10 @@ TEST(FolderScan, RegularFilesOnlyAndWhatIsLeftOutIsLogged)
     EXPECT_EQ(names, QStringList({"linked.mis", "real.mis"}));
 
     const QString log = QString::fromUtf8(ReadBytes(kit.env.log.Path()));
-    for (const QString& line : {QString("a_dangling.mis (not a regular file)"),
-                                QString("x.mis (not a regular file)"),
-                                QString("caf\\xE9.mis (name not valid in the system's encoding)")})
+    for (const QString& line :
+         {QString("a_dangling.mis (not a regular file)"), QString("x.mis (not a regular file)"),
+          QString("caf\\xE9.mis (name not valid in the system's encoding)")})
         EXPECT_TRUE(log.contains("Not listed: " + line + " GetMissionFiles\r\n"))
-            << line.toStdString() << "\n" << log.toStdString();
+            << line.toStdString() << "\n"
+            << log.toStdString();
 }

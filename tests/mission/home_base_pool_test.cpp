@@ -51,7 +51,8 @@ TEST(HomeBasePool, EntriesMatchByTheirAircraftNameAndKeepTheirLines) {
     EXPECT_EQ(pool.size(), 3);
 
     MoveSelected(pool, base, {1}, "A");  // B from the reserve; the list goes to pool order
-    EXPECT_EQ(base.AircraftList, QStringList({"A-1", "B-1", "c-1 2 default 2xBombs", "+ 4xRockets"}));
+    EXPECT_EQ(base.AircraftList,
+              QStringList({"A-1", "B-1", "c-1 2 default 2xBombs", "+ 4xRockets"}));
     MoveSelected(pool, base, {2}, "R");  // C leaves with its "+" line
     EXPECT_EQ(base.AircraftList, QStringList({"A-1", "B-1"}));
 
@@ -81,7 +82,7 @@ TEST(HomeBasePool, AnAircraftThePoolLacksMovesLikeAnyOther) {
     EXPECT_EQ(base.AircraftList, QStringList({"B-1"}));
     rows = ShowBaseRows(pool, base);
     EXPECT_EQ(rows.Reserve, QList<int>({0, 2, 3, 4}));  // ... into the reserve, once
-    MoveSelected(pool, base, {0}, "A");  // the pool's "A" comes in: shown once
+    MoveSelected(pool, base, {0}, "A");                 // the pool's "A" comes in: shown once
     rows = ShowBaseRows(pool, base);
     EXPECT_EQ(rows.AtBase, QList<int>({0, 1}));
     EXPECT_EQ(base.AircraftList, QStringList({"A-1", "B-1"}));
@@ -115,7 +116,7 @@ TEST(HomeBasePool, ArmyColoursAndNames) {
     const struct {
         int army;
         ColorRef colour;
-    } cases[] = {{0, 0x8000000F}, {1, 0x0000C0}, {2, 0xC00000}, {10, 0x0C8059},
-                 {13, 0x1A65E7},  {16, 0x408040}, {17, 0},      {-1, 0}};
+    } cases[] = {{0, 0x8000000F}, {1, 0x0000C0},  {2, 0xC00000}, {10, 0x0C8059},
+                 {13, 0x1A65E7},  {16, 0x408040}, {17, 0},       {-1, 0}};
     for (const auto& c : cases) EXPECT_EQ(ArmyColor(c.army), c.colour) << c.army;
 }

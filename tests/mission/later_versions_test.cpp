@@ -17,27 +17,22 @@ struct Read {
     MissionRecord m;
     QStringList lines;  // the file's lines
 
-    explicit Read(const QString& fixture)
-    {
+    explicit Read(const QString& fixture) {
         kit.ReadBytesAsMission(ReadBytes(FixturePath("later_versions/" + fixture)), fixture);
         m = kit.state.MissionArray.value(0);
         lines = m.FileLines;
     }
-    QStringList Build(const MissionRecord& mission, QString* reason = nullptr)
-    {
+    QStringList Build(const MissionRecord& mission, QString* reason = nullptr) {
         QStringList built;
-        if (!BuildMissionFile(built, mission, kit.env.log, reason))
-            return {"<refused>"};
+        if (!BuildMissionFile(built, mission, kit.env.log, reason)) return {"<refused>"};
         return built;
     }
     // The lines of the build that differ from the file's, in order.
-    QStringList Changed(const MissionRecord& mission)
-    {
+    QStringList Changed(const MissionRecord& mission) {
         const QStringList built = Build(mission);
         QStringList changed;
         for (const QString& line : built)
-            if (!lines.contains(line))
-                changed << line;
+            if (!lines.contains(line)) changed << line;
         return changed;
     }
 };
@@ -49,7 +44,8 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"TRIGGERS lines were route points at (0,0); formation after the flag hid it; spawn keys were lost",
+    {"TRIGGERS lines were route points at (0,0); formation after the flag hid it; spawn keys were "
+     "lost",
      "spawn_triggers.mis",
      [](Read& r) {
          ASSERT_FALSE(r.m.ReadFailed) << r.kit.Log().toStdString();
@@ -59,7 +55,8 @@ const Row kRows[] = {
          EXPECT_EQ(f.Waypoints[0].SubLines, QStringList{"  TRIGGERS 0 0 20 0"});
          EXPECT_EQ(f.Waypoints[1].RadioFlag, "&1");
          EXPECT_EQ(f.Waypoints[2].RadioFlag, "&0");
-         EXPECT_LT(f.Waypoints[0].LegLength, 3000) << "the leg goes to the next point, not to (0,0)";
+         EXPECT_LT(f.Waypoints[0].LegLength, 3000)
+             << "the leg goes to the next point, not to (0,0)";
          EXPECT_EQ(r.m.Flights[1].Waypoints[0].RadioFlag, "&0");
          EXPECT_EQ(r.Build(r.m), r.lines);
 
@@ -67,8 +64,9 @@ const Row kRows[] = {
          edited.Flights[0].Waypoints[1].RadioFlag = "&0";
          edited.Flights[0].Fuel = "50";
          edited.CloudType = "3";
-         EXPECT_EQ(r.Changed(edited), QStringList({"  CloudType 3", "  Fuel 50",
-                                                   "  NORMFLY_404 81566.39 168677.44 1500.00 350.00 &0 F3"}));
+         EXPECT_EQ(r.Changed(edited),
+                   QStringList({"  CloudType 3", "  Fuel 50",
+                                "  NORMFLY_404 81566.39 168677.44 1500.00 350.00 &0 F3"}));
      }},
     {"a copied flight lost its sub-lines, and numbered take-offs and landings were shifted",
      "spawn_triggers.mis",
@@ -91,9 +89,12 @@ const Row kRows[] = {
          ASSERT_GT(at, built.indexOf("[I_JG100_Way]"));
          EXPECT_EQ(built.indexOf("[I_JG101_Way]"), at + 9);
          EXPECT_EQ(built.mid(at + 9, 5),
-                   QStringList({"[I_JG101_Way]", "  TAKEOFF_005 54195.82 176315.53 0 0 &0", "  TRIGGERS 0 0 20 0",
-                                "  NORMFLY_404 81666.39 168777.44 1510.0 350.00 &1 F3", "  TRIGGERS 10 0 90 7 500"}));
-         EXPECT_EQ(built.mid(built.indexOf("[Wing]"), 4), QStringList({"[Wing]", "  I_JG100", "  g0101", "  I_JG101"}));
+                   QStringList({"[I_JG101_Way]", "  TAKEOFF_005 54195.82 176315.53 0 0 &0",
+                                "  TRIGGERS 0 0 20 0",
+                                "  NORMFLY_404 81666.39 168777.44 1510.0 350.00 &1 F3",
+                                "  TRIGGERS 10 0 90 7 500"}));
+         EXPECT_EQ(built.mid(built.indexOf("[Wing]"), 4),
+                   QStringList({"[Wing]", "  I_JG100", "  g0101", "  I_JG101"}));
          // Read back, the copy is a flight like the others and the text stays as built.
          SaverKit saver;
          const MissionRecord again = saver.ReadLines(built);
@@ -124,7 +125,8 @@ const Row kRows[] = {
          EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
          EXPECT_EQ(bytes.count("\r\n"), bytes.count('\r'));
      }},
-    {"[MAIN] with a note lost its edits; capitals and an entry without section were rewritten", "odd_names.mis",
+    {"[MAIN] with a note lost its edits; capitals and an entry without section were rewritten",
+     "odd_names.mis",
      [](Read& r) {
          ASSERT_FALSE(r.m.ReadFailed) << r.kit.Log().toStdString();
          ASSERT_EQ(r.m.Flights.size(), 1);
@@ -132,12 +134,15 @@ const Row kRows[] = {
          MissionRecord edited = r.m;
          edited.MissionTime = "6.5";
          edited.Flights[0].Waypoints[1].Speed = "250";
-         EXPECT_EQ(r.Changed(edited), QStringList({"  TIME 6.5", "  LANDING 7000.00 8000.00 0 250.0 &0"}));
+         EXPECT_EQ(r.Changed(edited),
+                   QStringList({"  TIME 6.5", "  LANDING 7000.00 8000.00 0 250.0 &0"}));
          const QStringList built = r.Build(edited);
-         EXPECT_TRUE(built.contains("  ghost01")) << "a listed flight without section keeps its line";
+         EXPECT_TRUE(built.contains("  ghost01"))
+             << "a listed flight without section keeps its line";
          EXPECT_EQ(built.count("  TIME 6.5"), 1);
      }},
-    {"a campaign generator's route line made every edit end in \"Reason unknown\"", "generator_route.mis",
+    {"a campaign generator's route line made every edit end in \"Reason unknown\"",
+     "generator_route.mis",
      [](Read& r) {
          EXPECT_TRUE(r.m.ReadFailed);
          EXPECT_EQ(r.m.ProblemLine, 19);
@@ -158,7 +163,8 @@ const Row kRows[] = {
          edited.CloudType = "2";
          EXPECT_EQ(r.Changed(edited), QStringList{"  CloudType 2"});
      }},
-    {"a route altitude of 1e100 was shown and saved as the lowest 64-bit number", "huge_route_number.mis",
+    {"a route altitude of 1e100 was shown and saved as the lowest 64-bit number",
+     "huge_route_number.mis",
      [](Read& r) {
          EXPECT_TRUE(r.m.ReadFailed);
          EXPECT_EQ(r.m.ProblemLine, 12);
@@ -179,7 +185,8 @@ const Row kRows[] = {
          EXPECT_EQ(r.Build(edited, &reason), QStringList{"<refused>"});
          EXPECT_TRUE(reason.contains("[MAIN]")) << reason.toStdString();
      }},
-    {"names matched without regard to letter case were rewritten in the flight's case", "letter_case.mis",
+    {"names matched without regard to letter case were rewritten in the flight's case",
+     "letter_case.mis",
      [](Read& r) {
          ASSERT_FALSE(r.m.ReadFailed) << r.kit.Log().toStdString();
          ASSERT_EQ(r.m.Flights.size(), 1);
@@ -197,8 +204,7 @@ const Row kRows[] = {
 
 }  // namespace
 
-TEST(LaterVersions, EachFixtureReadsAndBuildsAsItsRowSays)
-{
+TEST(LaterVersions, EachFixtureReadsAndBuildsAsItsRowSays) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.fault);
         Read r(row.fixture);
@@ -207,14 +213,13 @@ TEST(LaterVersions, EachFixtureReadsAndBuildsAsItsRowSays)
 }
 
 // Numbers typed or computed for a route point are written plainly or refused.
-TEST(LaterVersions, RouteNumbersOutsideTheirRangeAreRefused)
-{
+TEST(LaterVersions, RouteNumbersOutsideTheirRangeAreRefused) {
     const struct {
         const char* altitude;
         bool written;
     } cases[] = {
-        {"1500.5", true}, {"0", true}, {"30000", true}, {"1e3", true},
-        {"1e999", false}, {"-5", false}, {"30001", false}, {"nan", false}, {"inf", false},
+        {"1500.5", true}, {"0", true},      {"30000", true}, {"1e3", true},  {"1e999", false},
+        {"-5", false},    {"30001", false}, {"nan", false},  {"inf", false},
     };
     Read r("tabs.mis");
     for (const auto& c : cases) {
@@ -226,8 +231,7 @@ TEST(LaterVersions, RouteNumbersOutsideTheirRangeAreRefused)
         EXPECT_EQ(built != QStringList{"<refused>"}, c.written) << reason.toStdString();
         const QString text = built.join('\n');
         EXPECT_FALSE(text.contains("inf") || text.contains("nan") || text.contains("e+"));
-        if (!c.written)
-            EXPECT_TRUE(reason.contains("from 0 to 30000")) << reason.toStdString();
+        if (!c.written) EXPECT_TRUE(reason.contains("from 0 to 30000")) << reason.toStdString();
     }
     MissionRecord digits = r.m;
     digits.Flights[0].Waypoints[1].Altitude = "1" + QString(309, '0');

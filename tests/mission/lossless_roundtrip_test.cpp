@@ -15,15 +15,14 @@ struct Copied {
 };
 
 // Reads a copy of the file in a fresh folder; the original is never opened for writing.
-void ReadCopy(const QString& path, Copied& c)
-{
+void ReadCopy(const QString& path, Copied& c) {
     c.kit.ReadBytesAsMission(ReadBytes(path), QFileInfo(path).fileName());
     c.mission = c.kit.state.MissionArray.value(0);
-    c.diskLines = SplitMissionLines(DecodeAnsi(ReadBytes(c.mission.Folder + c.mission.MissionFile)));
+    c.diskLines =
+        SplitMissionLines(DecodeAnsi(ReadBytes(c.mission.Folder + c.mission.MissionFile)));
 }
 
-QStringList BuildOf(const MissionRecord& m, Copied& c)
-{
+QStringList BuildOf(const MissionRecord& m, Copied& c) {
     QStringList lines;
     EXPECT_TRUE(BuildMissionFile(lines, m, c.kit.env.log)) << c.kit.Log().toStdString();
     return lines;
@@ -34,58 +33,69 @@ QStringList BuildOf(const MissionRecord& m, Copied& c)
 struct Difference {
     QStringList before, after;
 };
-Difference Diff(const QStringList& original, const QStringList& built)
-{
+Difference Diff(const QStringList& original, const QStringList& built) {
     qsizetype head = 0;
-    while (head < original.size() && head < built.size() && original[head] == built[head])
-        ++head;
+    while (head < original.size() && head < built.size() && original[head] == built[head]) ++head;
     qsizetype tail = 0;
-    while (tail < original.size() - head && tail < built.size() - head
-           && original[original.size() - 1 - tail] == built[built.size() - 1 - tail])
+    while (tail < original.size() - head && tail < built.size() - head &&
+           original[original.size() - 1 - tail] == built[built.size() - 1 - tail])
         ++tail;
-    return {original.mid(head, original.size() - head - tail), built.mid(head, built.size() - head - tail)};
+    return {original.mid(head, original.size() - head - tail),
+            built.mid(head, built.size() - head - tail)};
 }
 
 struct Edit {
     const char* name;
     std::function<bool(MissionRecord&)> apply;  // false: the mission has nothing to edit
-    QString written;                           // the text the changed line holds
+    QString written;                            // the text the changed line holds
 };
 
 const Edit kEdits[] = {
-    {"cloud type", [](MissionRecord& m) { m.CloudType = m.CloudType == "5" ? "6" : "5"; return !m.MainSpan.IsEmpty(); }, ""},
-    {"flight fuel", [](MissionRecord& m) {
+    {"cloud type",
+     [](MissionRecord& m) {
+         m.CloudType = m.CloudType == "5" ? "6" : "5";
+         return !m.MainSpan.IsEmpty();
+     },
+     ""},
+    {"flight fuel",
+     [](MissionRecord& m) {
          if (m.Flights.isEmpty()) return false;
          m.Flights[0].Fuel = "37";
          return true;
-     }, "37"},
-    {"plane skin", [](MissionRecord& m) {
+     },
+     "37"},
+    {"plane skin",
+     [](MissionRecord& m) {
          if (m.Flights.isEmpty()) return false;
          m.Flights[0].Slots[0].Skin = "zz test skin.bmp";
          return true;
-     }, "zz test skin.bmp"},
-    {"waypoint altitude", [](MissionRecord& m) {
+     },
+     "zz test skin.bmp"},
+    {"waypoint altitude",
+     [](MissionRecord& m) {
          for (FlightRecord& f : m.Flights)
              if (f.Waypoints.size() > 1) {
                  f.Waypoints[1].Altitude = "4321";
                  return true;
              }
          return false;
-     }, "4321.0"},
-    {"home-base radius", [](MissionRecord& m) {
+     },
+     "4321.0"},
+    {"home-base radius",
+     [](MissionRecord& m) {
          if (m.BornPlaces.isEmpty()) return false;
          m.BornPlaces[0].Radius += 7;
          return true;
-     }, ""},
+     },
+     ""},
 };
 
 }  // namespace
 
-TEST(LosslessRoundTrip, EveryMissionBuildsToItsOwnLinesAndAnEditChangesOnlyItsLine)
-{
+TEST(LosslessRoundTrip, EveryMissionBuildsToItsOwnLinesAndAnEditChangesOnlyItsLine) {
     QStringList paths = AllMissionFixtures();
-    for (const char* name : {"spawn_triggers.mis", "tabs.mis", "mixed_line_ends.mis", "odd_names.mis", "huge_numbers.mis",
-                             "no_main.mis"})
+    for (const char* name : {"spawn_triggers.mis", "tabs.mis", "mixed_line_ends.mis",
+                             "odd_names.mis", "huge_numbers.mis", "no_main.mis"})
         paths << FixturePath(QString("later_versions/") + name);
     ASSERT_GE(paths.size(), 3);
     for (const QString& path : paths) {
@@ -100,8 +110,7 @@ TEST(LosslessRoundTrip, EveryMissionBuildsToItsOwnLinesAndAnEditChangesOnlyItsLi
         for (const Edit& edit : kEdits) {
             SCOPED_TRACE(edit.name);
             MissionRecord m = c.mission;
-            if (!edit.apply(m))
-                continue;
+            if (!edit.apply(m)) continue;
             const Difference d = Diff(c.diskLines, BuildOf(m, c));
             EXPECT_LE(d.before.size(), 1) << d.before.join('|').toStdString();
             ASSERT_EQ(d.after.size(), 1) << d.after.join('|').toStdString();
@@ -113,8 +122,7 @@ TEST(LosslessRoundTrip, EveryMissionBuildsToItsOwnLinesAndAnEditChangesOnlyItsLi
 
 // The corpus is only ever read: a read of a copy leaves the original bytes alone, also the
 // LF-only one the reader repairs.
-TEST(LosslessRoundTrip, CorpusFilesAreReadThroughCopies)
-{
+TEST(LosslessRoundTrip, CorpusFilesAreReadThroughCopies) {
     for (const QString& path : CorpusMissions()) {
         const QByteArray before = ReadBytes(path);
         Copied c;

@@ -1,12 +1,13 @@
 // The file work behind the Tools menu, without a window: finding a mission's briefing
 // and putting every file back when a rename fails halfway.
+#include "mission/MissionPairs.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
 #include "TestKit.h"
-#include "mission/MissionPairs.h"
 
 namespace {
 TEST(MissionPairs, BriefingIsFoundWithoutRegardToLetterCase) {
@@ -32,8 +33,7 @@ TEST(MissionPairs, IntermediateNamesAlreadyTakenBlockTheRename) {
     TestEnv env;
     const QString a = env.WriteFile("m/a.mis", "a");
     env.WriteFile("m/N01.mistmp", "left over");
-    EXPECT_EQ(BlockedTargets(PlanRenameAll({a}, "N", 1)),
-              QStringList({env.Path("m/N01.mistmp")}));
+    EXPECT_EQ(BlockedTargets(PlanRenameAll({a}, "N", 1)), QStringList({env.Path("m/N01.mistmp")}));
 }
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <functional>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "TestKit.h"
 #include "mission/BriefSoundLine.h"
@@ -240,13 +240,15 @@ TEST_F(PairFilesTest, LocalisedBriefingsTravelWithTheirMission) {
     const QString b = env.Path("m/b.mis");
     env.MakeFolder("copy");
     EXPECT_EQ(SaveMissionPairAs(b, env.Path("copy/c.mis"), true, answer(true)), PairOutcome::Done);
-    EXPECT_EQ(Names("copy"), QStringList({"c.mis", "c.properties", "c_FR.Properties", "c_ru.properties"}));
+    EXPECT_EQ(Names("copy"),
+              QStringList({"c.mis", "c.properties", "c_FR.Properties", "c_ru.properties"}));
 
     env.WriteFile("dest/b_ru.properties", "taken");
     EXPECT_EQ(MoveMissionPair(b, env.Path("dest")), PairOutcome::NameTaken);
     QFile::remove(env.Path("dest/b_ru.properties"));
     EXPECT_EQ(MoveMissionPair(b, env.Path("dest")), PairOutcome::Done);
-    EXPECT_EQ(Names("dest"), QStringList({"b.mis", "b.properties", "b_FR.Properties", "b_ru.properties"}));
+    EXPECT_EQ(Names("dest"),
+              QStringList({"b.mis", "b.properties", "b_FR.Properties", "b_ru.properties"}));
     EXPECT_EQ(Names(), others);
 
     EXPECT_EQ(DeleteMissionPair(env.Path("copy/c.mis")), PairOutcome::Done);

@@ -1,7 +1,8 @@
 // Every fixture mission reads completely and holds what the file says.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "ReaderKit.h"
 #include "mission/LinePatterns.h"
@@ -9,8 +10,7 @@
 
 namespace {
 
-QStringList FixtureMissions()
-{
+QStringList FixtureMissions() {
     const QDir dir(FixturePath("missions"));
     QStringList paths;
     for (const QString& name : dir.entryList({"*.mis"}, QDir::Files, QDir::Name))
@@ -19,8 +19,7 @@ QStringList FixtureMissions()
 }
 
 // The names listed under [Wing].
-QStringList WingList(const QStringList& lines)
-{
+QStringList WingList(const QStringList& lines) {
     QStringList names;
     bool inWing = false;
     for (const QString& line : lines) {
@@ -34,19 +33,20 @@ QStringList WingList(const QStringList& lines)
 
 }  // namespace
 
-TEST(ReaderFixtures, EveryMissionReadsCompletely)
-{
+TEST(ReaderFixtures, EveryMissionReadsCompletely) {
     const QStringList originals = FixtureMissions();
     ASSERT_GE(originals.size(), 3);
     ReaderKit kit;
     // The reader may repair line ends in place: it only ever sees copies.
     QStringList paths;
     for (int i = 0; i < originals.size(); ++i)
-        paths << kit.env.WriteFile(QString("copies/%1/%2").arg(i).arg(QFileInfo(originals[i]).fileName()),
-                                   ReadBytes(originals[i]));
+        paths << kit.env.WriteFile(
+            QString("copies/%1/%2").arg(i).arg(QFileInfo(originals[i]).fileName()),
+            ReadBytes(originals[i]));
     LoadMissionArray(kit.state, paths, kit.env.log);
     for (int i = 0; i < paths.size(); ++i) {
-        EXPECT_EQ(LoadMission(kit.state, i, kit.services), ReadOutcome::Read) << paths[i].toStdString();
+        EXPECT_EQ(LoadMission(kit.state, i, kit.services), ReadOutcome::Read)
+            << paths[i].toStdString();
         const MissionRecord& mission = kit.state.MissionArray[i];
         const QStringList fileLines = SplitMissionLines(DecodeAnsi(ReadBytes(paths[i])));
         EXPECT_EQ(mission.FileLines, fileLines) << paths[i].toStdString();
@@ -63,8 +63,7 @@ TEST(ReaderFixtures, EveryMissionReadsCompletely)
     EXPECT_EQ(kit.Log(), "");
 }
 
-TEST(ReaderFixtures, CoopMissionValues)
-{
+TEST(ReaderFixtures, CoopMissionValues) {
     ReaderKit kit;
     LoadMissionArray(kit.state, {FixturePath("missions/Coop_Smolensk.mis")}, kit.env.log);
     ASSERT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
@@ -98,8 +97,7 @@ TEST(ReaderFixtures, CoopMissionValues)
     EXPECT_EQ(m.Flights[3].Waypoints[1].RadioFlag, "&0");
 }
 
-TEST(ReaderFixtures, DogfightMissionValues)
-{
+TEST(ReaderFixtures, DogfightMissionValues) {
     ReaderKit kit;
     LoadMissionArray(kit.state, {FixturePath("missions/DF_Crimea.mis")}, kit.env.log);
     ASSERT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);

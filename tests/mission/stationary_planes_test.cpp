@@ -12,12 +12,9 @@ ReferenceTables Tables() {
     ReferenceTables t;
     t.AircraftTable = {{"Red", "Yak-1b", "YAK_1B", {}, {}, {}, true, false},
                        {"Blue", "Ju-87D-3", "JU_87D3", {}, {}, {}, false, false}};
-    t.CountryTable = {{"ru", "USSR", "red", "ru"},
-                      {"gb", "RAF", "red", "gb"},
-                      {"rn", "RN", "red", "gb"},
-                      {"de", "Germany", "blue", "de"},
-                      {"nn", "Neutral", "white", "nn"},
-                      {"un", "None", "z", "un"},
+    t.CountryTable = {{"ru", "USSR", "red", "ru"},      {"gb", "RAF", "red", "gb"},
+                      {"rn", "RN", "red", "gb"},        {"de", "Germany", "blue", "de"},
+                      {"nn", "Neutral", "white", "nn"}, {"un", "None", "z", "un"},
                       {"xx", "Nowhere", "", "xx"}};
     return t;
 }
@@ -25,17 +22,19 @@ ReferenceTables Tables() {
 }  // namespace
 
 TEST(StationaryPlanes, ReadsOnlyAircraftLinesWithTheirClassAndCode) {
-    const QStringList lines{"[NStationary]",
-                            "  0_Static vehicles.planes.Plane$YAK_1B 1 25150.00 51200.00 90.00 0.0 ru 1 1.0",
-                            "  1_Static vehicles.artillery.Artillery$Flak30_20mm 2 1.00 2.00 360.00 0.0 0 1 1",
-                            "  2_Static vehicles.planes.Plane$I_16TYPE24 1 26000.00 52000.00 45.00 0.0",
-                            "  3_Static vehicles.Planes.plane$BF_109G2 2 1.00 2.00 0.00 0.0 de",
-                            "  4_Static planes.Plane 1 1.00 2.00 0.00 0.0 de"};
+    const QStringList lines{
+        "[NStationary]",
+        "  0_Static vehicles.planes.Plane$YAK_1B 1 25150.00 51200.00 90.00 0.0 ru 1 1.0",
+        "  1_Static vehicles.artillery.Artillery$Flak30_20mm 2 1.00 2.00 360.00 0.0 0 1 1",
+        "  2_Static vehicles.planes.Plane$I_16TYPE24 1 26000.00 52000.00 45.00 0.0",
+        "  3_Static vehicles.Planes.plane$BF_109G2 2 1.00 2.00 0.00 0.0 de",
+        "  4_Static planes.Plane 1 1.00 2.00 0.00 0.0 de"};
     const QList<StationaryPlaneRecord> records = ReadStationaryPlanes(lines);
     ASSERT_EQ(records.size(), 3);
     EXPECT_EQ(records[0], (StationaryPlaneRecord{"YAK_1B", 1, "ru"}));
     EXPECT_EQ(records[1], (StationaryPlaneRecord{"I_16TYPE24", 3, "null"}));
-    EXPECT_EQ(records[2], (StationaryPlaneRecord{"planes.Plane", 5, "de"}));  // no "$": the whole field
+    EXPECT_EQ(records[2],
+              (StationaryPlaneRecord{"planes.Plane", 5, "de"}));  // no "$": the whole field
 }
 
 TEST(StationaryPlanes, RewritesOnlyTheClassAndTheCountryField) {
@@ -45,15 +44,20 @@ TEST(StationaryPlanes, RewritesOnlyTheClassAndTheCountryField) {
         const char* code;
         const char* expected;
     } cases[] = {
-        {"    1_Static vehicles.planes.Plane$BF_109G2 2 88400.00 60100.00 270.00 0.0 de 1 1.0 desert.bmp",
-         "JU_87D3", "it", "  1_Static vehicles.planes.Plane$JU_87D3 2 88400.00 60100.00 270.00 0.0 it 1 1.0 desert.bmp"},
+        {"    1_Static vehicles.planes.Plane$BF_109G2 2 88400.00 60100.00 270.00 0.0 de 1 1.0 "
+         "desert.bmp",
+         "JU_87D3", "it",
+         "  1_Static vehicles.planes.Plane$JU_87D3 2 88400.00 60100.00 270.00 0.0 it 1 1.0 "
+         "desert.bmp"},
         {"3_Static vehicles.planes.Plane$I_16TYPE24 1 26000.00 52000.00 45.00 0.0", "YAK_1B", "ru",
          "  3_Static vehicles.planes.Plane$YAK_1B 1 26000.00 52000.00 45.00 0.0 ru"},
-        {"  9_Static planes.Plane 1 1.0 2.0 0.0 0.0 de", "YAK_1B", "null", "  9_Static YAK_1B 1 1.0 2.0 0.0 0.0 null"},
+        {"  9_Static planes.Plane 1 1.0 2.0 0.0 0.0 de", "YAK_1B", "null",
+         "  9_Static YAK_1B 1 1.0 2.0 0.0 0.0 null"},
         {"  de_Static vehicles.planes.Plane$DE_1 1 1.0 2.0 0.0 0.0 de 1", "ME_262", "fi",
          "  de_Static vehicles.planes.Plane$ME_262 1 1.0 2.0 0.0 0.0 fi 1"},
     };
-    for (const auto& c : cases) EXPECT_EQ(RewriteStationaryLine(c.line, c.cls, c.code), c.expected) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(RewriteStationaryLine(c.line, c.cls, c.code), c.expected) << c.line;
 }
 
 TEST(StationaryPlanes, ApplyLeavesUnchangedRecordsAsRead) {
@@ -70,14 +74,14 @@ TEST(StationaryPlanes, ApplyLeavesUnchangedRecordsAsRead) {
 TEST(StationaryPlanes, CountryAndArmyLookups) {
     const ReferenceTables t = Tables();
     EXPECT_EQ(CountryByCode(t, "ru"), "USSR");
-    EXPECT_EQ(CountryByCode(t, "gb"), "RAF");  // Code of RAF before the StaticCode of RN
+    EXPECT_EQ(CountryByCode(t, "gb"), "RAF");      // Code of RAF before the StaticCode of RN
     EXPECT_EQ(CountryByCode(t, "DE"), "Default");  // letter case counts
     EXPECT_EQ(CountryByCode(t, "null"), "Default");
     EXPECT_EQ(CountryByCode({}, "ru"), "Default");
 
     EXPECT_EQ(ArmyOf(t, "germany", "YAK_1B"), "blue");
     EXPECT_EQ(ArmyOf(t, "Neutral", "YAK_1B"), "white");
-    EXPECT_EQ(ArmyOf(t, "None", "ju_87d3"), "blue");  // "z": the aircraft's own side
+    EXPECT_EQ(ArmyOf(t, "None", "ju_87d3"), "blue");   // "z": the aircraft's own side
     EXPECT_EQ(ArmyOf(t, "Nowhere", "YAK_1B"), "red");  // "": the same
     EXPECT_EQ(ArmyOf(t, "Default", "P_80A"), "");
     EXPECT_EQ(PlaneSide(t, "yak_1b"), "red");

@@ -39,14 +39,16 @@ TEST(Settings, DefaultsAndKinds) {
     for (const Case& c : cases) {
         env.settings.DeleteRegKeyTree(kProgramKey, RootKey::CurrentUser);
         if (c.stored) env.settings.Save("ZEVSaveWarn", c.stored);
-        EXPECT_EQ(env.settings.Get("ZEVSaveWarn", "dflt"), c.expected) << (c.stored ? c.stored : "-");
+        EXPECT_EQ(env.settings.Get("ZEVSaveWarn", "dflt"), c.expected)
+            << (c.stored ? c.stored : "-");
     }
     env.settings.SaveRegSetting("12", "Num", kSetPath, RootKey::CurrentUser, 1);
     EXPECT_EQ(env.settings.GetRegSetting("Num", kSetPath, RootKey::CurrentUser, {}),
               QVariant(quint32(12)));
     env.settings.SaveRegSetting("x", "Nothing", "Made\\Key", RootKey::CurrentUser, 7);
     EXPECT_TRUE(env.store.KeyExists(RootKey::CurrentUser, "Made\\Key"));
-    EXPECT_FALSE(env.settings.GetRegSetting("Nothing", "Made\\Key", RootKey::CurrentUser, {}).isValid());
+    EXPECT_FALSE(
+        env.settings.GetRegSetting("Nothing", "Made\\Key", RootKey::CurrentUser, {}).isValid());
 }
 
 TEST(Settings, NoKeyPathReadsNothingAndWritesNothing) {

@@ -22,13 +22,15 @@ TEST(AtomicCopy, ReplacesOrKeepsAndNeverCopiesOntoItself) {
 
     EXPECT_TRUE(CopyFileAtomically(from, to, IfExists::Replace, &error));
     EXPECT_EQ(ReadBytes(to), "new bytes");
-    EXPECT_EQ(QFileInfo(to).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFileInfo(to).permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     EXPECT_FALSE(CopyFileAtomically(from, env.Path("a/../a/skin.bmp"), IfExists::Replace, &error));
     EXPECT_TRUE(error.contains("same file"));
     EXPECT_EQ(ReadBytes(from), "new bytes");
 
-    EXPECT_FALSE(CopyFileAtomically(env.Path("a/none.bmp"), env.Path("b/none.bmp"), IfExists::Replace, &error));
+    EXPECT_FALSE(CopyFileAtomically(env.Path("a/none.bmp"), env.Path("b/none.bmp"),
+                                    IfExists::Replace, &error));
     EXPECT_FALSE(QFileInfo::exists(env.Path("b/none.bmp")));
     EXPECT_FALSE(CopyFileAtomically(from, env.Path("missing/x.bmp"), IfExists::Replace, &error));
     EXPECT_TRUE(error.contains("No such file or directory")) << error.toStdString();
@@ -62,7 +64,8 @@ TEST(PathContainment, NamesFromMissionsStayInTheirFolder) {
         {"/etc/passwd", false},
         {"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(PathInsideFolder(c.path, pilots), c.inside) << c.path.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(PathInsideFolder(c.path, pilots), c.inside) << c.path.toStdString();
     EXPECT_FALSE(PathInsideFolder(pilots + "/p.bmp", ""));
     EXPECT_TRUE(PathInsideFolder(pilots + "/p.bmp", game + "/"));
 

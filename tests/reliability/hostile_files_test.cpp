@@ -16,9 +16,9 @@ enum class Save { Written, Refused };
 struct Row {
     const char* name;  // file in tests/fixtures/hostile, or a case made here
     ReadOutcome read;
-    int lines;    // lines stored as read
+    int lines;  // lines stored as read
     int flights;
-    Save save;    // of an edit (the first flight's skill; none when there is no flight)
+    Save save;          // of an edit (the first flight's skill; none when there is no flight)
     const char* sound;  // BriefSoundPath below the game folder, "-" for none
 };
 
@@ -34,7 +34,8 @@ const Row kRows[] = {
     {"link", ReadOutcome::Read, 20, 1, Save::Written, "-"},
     {"indented_bracket.mis", ReadOutcome::Read, 19, 1, Save::Written, "-"},
     {"../later_versions/odd_names.mis", ReadOutcome::Read, 17, 1, Save::Written, "-"},
-    {"../later_versions/malformed_sections.mis", ReadOutcome::Incomplete, 12, 0, Save::Refused, "-"},
+    {"../later_versions/malformed_sections.mis", ReadOutcome::Incomplete, 12, 0, Save::Refused,
+     "-"},
     {"../later_versions/huge_numbers.mis", ReadOutcome::Read, 18, 1, Save::Written, "-"},
     {"../later_versions/huge_route_number.mis", ReadOutcome::Incomplete, 12, 1, Save::Refused, "-"},
     {"../later_versions/no_main.mis", ReadOutcome::Read, 12, 1, Save::Written, "-"},
@@ -44,8 +45,10 @@ bool Hostile(const QString& line) {
     if (line.size() > 1000 || line.contains("..") || line.contains("/etc/")) return true;
     for (const QChar c : line)
         if ((c.unicode() < 0x20 && c != '\t') || (c.unicode() >= 0x80 && c.unicode() < 0xA0) ||
-            QStringLiteral("\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u017D"
-                           "\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E\u0178")
+            QStringLiteral(
+                "\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u017D"
+                "\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E"
+                "\u0178")
                 .contains(c))
             return true;
     return false;
@@ -60,15 +63,18 @@ struct HostileKit : SaverKit {
         env.WriteFile("outside/brief.wav", "RIFF outside");
         if (name == "ten_mb_line") {
             QByteArray bytes = ReadBytes(FixturePath("hostile/plain.mis"));
-            bytes.insert(bytes.indexOf("  TIME"), "  LongLine " + QByteArray(10 * 1024 * 1024, 'x') + "\r\n");
+            bytes.insert(bytes.indexOf("  TIME"),
+                         "  LongLine " + QByteArray(10 * 1024 * 1024, 'x') + "\r\n");
             path = env.WriteFile("missions/ten_mb_line.mis", bytes);
         } else if (name == "link") {
-            const QString target = env.WriteFile("elsewhere/plain.mis", ReadBytes(FixturePath("hostile/plain.mis")));
+            const QString target =
+                env.WriteFile("elsewhere/plain.mis", ReadBytes(FixturePath("hostile/plain.mis")));
             env.MakeFolder("missions");
             path = env.Path("missions/link.mis");
             QFile::link(target, path);
         } else {
-            path = env.WriteFile("missions/" + QFileInfo(name).fileName(), ReadBytes(FixturePath("hostile/" + name)));
+            path = env.WriteFile("missions/" + QFileInfo(name).fileName(),
+                                 ReadBytes(FixturePath("hostile/" + name)));
         }
         LoadMissionArray(state, {path}, env.log);
         services.gameFilePath = [this](const QString& line) { return GetGameFilePath(game, line); };
@@ -95,7 +101,8 @@ TEST(HostileFiles, EachRowReadsShowsAndSavesAsExpected) {
         m.IsModified = true;
         SaveContext context{kit.env.paths, kit.env.log, kit.env.prompts, true, "ZEV", nullptr};
         const bool saved = UpdateChanges(kit.state, context);
-        EXPECT_EQ(saved, row.save == Save::Written) << kit.env.prompts.Texts().join(" | ").toStdString();
+        EXPECT_EQ(saved, row.save == Save::Written)
+            << kit.env.prompts.Texts().join(" | ").toStdString();
         if (!saved) {
             EXPECT_EQ(ReadBytes(kit.path), before);
             continue;
@@ -112,11 +119,13 @@ TEST(HostileFiles, EachRowReadsShowsAndSavesAsExpected) {
         QStringList kept;
         for (const QString& line : back.FileLines) kept << line.trimmed();
         for (const QString& line : readLines)
-            if (Hostile(line)) EXPECT_TRUE(kept.contains(line.trimmed())) << line.left(80).toStdString();
+            if (Hostile(line))
+                EXPECT_TRUE(kept.contains(line.trimmed())) << line.left(80).toStdString();
         QStringList added = back.FileLines, dropped;
         for (const QString& line : readLines)
             if (!added.removeOne(line)) dropped << line;
         EXPECT_LE(added.size(), 1) << added.join(" | ").left(200).toStdString();
-        for (const QString& line : added + dropped) EXPECT_TRUE(line.contains("Skill")) << line.left(80).toStdString();
+        for (const QString& line : added + dropped)
+            EXPECT_TRUE(line.contains("Skill")) << line.left(80).toStdString();
     }
 }

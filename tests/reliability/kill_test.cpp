@@ -84,9 +84,11 @@ TEST(KillChild, SaveLoop) {
 }
 
 TEST(KillTest, KilledSavesLeaveTheOldOrTheNewFile) {
-    const int kills = qEnvironmentVariableIsSet("ZEV_KILLS") ? qEnvironmentVariableIntValue("ZEV_KILLS") : 20;
-    const unsigned seed = qEnvironmentVariableIsSet("ZEV_KILL_SEED") ? qEnvironmentVariableIntValue("ZEV_KILL_SEED")
-                                                                     : std::random_device{}();
+    const int kills =
+        qEnvironmentVariableIsSet("ZEV_KILLS") ? qEnvironmentVariableIntValue("ZEV_KILLS") : 20;
+    const unsigned seed = qEnvironmentVariableIsSet("ZEV_KILL_SEED")
+                              ? qEnvironmentVariableIntValue("ZEV_KILL_SEED")
+                              : std::random_device{}();
     std::mt19937 random(seed);
     SCOPED_TRACE("ZEV_KILL_SEED=" + std::to_string(seed));
 
@@ -128,7 +130,8 @@ TEST(KillTest, KilledSavesLeaveTheOldOrTheNewFile) {
         child.waitForFinished();
 
         // Right after the kill.
-        ASSERT_TRUE(versions.contains(ReadBytes(path))) << "the mission holds neither the old nor the new text";
+        ASSERT_TRUE(versions.contains(ReadBytes(path)))
+            << "the mission holds neither the old nor the new text";
         bool caught = false;
         for (const QString& name : SavedMissionKit::Files(root + "/missions")) {
             if (name == "a.mis") continue;
@@ -168,7 +171,8 @@ TEST(KillTest, KilledSavesLeaveTheOldOrTheNewFile) {
         ASSERT_TRUE(UpdateChanges(state, context)) << prompts.Texts().join(" | ").toStdString();
         ASSERT_EQ(ReadBytes(path), expected);
         EXPECT_EQ(SavedMissionKit::Files(root + "/missions"), QStringList{"a.mis"});
-        for (const QString& name : SavedMissionKit::Files(paths.DataFolder)) EXPECT_EQ(name, "Error.txt");
+        for (const QString& name : SavedMissionKit::Files(paths.DataFolder))
+            EXPECT_EQ(name, "Error.txt");
         for (const QString& name : SavedMissionKit::Files(paths.BackupFolder()))
             EXPECT_FALSE(IsAtomicTemporaryName(name)) << name.toStdString();
         if (HasFailure()) break;

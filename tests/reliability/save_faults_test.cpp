@@ -42,7 +42,11 @@ TEST(SaveFaults, EveryFailingWriteLeavesTheMissionAndNamesTheReason) {
         failures.append({file, -1, ENOSPC});
     }
     for (const Failure& f : failures) {
-        SCOPED_TRACE(QString("%1 at point %2, %3").arg(f.file).arg(f.point).arg(ErrnoText(f.code)).toStdString());
+        SCOPED_TRACE(QString("%1 at point %2, %3")
+                         .arg(f.file)
+                         .arg(f.point)
+                         .arg(ErrnoText(f.code))
+                         .toStdString());
         SavedMissionKit kit(Fixture());
         kit.Edit("3");
         const QByteArray expected = kit.Expected();
@@ -50,12 +54,13 @@ TEST(SaveFaults, EveryFailingWriteLeavesTheMissionAndNamesTheReason) {
         const QString file = f.file;
         faults.Target = file == "mission" ? kit.path
                         : file == "temp"  ? kit.env.paths.TempCopyPath()
-                                          : QDir(kit.env.paths.BackupFolder()).filePath("a.mis.bak");
+                                         : QDir(kit.env.paths.BackupFolder()).filePath("a.mis.bak");
         if (f.point < 0) {
             faults.CreateError = f.code;
             faults.InPlaceError = f.code;  // and no way to write the mission in place either
         } else {
-            faults.FailAfter = BytesBefore(f.point, file == "mission" ? expected.size() : kit.original.size());
+            faults.FailAfter =
+                BytesBefore(f.point, file == "mission" ? expected.size() : kit.original.size());
             faults.WriteError = f.code;
         }
         SaveContext context = kit.Context(true, &faults);
@@ -67,7 +72,8 @@ TEST(SaveFaults, EveryFailingWriteLeavesTheMissionAndNamesTheReason) {
         EXPECT_FALSE(kit.DataFolder().contains("$$$TEMP"));
         // A backup is complete or absent, never a part under a backup name.
         for (const QString& name : kit.Backups())
-            EXPECT_EQ(ReadBytes(QDir(kit.env.paths.BackupFolder()).filePath(name)), kit.original) << name.toStdString();
+            EXPECT_EQ(ReadBytes(QDir(kit.env.paths.BackupFolder()).filePath(name)), kit.original)
+                << name.toStdString();
 
         context.Faults = nullptr;
         EXPECT_TRUE(UpdateChanges(kit.state, context));
@@ -88,10 +94,13 @@ TEST(SaveFaults, FolderWithoutRoomForANewFileIsSavedInPlace) {
         EXPECT_TRUE(UpdateChanges(kit.state, context));
         EXPECT_EQ(ReadBytes(kit.path), kit.Expected());
         EXPECT_TRUE(kit.env.prompts.Texts().isEmpty());
-        EXPECT_TRUE(kit.Log().contains("Saved in place after the backup copy was flushed")) << kit.Log().toStdString();
+        EXPECT_TRUE(kit.Log().contains("Saved in place after the backup copy was flushed"))
+            << kit.Log().toStdString();
         EXPECT_TRUE(kit.Log().contains(ErrnoText(EACCES)));
         EXPECT_FALSE(kit.DataFolder().contains("$$$TEMP"));
-        if (backupOn) EXPECT_EQ(ReadBytes(QDir(kit.env.paths.BackupFolder()).filePath("a.mis.bak")), kit.original);
+        if (backupOn)
+            EXPECT_EQ(ReadBytes(QDir(kit.env.paths.BackupFolder()).filePath("a.mis.bak")),
+                      kit.original);
     }
 }
 
@@ -102,7 +111,9 @@ TEST(SaveFaults, RefusedMissionWritesNameTheReason) {
         int code;
     } cases[] = {
         // In place, failing part-way: the old bytes are put back.
-        {"in place, disk full", {.CreateError = EACCES, .FailAfter = 100, .WriteError = ENOSPC}, ENOSPC},
+        {"in place, disk full",
+         {.CreateError = EACCES, .FailAfter = 100, .WriteError = ENOSPC},
+         ENOSPC},
         {"read-only file system", {.CreateError = EROFS}, EROFS},
         {"replace refused", {.RenameError = EBUSY}, EBUSY},
     };

@@ -1,8 +1,9 @@
 // Which file a save writes and what it cleans up: the file read whatever its name holds,
 // a link followed to its target and said so, temporary files of killed saves removed.
+#include <unistd.h>
+
 #include <QProcess>
 #include <cerrno>
-#include <unistd.h>
 
 #include "ReliabilityKit.h"
 
@@ -40,8 +41,8 @@ TEST(SavePaths, LinkedMissionIsSavedToItsTargetAndTheUserIsTold) {
     EXPECT_TRUE(QFileInfo(kit.path).isSymLink());
     EXPECT_EQ(ReadBytes(target), kit.Expected());
     ASSERT_EQ(kit.env.prompts.Records().size(), 1);
-    EXPECT_EQ(kit.env.prompts.Records()[0].text,
-              "a.mis is a link: the mission was saved to " + QFileInfo(target).canonicalFilePath() + ".");
+    EXPECT_EQ(kit.env.prompts.Records()[0].text, "a.mis is a link: the mission was saved to " +
+                                                     QFileInfo(target).canonicalFilePath() + ".");
     EXPECT_EQ(kit.env.prompts.Records()[0].icon, MsgIcon::Information);
     EXPECT_EQ(SavedMissionKit::Files(kit.env.Path("elsewhere")), QStringList{"real.mis"});
 }
@@ -55,7 +56,8 @@ TEST(SavePaths, DanglingLinkIsRefusedWithWhereItPoints) {
     SaveContext context = kit.Context(false);
     EXPECT_FALSE(UpdateChanges(kit.state, context));
     ASSERT_EQ(kit.env.prompts.Texts().size(), 1);
-    EXPECT_TRUE(kit.env.prompts.Texts()[0].contains(gone + ", which does not exist")) << kit.env.prompts.Texts()[0].toStdString();
+    EXPECT_TRUE(kit.env.prompts.Texts()[0].contains(gone + ", which does not exist"))
+        << kit.env.prompts.Texts()[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
@@ -63,16 +65,19 @@ TEST(SavePaths, TemporaryFilesOfKilledSavesAreRemovedByTheNextSave) {
     SavedMissionKit kit(Fixture());
     const QString dead = QString::number(EndedProcessId());
     const QString alive = QString::number(::getppid());
-    const QStringList stale{"missions/a.mis.zev-tmp." + dead + ".Ab12Cd", "app/$$$TEMP.zev-tmp." + dead + ".zzzzzz",
+    const QStringList stale{"missions/a.mis.zev-tmp." + dead + ".Ab12Cd",
+                            "app/$$$TEMP.zev-tmp." + dead + ".zzzzzz",
                             "app/ZEV Backup/a.mis.bak.zev-tmp." + dead + ".q1w2e3"};
     for (const QString& file : stale) kit.env.WriteFile(file, "part of a file");
-    const QString othersWrite = kit.env.WriteFile("missions/b.mis.zev-tmp." + alive + ".AAAAAA", "being written");
+    const QString othersWrite =
+        kit.env.WriteFile("missions/b.mis.zev-tmp." + alive + ".AAAAAA", "being written");
     const QString lookalike = kit.env.WriteFile("missions/a.mis.zev-tmp.notes", "the user's");
     kit.env.WriteFile("app/$$$TEMP", "an old copy");
     kit.Edit("3");
     SaveContext context = kit.Context(true);
     ASSERT_TRUE(UpdateChanges(kit.state, context)) << kit.Log().toStdString();
-    for (const QString& file : stale) EXPECT_FALSE(QFileInfo::exists(kit.env.Path(file))) << file.toStdString();
+    for (const QString& file : stale)
+        EXPECT_FALSE(QFileInfo::exists(kit.env.Path(file))) << file.toStdString();
     EXPECT_TRUE(QFileInfo::exists(othersWrite));
     EXPECT_TRUE(QFileInfo::exists(lookalike));
     EXPECT_FALSE(kit.DataFolder().contains("$$$TEMP"));

@@ -1,12 +1,13 @@
 // The file association: the emulated HKEY_CLASSES_ROOT keys and the desktop entry with
 // its MIME package, written and removed together.
+#include "services/Associations.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "DesktopToolsKit.h"
 #include "TestKit.h"
-#include "services/Associations.h"
 #include "services/DesktopEntry.h"
 
 namespace {
@@ -52,7 +53,8 @@ TEST_F(AssocFixture, RegisterWritesTheSixKeysAndBothDesktopFiles) {
     const QString entry = QString::fromUtf8(ReadBytes(DesktopEntryPath(dataHome)));
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n"));
     EXPECT_TRUE(entry.contains("\nExec=\"" + program + "\" %f\n")) << entry.toStdString();
-    EXPECT_TRUE(entry.contains("\nMimeType=application/x-zev-mission;application/x-zev-briefing;\n"));
+    EXPECT_TRUE(
+        entry.contains("\nMimeType=application/x-zev-mission;application/x-zev-briefing;\n"));
     const QString mime = QString::fromUtf8(ReadBytes(MimePackagePath(dataHome)));
     EXPECT_TRUE(mime.contains("<glob pattern=\"*.mis\"/>"));
     EXPECT_TRUE(mime.contains("<glob pattern=\"*.properties\" weight=\"10\"/>"));
@@ -66,8 +68,8 @@ TEST_F(AssocFixture, RemoveTakesEverythingOutAgain) {
     tools.runs.clear();
     RemoveAssociations(assoc);
 
-    for (const char* key : {".mis", ".properties", "ZEV.mis", "ZEV.properties",
-                            "ZEV.mis\\shell\\open\\command"})
+    for (const char* key :
+         {".mis", ".properties", "ZEV.mis", "ZEV.properties", "ZEV.mis\\shell\\open\\command"})
         EXPECT_EQ(Default(env, key), "") << key;
     EXPECT_FALSE(env.store.KeyExists(RootKey::ClassesRoot, "ZEV.mis"));
     EXPECT_FALSE(env.store.KeyExists(RootKey::ClassesRoot, "ZEV.properties"));
@@ -85,14 +87,15 @@ TEST_F(AssocFixture, RemoveLeavesAnotherProgramsExtensionEntry) {
 
     EXPECT_EQ(Default(env, ".properties"), "JavaProperties");
     EXPECT_EQ(Default(env, ".mis"), "");
-    EXPECT_EQ(env.store.Read(RootKey::ClassesRoot, ".mis", "Content Type").toString(), "text/plain");
+    EXPECT_EQ(env.store.Read(RootKey::ClassesRoot, ".mis", "Content Type").toString(),
+              "text/plain");
 }
 
 // Another program's ".properties" (or ".mis") is never taken, and removing the association
 // leaves every extension as it was before; the desktop side claims only our own types.
 TEST_F(AssocFixture, OtherProgramsTypesAreNeverTakenAndRemovalRestores) {
     struct Row {
-        QString mis, properties;  // before
+        QString mis, properties;            // before
         QString misAfter, propertiesAfter;  // while associated
     };
     const QList<Row> rows = {
@@ -126,7 +129,8 @@ TEST_F(AssocFixture, DesktopFileThatCannotBeWrittenIsLoggedAndTheKeysStillWritte
     RegisterAssociations(assoc);
 
     EXPECT_TRUE(IsAssociated(env.settings));
-    EXPECT_TRUE(QString::fromLatin1(ReadBytes(env.log.Path())).endsWith("RegisterAssociations\r\n"));
+    EXPECT_TRUE(
+        QString::fromLatin1(ReadBytes(env.log.Path())).endsWith("RegisterAssociations\r\n"));
     ExpectNotifiedOnce();
 }
 

@@ -17,7 +17,8 @@ TEST(DialogServices, CancelGivesNoChoice) {
 
     EXPECT_EQ(dialogs.OpenFileDialog("Plane Skins", "Skins (*.bmp)|*.bmp", "SkinDirTemp"), "");
     QStringList files{"left over"};
-    dialogs.OpenFilesDialog(files, "Select files to copy", "Mission Files(*.mis)|*.mis", "CopyToDir");
+    dialogs.OpenFilesDialog(files, "Select files to copy", "Mission Files(*.mis)|*.mis",
+                            "CopyToDir");
     EXPECT_TRUE(files.isEmpty());
     EXPECT_EQ(dialogs.SaveFileDialog("SaveAs", "/m/a.mis", "Mission Files |*.mis", "/m"), "");
     EXPECT_EQ(dialogs.ColorDialog(0x8000000Fu), 0x8000000Fu);
@@ -61,12 +62,14 @@ TEST(DialogServices, OpenFilesStoresTheFolderOfTheSelection) {
     QStringList files;
 
     dialogs.QueuePath("/in/one.mis");
-    dialogs.OpenFilesDialog(files, "Select files to copy", "Mission Files(*.mis)|*.mis", "CopyToDir");
+    dialogs.OpenFilesDialog(files, "Select files to copy", "Mission Files(*.mis)|*.mis",
+                            "CopyToDir");
     EXPECT_EQ(files, QStringList{"/in/one.mis"});
     EXPECT_EQ(env.settings.Get("CopyToDir"), "/in/");  // one file: with a separator
 
     dialogs.QueuePaths({"/two/b.mis", "/two/a.mis"});
-    dialogs.OpenFilesDialog(files, "Select files to copy", "Mission Files(*.mis)|*.mis", "CopyToDir");
+    dialogs.OpenFilesDialog(files, "Select files to copy", "Mission Files(*.mis)|*.mis",
+                            "CopyToDir");
     EXPECT_EQ(files, (QStringList{"/two/b.mis", "/two/a.mis"}));  // in the dialog's order
     EXPECT_EQ(dialogs.Calls().at(1).ShownFolder, "/in/");
     EXPECT_EQ(env.settings.Get("CopyToDir"), "/two");  // several: as the dialog gives it
@@ -76,7 +79,8 @@ TEST(DialogServices, SaveFileAndFolderDefaults) {
     TestEnv env;
     ScriptedDialogs dialogs(env.settings);
     dialogs.QueuePath("/m/new.mis");
-    EXPECT_EQ(dialogs.SaveFileDialog("SaveAs", "/m/a.mis", "Mission Files |*.mis", ""), "/m/new.mis");
+    EXPECT_EQ(dialogs.SaveFileDialog("SaveAs", "/m/a.mis", "Mission Files |*.mis", ""),
+              "/m/new.mis");
     const DialogCall& save = dialogs.Calls().at(0);
     EXPECT_EQ(save.Service, "SaveFileDialog");
     EXPECT_EQ(save.DefaultName, "/m/a.mis");
@@ -118,7 +122,8 @@ TEST(DialogFilter, TranslatesToQtFormWithoutLetterCase) {
         {"", {}},
         {"No pattern", {}},
     };
-    for (const auto& [filter, expected] : cases) EXPECT_EQ(QtNameFilters(filter), expected) << filter;
+    for (const auto& [filter, expected] : cases)
+        EXPECT_EQ(QtNameFilters(filter), expected) << filter;
 }
 
 TEST(DialogFilter, PatternsMatchAnyLetterCase) {

@@ -19,7 +19,8 @@ TEST(GetFileList, PatternExclusionsAndAppending) {
     };
     for (const Case& c : cases) {
         QStringList files;
-        EXPECT_EQ(GetFileList(files, env.Path("m"), "*.mis", true, c.exclude), c.expected.size() - 1);
+        EXPECT_EQ(GetFileList(files, env.Path("m"), "*.mis", true, c.exclude),
+                  c.expected.size() - 1);
         EXPECT_EQ(files, c.expected) << c.exclude.toStdString();
     }
     QStringList files{"kept"};
@@ -59,8 +60,8 @@ TEST(Numbers, ValAndIsNumeric) {
         double val;
         bool numeric;
     } cases[] = {{"12.5", 12.5, true}, {" 1000.0 x", 1000, false}, {"abc", 0, false},
-                 {"", 0, false},      {"-3", -3, true},           {".5", 0.5, true},
-                 {"1e3", 1000, true}, {"7,5", 7, false}};
+                 {"", 0, false},       {"-3", -3, true},           {".5", 0.5, true},
+                 {"1e3", 1000, true},  {"7,5", 7, false}};
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(Val(c.text), c.val) << c.text.toStdString();
         EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text.toStdString();

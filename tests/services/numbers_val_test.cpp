@@ -13,19 +13,33 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // The leading number of a text, read the same under a user locale with a decimal comma.
 TEST(Val, LeadingNumberEdgesUnderAnyLocale) {
     LocaleGuard guard("de_DE");
-    const struct { QString text; double val; bool numeric; } cases[] = {
-        {"  \t143262.34 ", 143262.34, true}, {"+5", 5, true},        {"-.5", -0.5, true},
-        {"1.", 1, true},                      {"1e", 1, false},       {"2E+2x", 200, false},
-        {"1e+", 1, false},                    {"12.5.3", 12.5, false}, {"- 5", 0, false},
-        {"&1", 0, false},                     {"1,5", 1, false},       {"0x1A", 0, false},
+    const struct {
+        QString text;
+        double val;
+        bool numeric;
+    } cases[] = {
+        {"  \t143262.34 ", 143262.34, true},
+        {"+5", 5, true},
+        {"-.5", -0.5, true},
+        {"1.", 1, true},
+        {"1e", 1, false},
+        {"2E+2x", 200, false},
+        {"1e+", 1, false},
+        {"12.5.3", 12.5, false},
+        {"- 5", 0, false},
+        {"&1", 0, false},
+        {"1,5", 1, false},
+        {"0x1A", 0, false},
         // Digits of other scripts are no digits here.
         {QString::fromUtf8("\u0661\u0662"), 0, false},
         {QString::fromUtf8("7\u0663"), 7, false},
         // Longer than any short buffer.
         {QString(70, u'0') + "42.5", 42.5, true},
         {"1" + QString(400, u'0'), kInf, true},
-        {"1e999", kInf, true},                {"-1e999", -kInf, true},
-        {"1e-999", 0, true},                  {"0.0001e-400", 0, true},
+        {"1e999", kInf, true},
+        {"-1e999", -kInf, true},
+        {"1e-999", 0, true},
+        {"0.0001e-400", 0, true},
         {"1.7976931348623157e308", 1.7976931348623157e308, true},
     };
     for (const auto& c : cases) {
@@ -38,7 +52,12 @@ TEST(Val, LeadingNumberEdgesUnderAnyLocale) {
 
 TEST(Val, WholePartStaysInRange) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const struct { double value; int asInt; qint64 asInt64; quint32 asUnsigned; } cases[] = {
+    const struct {
+        double value;
+        int asInt;
+        qint64 asInt64;
+        quint32 asUnsigned;
+    } cases[] = {
         {2.9, 2, 2, 2},
         {-2.9, -2, -2, 0},
         {nan, 0, 0, 0},

@@ -1,8 +1,9 @@
+#include "services/Units.h"
+
 #include <gtest/gtest.h>
 
 #include "LocaleKit.h"
 #include "services/Clock.h"
-#include "services/Units.h"
 
 namespace {
 // Every conversion table runs under a point and a decimal-comma locale: the results
@@ -32,10 +33,10 @@ TEST_P(UnderLocale, UnitConversions) {
         {MetersToFeet, "MetersToFeet", "-100", "-328"},
         {KmToMiles, "KmToMiles", "0", "0"},
         // Exactly halfway: to the even neighbour.
-        {FeetToMeters, "FeetToMeters", "625", "190"},     // 190.5
-        {FeetToMeters, "FeetToMeters", "1875", "572"},    // 571.5
-        {MilesToKm, "MilesToKm", "3906.25", "6286"},      // 6286.5
-        {MilesToKm, "MilesToKm", "11718.75", "18860"},    // 18859.5
+        {FeetToMeters, "FeetToMeters", "625", "190"},   // 190.5
+        {FeetToMeters, "FeetToMeters", "1875", "572"},  // 571.5
+        {MilesToKm, "MilesToKm", "3906.25", "6286"},    // 6286.5
+        {MilesToKm, "MilesToKm", "11718.75", "18860"},  // 18859.5
         // No number: an empty text.
         {MetersToFeet, "MetersToFeet", "", ""},
         {MetersToFeet, "MetersToFeet", "abc", ""},
@@ -49,10 +50,10 @@ TEST_P(UnderLocale, UnitConversions) {
 
 TEST_P(UnderLocale, HoursToClock) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12.5", "12:30"}, {"6.25", "6:15"},  {"23.999", "24:00"}, {"7", "7:00"},
-        {"0.999", "1:00"}, {"12.75", "12:45"}, {"12.99", "12:59"}, {"0", "0:00"},
+        {"12.5", "12:30"},   {"6.25", "6:15"},   {"23.999", "24:00"}, {"7", "7:00"},
+        {"0.999", "1:00"},   {"12.75", "12:45"}, {"12.99", "12:59"},  {"0", "0:00"},
         {"12.125", "12:08"},  // "#0.00" rounds half up: 12.13
-        {"", "12:00"},     {"abc", "12:00"},  {"12,5", "12:00"},
+        {"", "12:00"},       {"abc", "12:00"},   {"12,5", "12:00"},
     };
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(HoursToClock(input), expected) << "HoursToClock(\"" << input << "\")";
@@ -60,9 +61,9 @@ TEST_P(UnderLocale, HoursToClock) {
 
 TEST_P(UnderLocale, ClockToHours) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12.30", "12.5"},     {"12.00", "12.0"}, {"6.15", "6.25"}, {"12.59", "12.98334"},
-        {"0.45", "0.75"},      {"05.05", "05.08333"}, {"23.59", "23.98334"},
-        {"12", ""},            {"", ""},          {"12.ab", ""},
+        {"12.30", "12.5"}, {"12.00", "12.0"},     {"6.15", "6.25"},      {"12.59", "12.98334"},
+        {"0.45", "0.75"},  {"05.05", "05.08333"}, {"23.59", "23.98334"}, {"12", ""},
+        {"", ""},          {"12.ab", ""},
     };
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(ClockToHours(input), expected) << "ClockToHours(\"" << input << "\")";
@@ -72,7 +73,8 @@ TEST_P(UnderLocale, ClockRoundTripKeepsWholeMinutes) {
     for (int h = 0; h < 24; h += 5)
         for (int m = 0; m < 60; ++m) {
             const QString clock = QString("%1.%2").arg(h).arg(m, 2, 10, QChar('0'));
-            EXPECT_EQ(HoursToClock(ClockToHours(clock)), QString("%1:%2").arg(h).arg(m, 2, 10, QChar('0')));
+            EXPECT_EQ(HoursToClock(ClockToHours(clock)),
+                      QString("%1:%2").arg(h).arg(m, 2, 10, QChar('0')));
         }
 }
 

@@ -16,7 +16,8 @@ void SetForeRef(QWidget* w, quint32 ref) {
     const QColor c = ColorFromRef(ref);
     // A disabled control keeps the style's grey text.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             p.setColor(group, role, c);
     w->setPalette(p);
 }

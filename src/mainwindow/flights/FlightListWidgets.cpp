@@ -30,9 +30,10 @@ FlightListWidgets BuildFlightList(QWidget* parent) {
     // The flight pop-up: a menu of its own, never in a menu bar.
     w.mnuAircraft = new QMenu("Hello", parent);
     w.mnuAircraft->setObjectName("mnuAircraft");
-    const char* captions[] = {"Change Aircraft", "Change Flight Skin", "Markings On", "",
-                              "Create Duplicate Groups", "Remove Selected Flight",
-                              "Edit Waypoints", "", "Copy Selected to Clipboard"};
+    const char* captions[] = {
+        "Change Aircraft",           "Change Flight Skin",     "Markings On",    "",
+        "Create Duplicate Groups",   "Remove Selected Flight", "Edit Waypoints", "",
+        "Copy Selected to Clipboard"};
     for (int i = 0; i < 9; ++i) {
         QAction* a = nullptr;
         if (i == 1) {

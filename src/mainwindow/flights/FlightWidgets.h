@@ -3,8 +3,8 @@
 // once by FlightsPane and owned by Qt's parent chain. Control arrays are named
 // "<name>_<index>" (cboSL_0 .. cboSL_3); single controls carry their plain names.
 #include <QList>
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 #include <array>
 
 class QAction;
@@ -23,16 +23,24 @@ class UpDown;
 // The flight pop-up's items by their index in FlightListWidgets::mnuAC (objectNames
 // mnuAC_0 ... mnuAC_8).
 enum FlightPopItem {
-    kChangeAircraft, kFlightSkin, kMarkings, kPopSep1, kDuplicate, kRemove, kEditWaypoints, kPopSep2, kCopyToClipboard
+    kChangeAircraft,
+    kFlightSkin,
+    kMarkings,
+    kPopSep1,
+    kDuplicate,
+    kRemove,
+    kEditWaypoints,
+    kPopSep2,
+    kCopyToClipboard
 };
 
 struct FlightListWidgets {
     QGroupBox* fraGroup = nullptr;
     QTreeWidget* lstPlanes = nullptr;
-    QMenu* mnuAircraft = nullptr;   // the flight pop-up
-    QList<QAction*> mnuAC;          // its nine items, separators included
-    QMenu* skinMenu = nullptr;      // "Change Flight Skin"
-    QList<QAction*> mnuSkin;        // element 0 always exists
+    QMenu* mnuAircraft = nullptr;  // the flight pop-up
+    QList<QAction*> mnuAC;         // its nine items, separators included
+    QMenu* skinMenu = nullptr;     // "Change Flight Skin"
+    QList<QAction*> mnuSkin;       // element 0 always exists
 };
 
 struct FlightPanelWidgets {

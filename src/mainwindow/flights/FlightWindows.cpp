@@ -10,20 +10,22 @@
 // cancel.
 FlightWindows RealFlightWindows(AppContext& ctx, QWidget* parent) {
     FlightWindows w;
-    w.ChooseAircraft = [&ctx, parent](const QString& plane, const QString& army, const QString& squadron) {
+    w.ChooseAircraft = [&ctx, parent](const QString& plane, const QString& army,
+                                      const QString& squadron) {
         frmChgAC chooser(ctx, parent);
         chooser.SetPlane(plane);
         chooser.SetArmy(army);
         chooser.SetSquadron(squadron);
         chooser.exec();
-        return AircraftChoice{chooser.SelPlane(), chooser.SelSquad(), chooser.SelSide(), chooser.ChangedPlane()};
+        return AircraftChoice{chooser.SelPlane(), chooser.SelSquad(), chooser.SelSide(),
+                              chooser.ChangedPlane()};
     };
     w.DuplicateDialog = [&ctx, parent](const QString& aircraftType) {
         frmWPEdit dialog(ctx, parent);
         dialog.SetAirCraftType(aircraftType);
         dialog.exec();
-        return DuplicateChoice{dialog.frmCancel(), dialog.ACNumber(), dialog.Altitude(), dialog.Distance(),
-                               dialog.Speed()};
+        return DuplicateChoice{dialog.frmCancel(), dialog.ACNumber(), dialog.Altitude(),
+                               dialog.Distance(), dialog.Speed()};
     };
     // The waypoint editor has no owner, and no Cancel: what it shows at the end is kept.
     w.EditWaypoints = [&ctx] {

@@ -22,7 +22,8 @@ struct DuplicateChoice {
 
 struct FlightWindows {
     // The aircraft and squadron chooser, preset with the flight's class, side and wing.
-    std::function<AircraftChoice(const QString& plane, const QString& army, const QString& squadron)>
+    std::function<AircraftChoice(const QString& plane, const QString& army,
+                                 const QString& squadron)>
         ChooseAircraft;
     // The duplicate-flight dialog for the aircraft's display name.
     std::function<DuplicateChoice(const QString& aircraftType)> DuplicateDialog;

@@ -1,26 +1,25 @@
 #include "mainwindow/flights/FlightsPane.h"
-#include "services/AppInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QFileInfo>
-#include <QHeaderView>
-
-#include "services/Numbers.h"
 
 #include "app/AppContext.h"
-#include "widgets/UpDown.h"
 #include "platform/Prompts.h"
+#include "services/AppInfo.h"
+#include "services/Numbers.h"
 #include "services/gui/BlockedSignals.h"
 #include "services/gui/DropDownWidth.h"
+#include "widgets/UpDown.h"
 
 FlightsPane::FlightsPane(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("flightsPane");
@@ -44,9 +43,12 @@ FlightsPane::FlightsPane(AppContext& ctx, QWidget* parent) : QWidget(parent), ct
     box->addWidget(list_.fraGroup, 1);
     box->addWidget(fraFlight_, 0);
 
-    connect(list_.lstPlanes, &QTreeWidget::itemSelectionChanged, this, &FlightsPane::OnSelectionChanged);
-    connect(list_.lstPlanes->header(), &QHeaderView::sectionClicked, this, &FlightsPane::OnHeaderClicked);
-    connect(list_.lstPlanes, &QTreeWidget::customContextMenuRequested, this, &FlightsPane::OnContextMenu);
+    connect(list_.lstPlanes, &QTreeWidget::itemSelectionChanged, this,
+            &FlightsPane::OnSelectionChanged);
+    connect(list_.lstPlanes->header(), &QHeaderView::sectionClicked, this,
+            &FlightsPane::OnHeaderClicked);
+    connect(list_.lstPlanes, &QTreeWidget::customContextMenuRequested, this,
+            &FlightsPane::OnContextMenu);
     WireFlightPanel();
     WirePlaneFrames();
     WirePopup();
@@ -148,13 +150,15 @@ const MissionRecord* FlightsPane::CurMissionRecord() const { return ctx_.documen
 
 const FlightRecord* FlightsPane::Flight(int index) const { return ctx_.document.Flight(index); }
 
-const FlightRecord* FlightsPane::SnapshotFlight() const { return ctx_.document.BaselineFlight(curFlight()); }
+const FlightRecord* FlightsPane::SnapshotFlight() const {
+    return ctx_.document.BaselineFlight(curFlight());
+}
 
 int FlightsPane::curFlight() const { return ctx_.document.CurFlight(); }
 
 QList<QObject*> FlightsPane::PanelControls() const {
     return {panel_.cboPlanes, panel_.cboSkill, panel_.cboWeap, panel_.txtFuel, panel_.udFuel,
-            panel_.txtDStart, panel_.udDStart, panel_.chkAI,    panel_.chkPara};
+            panel_.txtDStart, panel_.udDStart, panel_.chkAI,   panel_.chkPara};
 }
 
 QList<QObject*> FlightsPane::FrameControls(int frame) const {
@@ -196,4 +200,3 @@ void FlightsPane::ShowPlayerClearedMessage() {
         "Player select was clear because of the plane change\ndon't forget to reset it.",
         MsgButtons::OK, MsgIcon::Information, kAppTitle);
 }
-

@@ -4,11 +4,11 @@
 // mission and ClearAll for a folder without missions. The pane reads the missions
 // through AppContext::document and changes them only through its operations (the
 // window's "Update" follows the document); it fills its controls with their signals
-// blocked. playerStatusChanged() carries the text of the status bar's second panel. The pop-up commands and the plane image labels open the
-// secondary windows through FlightWindows (the program's own unless a test replaces
-// them) and copy imported skins into the game's skin folder. Nothing here throws:
-// failures are logged through ErrorLog::LogError under the procedure's name and the
-// procedure returns.
+// blocked. playerStatusChanged() carries the text of the status bar's second panel. The pop-up
+// commands and the plane image labels open the secondary windows through FlightWindows (the
+// program's own unless a test replaces them) and copy imported skins into the game's skin folder.
+// Nothing here throws: failures are logged through ErrorLog::LogError under the procedure's name
+// and the procedure returns.
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -178,7 +178,7 @@ private:
     SelectionMode selectionMode_ = SelectionMode::None;
     QString weapTag_;
     QString playerStatus_;
-    bool filling_ = false;                 // the list is being filled by code
+    bool filling_ = false;  // the list is being filled by code
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     int sortColumn_ = 3;
 };

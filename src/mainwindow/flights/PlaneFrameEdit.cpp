@@ -23,11 +23,16 @@ QString FileValue(const QString& text) {
 void FlightsPane::WirePlaneFrames() {
     for (int i = 0; i < 4; ++i) {
         PlaneFrameWidgets& w = frames_[i];
-        connect(w.cboAPSkin, &QComboBox::currentIndexChanged, this, [this, i] { OnFileListChosen(i, 0, false); });
-        connect(w.cboPSkin, &QComboBox::currentIndexChanged, this, [this, i] { OnFileListChosen(i, 1, false); });
-        connect(w.cboPNoseArt, &QComboBox::currentIndexChanged, this, [this, i] { OnFileListChosen(i, 2, false); });
-        connect(w.cboPNoseArt, &QComboBox::editTextChanged, this, [this, i] { OnFileListChosen(i, 2, true); });
-        connect(w.cboSL, &QComboBox::currentIndexChanged, this, [this, i] { OnSlotSkillChosen(i); });
+        connect(w.cboAPSkin, &QComboBox::currentIndexChanged, this,
+                [this, i] { OnFileListChosen(i, 0, false); });
+        connect(w.cboPSkin, &QComboBox::currentIndexChanged, this,
+                [this, i] { OnFileListChosen(i, 1, false); });
+        connect(w.cboPNoseArt, &QComboBox::currentIndexChanged, this,
+                [this, i] { OnFileListChosen(i, 2, false); });
+        connect(w.cboPNoseArt, &QComboBox::editTextChanged, this,
+                [this, i] { OnFileListChosen(i, 2, true); });
+        connect(w.cboSL, &QComboBox::currentIndexChanged, this,
+                [this, i] { OnSlotSkillChosen(i); });
         connect(w.chkMark, &QCheckBox::toggled, this, [this, i] { OnMarkToggled(i); });
         connect(w.chkPlayer, &QCheckBox::toggled, this, [this, i] { OnPlayerToggled(i); });
     }
@@ -53,14 +58,16 @@ void FlightsPane::OnFileListChosen(int frame, int row, bool typed) {
 void FlightsPane::OnSlotSkillChosen(int frame) {
     const int index = frames_[frame].cboSL->currentIndex();
     if (index < 0) return;
-    Document().SetSlotField(curFlight(), frame, MissionDocument::SlotField::Skill, QString::number(index));
+    Document().SetSlotField(curFlight(), frame, MissionDocument::SlotField::Skill,
+                            QString::number(index));
 }
 
 void FlightsPane::OnMarkToggled(int frame) {
     const FlightRecord* f = CurFlightRecord();
     if (!f || frame >= f->Slots.size()) return;
     const bool on = frames_[frame].chkMark->isChecked();
-    Document().SetSlotField(curFlight(), frame, MissionDocument::SlotField::NumberOn, on ? QString() : QString("0"));
+    Document().SetSlotField(curFlight(), frame, MissionDocument::SlotField::NumberOn,
+                            on ? QString() : QString("0"));
     if (frame == 0) list_.mnuAC[kMarkings]->setChecked(on);
     ChkLabels(frame);
 }
@@ -71,7 +78,8 @@ void FlightsPane::OnPlayerToggled(int frame) {
     if (!m || !f) return;
     // Records are read again after an edit: the edit may have moved them.
     const QString player = m->Player, playerNum = m->PlayerNum;
-    if (frames_[frame].chkPlayer->isChecked()) Document().SetPlayer(f->WingName, QString::number(frame));
+    if (frames_[frame].chkPlayer->isChecked())
+        Document().SetPlayer(f->WingName, QString::number(frame));
     bool any = false;
     for (const PlaneFrameWidgets& w : frames_) any |= w.chkPlayer->isChecked();
     if (!any) ClearPlayer();

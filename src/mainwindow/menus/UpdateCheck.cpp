@@ -59,9 +59,9 @@ void CheckForUpdates(Prompts& prompts, Launcher& launcher, const Settings& setti
     const QString version = latest.trimmed();
     if (CompareVersions(version, own) > 0) {
         const QString site = settings.Get("WebSite", kDefaultWebSite);
-        const MsgAnswer answer = prompts.MsgBox(
-            "Version " + version + " is available at " + site + ".\nWould you like to go there now?",
-            MsgButtons::YesNo, MsgIcon::Information, kAppTitle);
+        const MsgAnswer answer = prompts.MsgBox("Version " + version + " is available at " + site +
+                                                    ".\nWould you like to go there now?",
+                                                MsgButtons::YesNo, MsgIcon::Information, kAppTitle);
         if (answer == MsgAnswer::Yes) OpenWithAssociatedProgram(site, launcher, prompts);
         return;
     }

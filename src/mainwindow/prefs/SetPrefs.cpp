@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "app/AppContext.h"
+#include "platform/DesktopTools.h"
 #include "services/Associations.h"
 #include "services/DesktopEntry.h"
-#include "platform/DesktopTools.h"
 #include "services/gui/ApplyColors.h"
 #include "services/reference/PaintSchemes.h"
 #include "windows/frmPrefs/frmPrefs.h"
@@ -26,7 +26,8 @@ void ApplyPrefs(AppContext& ctx, const PrefsHooks& hooks, const frmPrefs& dlg) {
         SystemDesktopTools systemTools;
         const AssociationEnv env{
             settings, ctx.services.log, hooks.tools ? *hooks.tools : systemTools,
-            hooks.programPath.isEmpty() ? QCoreApplication::applicationFilePath() : hooks.programPath,
+            hooks.programPath.isEmpty() ? QCoreApplication::applicationFilePath()
+                                        : hooks.programPath,
             hooks.dataHome.isEmpty() ? UserDataHome() : hooks.dataHome};
         if (dlg.WinAss())
             RegisterAssociations(env);
@@ -56,8 +57,8 @@ void ApplyPrefs(AppContext& ctx, const PrefsHooks& hooks, const frmPrefs& dlg) {
     settings.Save("GamePath", ctx.GamePath);
 
     LoadPilotSkins(ctx.PilotSkinFiles, ctx.GamePath);
-    if (LoadPlaneSkins(ctx.tables, ctx.GamePath, ctx.services.log, ctx.services.prompts, settings) ==
-        LoadResult::EndProgram) {
+    if (LoadPlaneSkins(ctx.tables, ctx.GamePath, ctx.services.log, ctx.services.prompts,
+                       settings) == LoadResult::EndProgram) {
         if (hooks.EndProgram) hooks.EndProgram();
         return;
     }

@@ -22,25 +22,31 @@ bool DesktopLauncher::OpenDocument(const QString& pathOrUrl) {
 }
 
 bool IsTerminalEditor(const QString& program) {
-    static const QStringList known = {"vi",   "vim",  "nvim", "view", "vim.basic", "vim.tiny",
-                                      "nano", "pico", "ed",   "ex",   "joe",       "jed",
-                                      "ne",   "mcedit", "micro", "kak", "hx",      "helix",
-                                      "emacs-nox", "mg", "zile"};
+    static const QStringList known = {
+        "vi",    "vim", "nvim", "view",  "vim.basic", "vim.tiny", "nano",
+        "pico",  "ed",  "ex",   "joe",   "jed",       "ne",       "mcedit",
+        "micro", "kak", "hx",   "helix", "emacs-nox", "mg",       "zile"};
     const QString name = QFileInfo(program).fileName();
     if (known.contains(name)) return true;
     const QString entry =
         QStandardPaths::locate(QStandardPaths::ApplicationsLocation, name + ".desktop");
     if (entry.isEmpty()) return false;
     QSettings desktop(entry, QSettings::IniFormat);
-    return desktop.value("Desktop Entry/Terminal").toString().compare("true", Qt::CaseInsensitive) == 0;
+    return desktop.value("Desktop Entry/Terminal")
+               .toString()
+               .compare("true", Qt::CaseInsensitive) == 0;
 }
 
 namespace {
 // A terminal emulator and the option after which it takes the program to run.
 QStringList TerminalCommand(const FindProgram& find) {
     static const QList<std::pair<const char*, const char*>> terminals = {
-        {"x-terminal-emulator", "-e"}, {"gnome-terminal", "--"}, {"konsole", "-e"},
-        {"xfce4-terminal", "-x"},      {"mate-terminal", "-x"},  {"alacritty", "-e"},
+        {"x-terminal-emulator", "-e"},
+        {"gnome-terminal", "--"},
+        {"konsole", "-e"},
+        {"xfce4-terminal", "-x"},
+        {"mate-terminal", "-x"},
+        {"alacritty", "-e"},
         {"xterm", "-e"}};
     for (const auto& [name, option] : terminals) {
         const QString path = find(name);

@@ -1,13 +1,13 @@
 #include "services/reference/AircraftTable.h"
-#include "services/AppInfo.h"
-
-#include "platform/Prompts.h"
-#include "services/ErrorLog.h"
-#include "services/reference/TableFile.h"
 
 #include <algorithm>
-#include <string_view>
 #include <limits>
+#include <string_view>
+
+#include "platform/Prompts.h"
+#include "services/AppInfo.h"
+#include "services/ErrorLog.h"
+#include "services/reference/TableFile.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ int FindRow(const ReferenceTables& tables, const QString& name, bool displayCase
         const int row = Lowest(keys.classes.value(lower, kNone), display);
         return row == kNone ? -1 : row;
     }
-    const Qt::CaseSensitivity displaySensitivity = displayCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity displaySensitivity =
+        displayCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (qsizetype i = 0; i < tables.AircraftTable.size(); ++i) {
         const AircraftRecord& row = tables.AircraftTable.at(i);
         if (row.ClassName.compare(name, Qt::CaseInsensitive) == 0 ||
@@ -61,14 +62,17 @@ public:
         list << "Default,default";
         const QByteArray needle = key.toUtf8();
         const std::string_view text(joined_.constData(), size_t(joined_.size()));
-        const size_t found = lines_.isEmpty() ? std::string_view::npos
-                                              : text.find(std::string_view(needle.constData(), size_t(needle.size())));
+        const size_t found =
+            lines_.isEmpty()
+                ? std::string_view::npos
+                : text.find(std::string_view(needle.constData(), size_t(needle.size())));
         const qsizetype at = found == std::string_view::npos ? -1 : qsizetype(found);
         if (at < 0) {
             list << "Empty (No Ammo),none";
             return;
         }
-        const int first = int(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
+        const int first =
+            int(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
         const int end = blockEnd_.at(first);
         for (int i = first; i < end; ++i) list << lines_.at(i);
         // A block that runs to the end of the file has no closing entry.
@@ -88,12 +92,12 @@ const AircraftRecord* FindExact(const ReferenceTables& tables, const QString& na
     return row < 0 ? nullptr : &tables.AircraftTable.at(row);
 }
 
-
 QString SkinFolderOfClass(QString className) {
     return className.remove('_').remove('-').remove('.');
 }
 
-AircraftRecord ParseAircraftLine(const QString& line, const QString& army, const WeaponLines& weaponLines) {
+AircraftRecord ParseAircraftLine(const QString& line, const QString& army,
+                                 const WeaponLines& weaponLines) {
     const QStringList col = SplitColumns(line, 7);
     AircraftRecord row;
     row.Flyable = col[0] == "F";

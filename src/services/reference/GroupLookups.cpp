@@ -34,7 +34,8 @@ void BuildRegimentKeys(ReferenceTables& tables) {
     for (int c = 0; c < tables.SquadronTable.size(); ++c) {
         const QList<RegimentRecord>& regiments = tables.SquadronTable.at(c).Regiments;
         for (int r = 0; r < regiments.size(); ++r)
-            AddFirst(keys.codes, regiments.at(r).Code.trimmed().toLower(), std::pair<int, int>(c, r));
+            AddFirst(keys.codes, regiments.at(r).Code.trimmed().toLower(),
+                     std::pair<int, int>(c, r));
     }
     keys.stamp.Take(tables.SquadronTable);
 }
@@ -77,7 +78,8 @@ QString GetColorByGroup(const ReferenceTables& tables, const QString& wingName) 
     const qsizetype last = hit.record ? hit.country : tables.SquadronTable.size() - 1;
     for (qsizetype c = 0; c <= last; ++c) {
         const SquadronCountryRecord& country = tables.SquadronTable.at(c);
-        if (c == hit.country || country.CountryCode.left(wingName.size()).trimmed().toLower() == wing)
+        if (c == hit.country ||
+            country.CountryCode.left(wingName.size()).trimmed().toLower() == wing)
             return country.Army;
     }
     return {};

@@ -1,12 +1,11 @@
 #include "services/reference/PaintSchemes.h"
 
-#include "services/AppInfo.h"
-
 #include <QDir>
 #include <algorithm>
 
 #include "platform/PathGuard.h"
 #include "platform/Prompts.h"
+#include "services/AppInfo.h"
 #include "services/ErrorLog.h"
 #include "services/FileHelpers.h"
 #include "services/Settings.h"

@@ -64,7 +64,8 @@ bool LoadAC(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log) {
 }
 
 bool ChangeAircraftOffered(const ReferenceTables& tables) {
-    return tables.CountriesRead && !tables.AircraftTable.isEmpty() && !tables.SquadronTable.isEmpty();
+    return tables.CountriesRead && !tables.AircraftTable.isEmpty() &&
+           !tables.SquadronTable.isEmpty();
 }
 
 void LoadMaps(ReferenceTables& tables, const AppPaths& paths, ErrorLog& log) {

@@ -15,7 +15,9 @@ public:
         rows_ = rows.constData();
         size_ = rows.size();
     }
-    bool Covers(const QList<Row>& rows) const { return size_ == rows.size() && rows_ == rows.constData(); }
+    bool Covers(const QList<Row>& rows) const {
+        return size_ == rows.size() && rows_ == rows.constData();
+    }
 
 private:
     const Row* rows_ = nullptr;

@@ -1,5 +1,4 @@
 #include "windows/frmBrief/frmBrief.h"
-#include "services/AppInfo.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -10,15 +9,16 @@
 #include <QTextDocument>
 
 #include "app/AppContext.h"
+#include "mission/BriefingFile.h"
 #include "mission/MissionUtilities.h"
 #include "platform/Launcher.h"
 #include "platform/Prompts.h"
+#include "services/AppInfo.h"
 #include "services/FileHelpers.h"
 #include "services/SystemHelpers.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/WindowPlacement.h"
 #include "windows/frmBrief/BriefInserts.h"
-#include "mission/BriefingFile.h"
 
 namespace {
 const QString kTitle = kAppTitle;
@@ -26,7 +26,9 @@ constexpr int kHeight = 500;  // 7500 twips
 constexpr int kWidth = 580;
 
 // A QTextCursor makes a paragraph of every CR as well as of every LF.
-QString ForTextBox(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString ForTextBox(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 // The box's text as typed: toPlainText() would turn no-break spaces into blanks.
 QString BoxText(const QPlainTextEdit* box) { return box->document()->toRawText(); }
@@ -111,15 +113,18 @@ void frmBrief::Apply() {
 QString frmBrief::InsertValue(int index) const {
     const bool labelled = mnuLabel_->isChecked();
     switch (static_cast<BriefInsert>(index)) {
-    case BriefInsert::Map: return LabelledInsert(labels_[0], map_, labelled);
-    case BriefInsert::Weather: return LabelledInsert(labels_[1], weather_, labelled);
-    case BriefInsert::CloudHeight:
-        return LabelledInsert(labels_[2], FormatCloudHeight(clouds_, usMeasurement_), labelled);
-    case BriefInsert::Time: return LabelledInsert(labels_[3], FormatInsertTime(misTime_), labelled);
-    case BriefInsert::AircraftCount: {
-        const MissionRecord* mission = ctx_.document.Current();
-        return mission ? BuildAircraftSummary(*mission, ctx_.tables) : QString();
-    }
+        case BriefInsert::Map:
+            return LabelledInsert(labels_[0], map_, labelled);
+        case BriefInsert::Weather:
+            return LabelledInsert(labels_[1], weather_, labelled);
+        case BriefInsert::CloudHeight:
+            return LabelledInsert(labels_[2], FormatCloudHeight(clouds_, usMeasurement_), labelled);
+        case BriefInsert::Time:
+            return LabelledInsert(labels_[3], FormatInsertTime(misTime_), labelled);
+        case BriefInsert::AircraftCount: {
+            const MissionRecord* mission = ctx_.document.Current();
+            return mission ? BuildAircraftSummary(*mission, ctx_.tables) : QString();
+        }
     }
     return {};
 }

@@ -30,8 +30,8 @@ public:
     // Inputs, set before exec().
     void SetBackups(bool on) { backups_ = on; }
     void SetBriefName(const QString& path) { briefName_ = path; }  // the ".properties" path
-    void SetMisTime(const QString& clock) { misTime_ = clock; }     // "H:MM"
-    void SetClouds(const QString& meters) { clouds_ = meters; }     // whole metres as text
+    void SetMisTime(const QString& clock) { misTime_ = clock; }    // "H:MM"
+    void SetClouds(const QString& meters) { clouds_ = meters; }    // whole metres as text
     void SetMap(const QString& mapName) { map_ = mapName; }
     void SetWeather(const QString& weather) { weather_ = weather; }
 

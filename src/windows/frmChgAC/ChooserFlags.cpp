@@ -8,10 +8,10 @@
 namespace chgac {
 
 const QStringList& ChooserFlagKeys() {
-    static const QStringList keys = {"Finland", "USA",      "None",   "Neutral",   "France", "Germany",
-                                     "Hungary", "Italy",    "RAF",    "IJA",       "IJN",    "USSR",
-                                     "Romanian", "RNZAF",   "NL",     "Poland",    "RN",     "RAAF",
-                                     "Slovakian", "USMC",   "USN",    "USAAF"};
+    static const QStringList keys = {"Finland",   "USA",   "None", "Neutral", "France", "Germany",
+                                     "Hungary",   "Italy", "RAF",  "IJA",     "IJN",    "USSR",
+                                     "Romanian",  "RNZAF", "NL",   "Poland",  "RN",     "RAAF",
+                                     "Slovakian", "USMC",  "USN",  "USAAF"};
     return keys;
 }
 

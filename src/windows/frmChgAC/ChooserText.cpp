@@ -11,7 +11,8 @@ QString PadJoin(const QString& left, const QString& right, int width) {
 }
 
 QString PlaneLine(const ReferenceTables& tables, const AircraftRecord& row) {
-    const QString mark = IsFlyable(tables, row.ClassName) ? QStringLiteral(" F") : QStringLiteral("  ");
+    const QString mark =
+        IsFlyable(tables, row.ClassName) ? QStringLiteral(" F") : QStringLiteral("  ");
     return PadJoin(row.DisplayName + mark, row.Army, kLineWidth);
 }
 

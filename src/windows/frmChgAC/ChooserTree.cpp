@@ -24,8 +24,12 @@ QTreeWidgetItem* MakeNode(const QString& key, const QString& text, const QString
     return node;
 }
 
-QString NodeKey(const QTreeWidgetItem* node) { return node ? node->data(0, kKeyRole).toString() : QString(); }
-QString NodeTag(const QTreeWidgetItem* node) { return node ? node->data(0, kTagRole).toString() : QString(); }
+QString NodeKey(const QTreeWidgetItem* node) {
+    return node ? node->data(0, kKeyRole).toString() : QString();
+}
+QString NodeTag(const QTreeWidgetItem* node) {
+    return node ? node->data(0, kTagRole).toString() : QString();
+}
 bool IsSquadronNode(const QTreeWidgetItem* node) { return node && node->parent(); }
 
 }  // namespace chgac

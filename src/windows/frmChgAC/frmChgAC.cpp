@@ -37,7 +37,8 @@ void frmChgAC::BuildControls() {
     fixed.setFixedPitch(true);
     lstPlanes_->setFont(fixed);
     lstPlanes_->setToolTip("Choose the aircraft from the list");
-    lstPlanes_->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(chgac::kLineWidth + 4, 'M')));
+    lstPlanes_->setMinimumWidth(
+        QFontMetrics(fixed).horizontalAdvance(QString(chgac::kLineWidth + 4, 'M')));
     lstPlanes_->viewport()->installEventFilter(this);
     (new QVBoxLayout(fraPlane_))->addWidget(lstPlanes_);
 
@@ -91,7 +92,8 @@ void frmChgAC::showEvent(QShowEvent* event) {
     // Scroll once the lists have their size, so the preselected rows stand in the middle.
     if (lstPlanes_->currentItem())
         lstPlanes_->scrollToItem(lstPlanes_->currentItem(), QAbstractItemView::PositionAtCenter);
-    if (QTreeWidgetItem* node = SelectedNode()) tview_->scrollToItem(node, QAbstractItemView::PositionAtCenter);
+    if (QTreeWidgetItem* node = SelectedNode())
+        tview_->scrollToItem(node, QAbstractItemView::PositionAtCenter);
 }
 
 void frmChgAC::Load() {

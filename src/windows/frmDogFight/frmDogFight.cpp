@@ -7,15 +7,15 @@
 #include <QTreeWidget>
 
 #include "app/AppContext.h"
-#include "services/AppInfo.h"
+#include "mission/HomeBasePool.h"
 #include "platform/Prompts.h"
+#include "services/AppInfo.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/Colors.h"
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"
 #include "services/reference/SquadronTables.h"
 #include "widgets/ArrowUpDown.h"
-#include "mission/HomeBasePool.h"
 
 using namespace homebases;
 
@@ -75,7 +75,8 @@ void frmDogFight::InitHomeBases() {
     current_ = upd_->Value();
     // A mission with the group but no base line: nothing to edit but Apply and Cancel.
     const bool any = !bases_.isEmpty();
-    for (QWidget* w : QList<QWidget*>{cbo_, slide_, lstAC_[0], lstAC_[1], cmd2_}) w->setEnabled(any);
+    for (QWidget* w : QList<QWidget*>{cbo_, slide_, lstAC_[0], lstAC_[1], cmd2_})
+        w->setEnabled(any);
     ShowHomeBase();
 }
 
@@ -129,7 +130,8 @@ void frmDogFight::MoveSelected(int list, const QString& flag) {
 
 void frmDogFight::AfterMove() {
     ShowHomeBase();
-    if (IsDefaultAircraftSet(ctx_.tables.DogfightTable, PoolRows(0, false))) Base()->AircraftList.clear();
+    if (IsDefaultAircraftSet(ctx_.tables.DogfightTable, PoolRows(0, false)))
+        Base()->AircraftList.clear();
 }
 
 void frmDogFight::OnStep(int value) {
@@ -153,7 +155,8 @@ void frmDogFight::OnSlider(int value) {
 
 void frmDogFight::OnDefault() {
     const MsgAnswer answer = ctx_.services.prompts.MsgBox(
-        "This will set all flyable aircraft to this Home Base.\r\nAre you sure you want to do this?",
+        "This will set all flyable aircraft to this Home Base.\r\nAre you sure you want to do "
+        "this?",
         MsgButtons::YesNo, MsgIcon::Question, kAppTitle);
     BornPlaceRecord* base = Base();
     if (answer != MsgAnswer::Yes || !base) return;

@@ -9,11 +9,11 @@
 
 #include "app/AppContext.h"
 #include "services/Associations.h"
+#include "services/FileHelpers.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/Colors.h"
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"
-#include "services/FileHelpers.h"
 #include "windows/frmPrefs/PrefsChecks.h"
 
 namespace {
@@ -136,9 +136,9 @@ void frmPrefs::cmdChg_Click() {
     Guarded(ctx_, "cmdChg_Click", [this, &close] {
         const QString old = gamePath_;
         DialogService* dialogs = ctx_.services.dialogs;
-        const QString chosen = dialogs ? dialogs->FolderDialog("Please select where IL2 is installed",
-                                                               true, gamePath_)
-                                       : QString();
+        const QString chosen =
+            dialogs ? dialogs->FolderDialog("Please select where IL2 is installed", true, gamePath_)
+                    : QString();
         if (chosen.isEmpty()) {
             gamePath_ = old;
             changed_ = false;

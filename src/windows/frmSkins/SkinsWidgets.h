@@ -23,8 +23,8 @@ struct SkinsWidgets {
     QLabel* lblLink = nullptr;
     QLabel* lblLocate = nullptr;
     QGroupBox* fraInfo = nullptr;
-    QLineEdit* txtSkinner = nullptr;   // txt_0
-    QLineEdit* txtCountry = nullptr;   // txt_1
+    QLineEdit* txtSkinner = nullptr;        // txt_0
+    QLineEdit* txtCountry = nullptr;        // txt_1
     QPlainTextEdit* txtComments = nullptr;  // txt_2
     QGroupBox* fraClear = nullptr;
     QLabel* lblClear = nullptr;

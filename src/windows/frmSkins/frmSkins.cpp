@@ -1,5 +1,4 @@
 #include "windows/frmSkins/frmSkins.h"
-#include "services/AppInfo.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 
 #include "app/AppContext.h"
 #include "platform/Launcher.h"
+#include "services/AppInfo.h"
 #include "services/FileHelpers.h"
 #include "services/SystemHelpers.h"
 #include "services/gui/ApplyColors.h"
@@ -168,8 +168,8 @@ void frmSkins::LinkClicked() {
 
 void frmSkins::LocateClicked() {
     const QString file = ctx_.services.dialogs
-                             ? ctx_.services.dialogs->OpenFileDialog("Locate aircarft image",
-                                                                     "Image jpg|*.jpg", "LastImagePath")
+                             ? ctx_.services.dialogs->OpenFileDialog(
+                                   "Locate aircarft image", "Image jpg|*.jpg", "LastImagePath")
                              : QString();
     if (file.isEmpty())
         ClearPhoto();

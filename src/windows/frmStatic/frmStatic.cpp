@@ -22,7 +22,8 @@ constexpr int kAircraftColumn = 0, kFlyableColumn = 1, kCountryColumn = 2, kSort
 
 // The aircraft and squadron chooser in its stationary mode, inputs set in the order it
 // documents (Plane, Squadron, Army).
-StationaryChoice ShowChgAC(AppContext& ctx, const QString& plane, const QString& squadron, QWidget* parent) {
+StationaryChoice ShowChgAC(AppContext& ctx, const QString& plane, const QString& squadron,
+                           QWidget* parent) {
     frmChgAC chooser(ctx, parent);
     chooser.SetPlane(plane);
     chooser.SetSquadron(squadron);
@@ -75,7 +76,8 @@ void frmStatic::BuildControls() {
     frame->addWidget(lstStatic_);
 
     const char* captions[3] = {"Exit", "Change", "Apply"};
-    const char* tips[3] = {"Close window and Exit", "Choose the aircraft type", "Apply changes and Exit"};
+    const char* tips[3] = {"Close window and Exit", "Choose the aircraft type",
+                           "Apply changes and Exit"};
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         cmd_[i] = new QPushButton(captions[i], this);
@@ -121,8 +123,8 @@ void frmStatic::FillRows() {
     ColorRef colour = 0;
     for (int k = 0; k < records_.size(); ++k) {
         const StationaryRow row = BuildStationaryRow(ctx_.tables, records_[k]);
-        auto* item = new QTreeWidgetItem({row.Aircraft, row.Flyable, row.Country, row.SortByAircraft,
-                                          row.SortByCountry});
+        auto* item = new QTreeWidgetItem(
+            {row.Aircraft, row.Flyable, row.Country, row.SortByAircraft, row.SortByCountry});
         item->setData(0, Qt::UserRole, QString("%1 flt").arg(k));
         item->setTextAlignment(kFlyableColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(kCountryColumn, Qt::AlignCenter);
@@ -152,7 +154,8 @@ void frmStatic::OnChange() {
     if (choice.SelPlane == "Cancel" || choice.SelPlane.isEmpty()) return;
     const QString display = choice.SelPlane.section("     ", 0, 0);
     // No country chosen (or "Default"): the game's own word for no country.
-    UpdateSelected(GetIntPlaneName(ctx_.tables, display), choice.SelSide.isEmpty() ? "null" : choice.SelSide);
+    UpdateSelected(GetIntPlaneName(ctx_.tables, display),
+                   choice.SelSide.isEmpty() ? "null" : choice.SelSide);
     cmd_[2]->setEnabled(true);
 }
 

@@ -15,8 +15,8 @@ const QSize kLargestStart(800, 600);
 }  // namespace
 
 frmView::frmView(AppContext& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ctx_(ctx) {
     setObjectName("frmView");
     setSizeGripEnabled(false);
@@ -63,6 +63,4 @@ void frmView::done(int result) {
     QDialog::done(result);
 }
 
-QString ViewerCaption(const QString& path) {
-    return "ZEV - " + QFileInfo(path).completeBaseName();
-}
+QString ViewerCaption(const QString& path) { return "ZEV - " + QFileInfo(path).completeBaseName(); }

@@ -24,9 +24,10 @@ QString StoredValue(const QString& entered, int column, bool metric) {
 QString RangeProblem(const QString& entered, int column, bool metric) {
     if (column != kColAltitude && column != kColSpeed) return {};
     // The fields' ranges in the unit the user types (feet and mph rounded down).
-    const FieldRange range = column == kColAltitude
-                                 ? (metric ? kAltitudeRange : FieldRange{0, std::floor(kAltitudeRange.High / 0.3048)})
-                                 : (metric ? kSpeedRange : FieldRange{0, std::floor(kSpeedRange.High / 1.609344)});
+    const FieldRange range =
+        column == kColAltitude
+            ? (metric ? kAltitudeRange : FieldRange{0, std::floor(kAltitudeRange.High / 0.3048)})
+            : (metric ? kSpeedRange : FieldRange{0, std::floor(kSpeedRange.High / 1.609344)});
     if (IsNumeric(entered) && FiniteIn(Val(entered), range)) return {};
     return RangeMessage(range, QLatin1String(UnitWord(column, metric)));
 }
@@ -42,10 +43,14 @@ QString ToggledRadioText(const QString& cellText) {
 namespace {
 QString WaypointRecord::*FieldOf(int column) {
     switch (column) {
-    case kColAltitude: return &WaypointRecord::Altitude;
-    case kColSpeed: return &WaypointRecord::Speed;
-    case kColRadio: return &WaypointRecord::RadioFlag;
-    default: return nullptr;
+        case kColAltitude:
+            return &WaypointRecord::Altitude;
+        case kColSpeed:
+            return &WaypointRecord::Speed;
+        case kColRadio:
+            return &WaypointRecord::RadioFlag;
+        default:
+            return nullptr;
     }
 }
 }  // namespace
@@ -69,7 +74,8 @@ bool WriteWaypointField(QList<WaypointRecord>& route, int index, int column, con
 }
 
 QString BulkPromptText(int column, bool metric) {
-    return QStringLiteral("Enter a new numeric value in ") + QLatin1String(UnitWord(column, metric));
+    return QStringLiteral("Enter a new numeric value in ") +
+           QLatin1String(UnitWord(column, metric));
 }
 
 BulkWrite WriteWaypointRange(QList<WaypointRecord>& route, const QList<WaypointRecord>* baseline,

@@ -39,7 +39,7 @@ QString BulkPromptText(int column, bool metric);
 
 // Outcome of writing one value into waypoints first..last.
 struct BulkWrite {
-    bool completed = false;     // false: stopped at failedIndex, earlier writes stay
+    bool completed = false;  // false: stopped at failedIndex, earlier writes stay
     bool differsFromBaseline = false;
     int failedIndex = -1;
 };

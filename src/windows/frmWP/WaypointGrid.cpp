@@ -35,8 +35,10 @@ void WaypointGrid::SetFormatString(const QString& format) {
     for (int c = 0; c < columns.size(); ++c) {
         QString text = columns[c];
         Qt::Alignment align = Qt::AlignLeft;
-        if (text.startsWith('^')) align = Qt::AlignHCenter;
-        else if (text.startsWith('>')) align = Qt::AlignRight;
+        if (text.startsWith('^'))
+            align = Qt::AlignHCenter;
+        else if (text.startsWith('>'))
+            align = Qt::AlignRight;
         if (text.startsWith('^') || text.startsWith('>') || text.startsWith('<')) text.remove(0, 1);
         alignments_ << (align | Qt::AlignVCenter);
         auto* header = new QTableWidgetItem(text.trimmed());
@@ -51,7 +53,8 @@ void WaypointGrid::SetColumnEditable(int column, bool editable) {
     editable_[column - 1] = editable;
     for (int r = 0; r < rowCount(); ++r) {
         if (QTableWidgetItem* cell = item(r, column - 1))
-            cell->setFlags(editable ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
+            cell->setFlags(editable ? cell->flags() | Qt::ItemIsEditable
+                                    : cell->flags() & ~Qt::ItemIsEditable);
     }
 }
 
@@ -131,9 +134,12 @@ void WaypointGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
 void WaypointGrid::mouseReleaseEvent(QMouseEvent* event) {
     QTableWidget::mouseReleaseEvent(event);
     int button = 0;
-    if (event->button() == Qt::LeftButton) button = 1;
-    else if (event->button() == Qt::RightButton) button = 2;
-    else if (event->button() == Qt::MiddleButton) button = 4;
+    if (event->button() == Qt::LeftButton)
+        button = 1;
+    else if (event->button() == Qt::RightButton)
+        button = 2;
+    else if (event->button() == Qt::MiddleButton)
+        button = 4;
     int shift = 0;
     if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
     if (event->modifiers() & Qt::ControlModifier) shift |= 2;

@@ -5,7 +5,8 @@
 
 #include "windows/frmWP/WaypointGrid.h"
 
-WaypointGridDelegate::WaypointGridDelegate(WaypointGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+WaypointGridDelegate::WaypointGridDelegate(WaypointGrid* grid)
+    : QStyledItemDelegate(grid), grid_(grid) {}
 
 QWidget* WaypointGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                             const QModelIndex& index) const {
@@ -23,7 +24,8 @@ QWidget* WaypointGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
     return editor;
 }
 
-void WaypointGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+void WaypointGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
+                                        const QModelIndex& index) const {
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         grid_->EditCommitted(index.row(), index.column(), line->text());
 }

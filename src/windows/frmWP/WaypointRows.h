@@ -52,4 +52,5 @@ std::array<bool, 4> TypeItemsEnabled(int row, int lastRow);
 
 // The waypoint-type keywords of the pop-up's items, in item order.
 inline const std::array<QString, 4> kTypeKeywords = {"TAKEOFF", "NORMFLY", "GATTACK", "LANDING"};
-inline const std::array<QString, 4> kTypeCaptions = {"Take Off", "Normal Fly", "Ground Attack", "Land"};
+inline const std::array<QString, 4> kTypeCaptions = {"Take Off", "Normal Fly", "Ground Attack",
+                                                     "Land"};

@@ -27,7 +27,8 @@ constexpr int kWindowWidth = 720;
 
 QString frmWP::AppTitle() { return QString::fromLatin1(kAppTitle); }
 
-frmWP::frmWP(AppContext& ctx, const FlightRecord* flight, const QList<WaypointRecord>* baseline, QWidget* parent)
+frmWP::frmWP(AppContext& ctx, const FlightRecord* flight, const QList<WaypointRecord>* baseline,
+             QWidget* parent)
     : QDialog(parent), ctx_(ctx) {
     setObjectName("frmWP");
     if (flight) flight_ = *flight;
@@ -58,7 +59,9 @@ void frmWP::BuildControls() {
         opt[i] = new QRadioButton(captions[i], Frame1);
         opt[i]->setObjectName(QString("opt_%1").arg(i));
         units->addWidget(opt[i]);
-        connect(opt[i], &QRadioButton::toggled, this, [this](bool on) { if (on) opt_Click(); });
+        connect(opt[i], &QRadioButton::toggled, this, [this](bool on) {
+            if (on) opt_Click();
+        });
     }
     units->addStretch();
     layout->addWidget(Frame1);
@@ -110,12 +113,15 @@ void frmWP::Load() {
     opt[MetricUnits_ ? 0 : 1]->setChecked(true);
     for (int k = 0; k < 4; ++k) mnuPop1[k]->setData(kTypeKeywords[k]);
     if (const FlightRecord* flight = CurrentFlight())
-        fra->setTitle(FrameCaption(GetPlaneName(ctx_.tables, flight->AircraftClass), flight->WingName));
+        fra->setTitle(
+            FrameCaption(GetPlaneName(ctx_.tables, flight->AircraftClass), flight->WingName));
     FillGrid();
     resize(kWindowWidth, kWindowHeight);
 }
 
-QList<WaypointRecord> frmWP::Route() const { return flight_ ? flight_->Waypoints : QList<WaypointRecord>(); }
+QList<WaypointRecord> frmWP::Route() const {
+    return flight_ ? flight_->Waypoints : QList<WaypointRecord>();
+}
 
 WaypointRecord* frmWP::PointAtRow(int row) {
     FlightRecord* flight = CurrentFlight();
@@ -129,7 +135,8 @@ void frmWP::FillGrid() {
     grd->ClearRows();
     grd->SetInputFilters(kInputFilters);
     grd->SetFormatString(MetricUnits_ ? kMetricFormat : kImperialFormat);
-    for (int c : {kColIndex, kColType, kColDistance, kColMinutes, kColRadio}) grd->SetColumnEditable(c, false);
+    for (int c : {kColIndex, kColType, kColDistance, kColMinutes, kColRadio})
+        grd->SetColumnEditable(c, false);
     const QColor back = ColorFromRef(ctx_.UserBackColor);
     const QColor fore = ColorFromRef(ctx_.UserForeColor);
     if (const FlightRecord* flight = CurrentFlight()) {
@@ -155,7 +162,8 @@ void frmWP::grd_RowColChange() {
 }
 
 void frmWP::mnuPop1_Click(int index) {
-    if (WaypointRecord* point = PointAtRow(grd->Row())) point->WpType = mnuPop1[index]->data().toString();
+    if (WaypointRecord* point = PointAtRow(grd->Row()))
+        point->WpType = mnuPop1[index]->data().toString();
     FillGrid();
 }
 

@@ -13,7 +13,8 @@ void frmWP::grd_BeforeEdit(int row, int column) { OldCellText_ = grd->CellText(r
 
 void frmWP::grd_AfterEdit(int row, int column, const QString& text) {
     FlightRecord* flight = CurrentFlight();
-    const QString problem = row != 0 && ReadsAsNumber(text) ? RangeProblem(text, column, MetricUnits_) : QString();
+    const QString problem =
+        row != 0 && ReadsAsNumber(text) ? RangeProblem(text, column, MetricUnits_) : QString();
     if (!problem.isEmpty()) {
         grd->SetCellText(row, column, OldCellText_);
         ctx_.services.prompts.MsgBox(problem, MsgButtons::OK, MsgIcon::Exclamation, AppTitle());
@@ -26,7 +27,8 @@ void frmWP::grd_AfterEdit(int row, int column, const QString& text) {
         }
     } else if (column == kColRadio) {
         // The cell keeps the text; the grid is not refilled.
-        if (flight && row != 0) WriteWaypointField(flight->Waypoints, row - 1, kColRadio, RadioFlagFor(text));
+        if (flight && row != 0)
+            WriteWaypointField(flight->Waypoints, row - 1, kColRadio, RadioFlagFor(text));
     } else {
         grd->SetCellText(row, column, OldCellText_);
     }
@@ -58,12 +60,17 @@ void frmWP::ApplyToSelection() {
     Prompts& prompts = ctx_.services.prompts;
     QString value;
     if (column == kColRadio) {
-        const MsgAnswer answer = prompts.MsgBox("Radio Silence?", MsgButtons::YesNoCancel, MsgIcon::None, AppTitle());
-        if (answer == MsgAnswer::Yes) value = "&1";
-        else if (answer == MsgAnswer::No) value = "&0";
-        else return;
+        const MsgAnswer answer =
+            prompts.MsgBox("Radio Silence?", MsgButtons::YesNoCancel, MsgIcon::None, AppTitle());
+        if (answer == MsgAnswer::Yes)
+            value = "&1";
+        else if (answer == MsgAnswer::No)
+            value = "&0";
+        else
+            return;
     } else {
-        const QString answer = prompts.InputBox(BulkPromptText(column, MetricUnits_), AppTitle(), "");
+        const QString answer =
+            prompts.InputBox(BulkPromptText(column, MetricUnits_), AppTitle(), "");
         if (!ReadsAsNumber(answer)) return;
         const QString problem = RangeProblem(answer, column, MetricUnits_);
         if (!problem.isEmpty()) {
@@ -78,11 +85,12 @@ void frmWP::ApplyToSelection() {
     // Row 0 is the header: no waypoint of its own.
     const int first = std::max(grd->SelStartRow(), 1) - 1;
     const int last = grd->SelEndRow() - 1;
-    const BulkWrite write = WriteWaypointRange(flight->Waypoints, BaselineRoute(), first, last, column, value);
+    const BulkWrite write =
+        WriteWaypointRange(flight->Waypoints, BaselineRoute(), first, last, column, value);
     if (write.differsFromBaseline) cmd[0]->setEnabled(true);
     if (!write.completed) {
-        prompts.MsgBox(QString("The flight has no waypoint %1.").arg(write.failedIndex), MsgButtons::OK,
-                       MsgIcon::Critical, AppTitle());
+        prompts.MsgBox(QString("The flight has no waypoint %1.").arg(write.failedIndex),
+                       MsgButtons::OK, MsgIcon::Critical, AppTitle());
         return;
     }
     FillGrid();

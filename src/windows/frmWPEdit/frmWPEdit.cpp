@@ -8,13 +8,13 @@
 #include <QToolTip>
 
 #include "services/AppInfo.h"
-#include "widgets/UpDown.h"
+#include "services/NumberRange.h"
+#include "services/Numbers.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"
+#include "widgets/UpDown.h"
 #include "windows/frmWPEdit/StepInput.h"
-#include "services/NumberRange.h"
-#include "services/Numbers.h"
 
 frmWPEdit::frmWPEdit(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("frmWPEdit");
@@ -62,28 +62,29 @@ void frmWPEdit::OnBoxChanged(int index) {
         return;
     }
     switch (index) {
-    case 0:
-        altitude_ = *value;
-        box->setToolTip(wpedit::FeetTip(text));
-        break;
-    case 1:
-        distance_ = *value;
-        box->setToolTip(wpedit::FeetTip(text));
-        break;
-    case 2:
-        box->setToolTip(wpedit::MphTip(text));
-        speed_ = *value;
-        break;
-    default:
-        acNumber_ = *value;
-        break;
+        case 0:
+            altitude_ = *value;
+            box->setToolTip(wpedit::FeetTip(text));
+            break;
+        case 1:
+            distance_ = *value;
+            box->setToolTip(wpedit::FeetTip(text));
+            break;
+        case 2:
+            box->setToolTip(wpedit::MphTip(text));
+            speed_ = *value;
+            break;
+        default:
+            acNumber_ = *value;
+            break;
     }
     accepted_[index] = text;
 }
 
 // A box left with its sign alone shows its value again.
 void frmWPEdit::OnBoxLeft(int index) {
-    if (!wpedit::AcceptedNumber(txtInput_[index]->text())) txtInput_[index]->setText(accepted_[index]);
+    if (!wpedit::AcceptedNumber(txtInput_[index]->text()))
+        txtInput_[index]->setText(accepted_[index]);
 }
 
 void frmWPEdit::changeEvent(QEvent* event) {

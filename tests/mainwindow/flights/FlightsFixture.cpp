@@ -5,9 +5,8 @@
 
 #include "mission/MissionReader.h"
 #include "services/FileHelpers.h"
-#include "services/reference/GroupLookups.h"
-
 #include "services/reference/AircraftTable.h"
+#include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
 #include "services/reference/SquadronTables.h"
 
@@ -32,7 +31,8 @@ FlightsTest::FlightsTest() : ctx(env.Services()) {
     pane->InitLists();
     modifiedSpy = std::make_unique<QSignalSpy>(&ctx.document, &MissionDocument::changed);
     // As the main window does: "Update" follows the document.
-    QObject::connect(&ctx.document, &MissionDocument::modifiedChanged, pane.get(), [this](bool on) { updateOn = on; });
+    QObject::connect(&ctx.document, &MissionDocument::modifiedChanged, pane.get(),
+                     [this](bool on) { updateOn = on; });
 }
 
 void FlightsTest::Show(const MissionRecord& m) {
@@ -47,16 +47,18 @@ void FlightsTest::Show(const MissionRecord& m) {
 }
 
 void FlightsTest::ShowFixture(const QString& name) {
-    const QString path = env.WriteFile("missions/" + name, ReadBytes(FixturePath("flights/" + name)));
+    const QString path =
+        env.WriteFile("missions/" + name, ReadBytes(FixturePath("flights/" + name)));
     MissionRecord m;
     m.Folder = WithTrailingSeparator(QFileInfo(path).absolutePath());
     m.MissionFile = name;
     m.BaseName = QFileInfo(name).completeBaseName();
     MissionState state;
     state.MissionArray = {m};
-    const MissionReaderServices services{env.log, &env.prompts, "ZEV",
-                                         [this](const QString& key) { return GetMapName(ctx.tables, key); },
-                                         [this](const QString& line) { return GetGameFilePath(ctx.GamePath, line); }};
+    const MissionReaderServices services{
+        env.log, &env.prompts, "ZEV",
+        [this](const QString& key) { return GetMapName(ctx.tables, key); },
+        [this](const QString& line) { return GetGameFilePath(ctx.GamePath, line); }};
     ASSERT_EQ(LoadMission(state, 0, services), ReadOutcome::Read);
     Show(state.MissionArray[0]);
 }
@@ -64,14 +66,16 @@ void FlightsTest::ShowFixture(const QString& name) {
 QList<int> FlightsTest::RowOrder() const {
     QList<int> order;
     for (int r = 0; r < List()->topLevelItemCount(); ++r)
-        order << List()->topLevelItem(r)->data(0, Qt::UserRole).toString().section(' ', 0, 0).toInt();
+        order
+            << List()->topLevelItem(r)->data(0, Qt::UserRole).toString().section(' ', 0, 0).toInt();
     return order;
 }
 
 QTreeWidgetItem* FlightRow(const QTreeWidget* list, int flight) {
     const QString key = QString("%1 flt").arg(flight);
     for (int r = 0; r < list->topLevelItemCount(); ++r)
-        if (list->topLevelItem(r)->data(0, Qt::UserRole).toString() == key) return list->topLevelItem(r);
+        if (list->topLevelItem(r)->data(0, Qt::UserRole).toString() == key)
+            return list->topLevelItem(r);
     return nullptr;
 }
 
@@ -86,8 +90,8 @@ QTreeWidgetItem* FlightsTest::RowOf(int flight) const { return FlightRow(List(),
 void FlightsTest::ClickRow(int flight, bool ctrl) { ClickFlightRow(List(), flight, ctrl); }
 
 void FlightsTest::UseSmallTables() {
-    auto aircraft = [](const char* army, const char* name, const char* cls, const char* folder, bool flyable,
-                       bool noseArt, QStringList loads) {
+    auto aircraft = [](const char* army, const char* name, const char* cls, const char* folder,
+                       bool flyable, bool noseArt, QStringList loads) {
         AircraftRecord r;
         r.Army = army;
         r.DisplayName = name;
@@ -100,14 +104,19 @@ void FlightsTest::UseSmallTables() {
     };
     ReferenceTables& t = ctx.tables;
     t.AircraftTable = {
-        aircraft("Red", "I-16 Type 24", "I_16TYPE24", "I16TYPE24", true, false, {"2 x FAB-100,2xFAB100"}),
-        aircraft("Red", "LaGG-3", "LAGG_3SERIES29", "LAGG3SERIES29", true, false, {"6 x RS-82,6xRS82"}),
-        aircraft("Blue", "Bf-109G-6", "BF_109G6", "BF109G6", true, false, {"R3: 1 x drop tank,R3DT"}),
-        aircraft("Blue", "Bf-109G-6/AS", "BF_109G6AS", "BF109G6AS", true, false, {"R3: 1 x drop tank,R3DT"}),
+        aircraft("Red", "I-16 Type 24", "I_16TYPE24", "I16TYPE24", true, false,
+                 {"2 x FAB-100,2xFAB100"}),
+        aircraft("Red", "LaGG-3", "LAGG_3SERIES29", "LAGG3SERIES29", true, false,
+                 {"6 x RS-82,6xRS82"}),
+        aircraft("Blue", "Bf-109G-6", "BF_109G6", "BF109G6", true, false,
+                 {"R3: 1 x drop tank,R3DT"}),
+        aircraft("Blue", "Bf-109G-6/AS", "BF_109G6AS", "BF109G6AS", true, false,
+                 {"R3: 1 x drop tank,R3DT"}),
         aircraft("Blue", "Ju-87B-2", "JU_87B2", "JU87B2", false, false, {}),
         aircraft("Red", "P-47D-10", "P_47D10", "P47D10", true, true, {}),
     };
-    auto country = [](const char* army, const char* code, const char* name, QList<RegimentRecord> regiments) {
+    auto country = [](const char* army, const char* code, const char* name,
+                      QList<RegimentRecord> regiments) {
         return SquadronCountryRecord{army, code, name, regiments};
     };
     t.SquadronTable = {
@@ -119,10 +128,13 @@ void FlightsTest::UseSmallTables() {
     };
     t.CountryTable = {{"ru", "USSR", "red", "ru"}};
     const QString skins = "/game/PaintSchemes/Skins/I-16type24/";
-    t.SkinTable = {{"I16type24", "/game/PaintSchemes/Skins/I-16type24",
+    t.SkinTable = {{"I16type24",
+                    "/game/PaintSchemes/Skins/I-16type24",
                     {"default", skins + "VVS_green.bmp", skins + "Winter.BMP"}}};
-    ctx.PilotSkinFiles = {"/game/PaintSchemes/Pilots/pilot_summer.bmp", "/game/PaintSchemes/Pilots/pilot_winter.bmp"};
-    ctx.NoseArtFiles = {"/game/PaintSchemes/Noseart/Lucky_Lady.bmp", "/game/PaintSchemes/Noseart/Hot_Rod.bmp"};
+    ctx.PilotSkinFiles = {"/game/PaintSchemes/Pilots/pilot_summer.bmp",
+                          "/game/PaintSchemes/Pilots/pilot_winter.bmp"};
+    ctx.NoseArtFiles = {"/game/PaintSchemes/Noseart/Lucky_Lady.bmp",
+                        "/game/PaintSchemes/Noseart/Hot_Rod.bmp"};
     pane->InitLists();
 }
 

@@ -17,8 +17,8 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-FlightRecord MakeFlight(const QString& wing, const QString& aircraftClass, const QString& planes = "4",
-                        const QString& skill = "1");
+FlightRecord MakeFlight(const QString& wing, const QString& aircraftClass,
+                        const QString& planes = "4", const QString& skill = "1");
 
 // The flight list's row of a flight (its key "<flight> flt"); null when none.
 QTreeWidgetItem* FlightRow(const QTreeWidget* list, int flight);
@@ -52,5 +52,5 @@ protected:
     AppContext ctx;
     std::unique_ptr<FlightsPane> pane;
     std::unique_ptr<QSignalSpy> modifiedSpy;  // the document's changed(): edits stored
-    bool updateOn = false;  // what the document last told the "Update" button
+    bool updateOn = false;                    // what the document last told the "Update" button
 };

@@ -16,16 +16,17 @@ protected:
 
 TEST_F(FlightListTables, RowsTakeTheirArmysColourOrThePreviousRowsOne) {
     MissionRecord m;
-    m.Flights = {MakeFlight("I_JG5400", "BF_109G6"),     // blue
-                 MakeFlight("qq0100", "BF_109G6"),       // unknown regiment: as the row before
-                 MakeFlight("r0100", "I_16TYPE24"),      // red
-                 MakeFlight("nn0100", "I_16TYPE24"),     // white: black
-                 MakeFlight("r0101", "XP_99")};          // not in the aircraft table: grey
+    m.Flights = {MakeFlight("I_JG5400", "BF_109G6"),  // blue
+                 MakeFlight("qq0100", "BF_109G6"),    // unknown regiment: as the row before
+                 MakeFlight("r0100", "I_16TYPE24"),   // red
+                 MakeFlight("nn0100", "I_16TYPE24"),  // white: black
+                 MakeFlight("r0101", "XP_99")};       // not in the aircraft table: grey
     Show(m);
     const QColor expected[] = {Qt::blue, Qt::blue, Qt::red, Qt::black, QColor(128, 128, 128)};
     for (int i = 0; i < 5; ++i)
         for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(RowOf(i)->foreground(c).color(), expected[i]) << "flight " << i << " column " << c;
+            EXPECT_EQ(RowOf(i)->foreground(c).color(), expected[i])
+                << "flight " << i << " column " << c;
 }
 
 TEST_F(FlightListTables, FirstRowWithoutArmyIsBlack) {
@@ -43,10 +44,12 @@ TEST_F(FlightListTables, TooltipsAndFlags) {
     EXPECT_EQ(RowOf(0)->toolTip(0), "Right click for menu options");
     EXPECT_EQ(RowOf(0)->toolTip(1), "1st Fighter Regiment");
     EXPECT_EQ(RowOf(1)->toolTip(1), "r02");  // no user data: the group itself
-    const QString notSupported = "Installed game does not support this aircraft right click to change it.";
+    const QString notSupported =
+        "Installed game does not support this aircraft right click to change it.";
     for (int c = 0; c < 3; ++c) EXPECT_EQ(RowOf(2)->toolTip(c), notSupported);
     EXPECT_FALSE(RowOf(0)->icon(0).isNull());
-    EXPECT_EQ(RowOf(0)->icon(0).pixmap(16, 12).toImage(), FlagIcon("USSR").pixmap(16, 12).toImage());
+    EXPECT_EQ(RowOf(0)->icon(0).pixmap(16, 12).toImage(),
+              FlagIcon("USSR").pixmap(16, 12).toImage());
     // "Atlantis" has no flag: the row is there without one.
     EXPECT_TRUE(RowOf(3)->icon(0).isNull());
 }
@@ -61,7 +64,8 @@ TEST_F(FlightListTables, SortKeysOrderByArmyThenAircraftAndIndexAsText) {
     MissionRecord m;
     m.Flights = {MakeFlight("r0100", "LAGG_3SERIES29"), MakeFlight("I_JG5400", "BF_109G6"),
                  MakeFlight("r0101", "I_16TYPE24")};
-    for (int i = 0; i < 9; ++i) m.Flights << MakeFlight(QString("r02%1").arg(i % 4) + "0", "I_16TYPE24");
+    for (int i = 0; i < 9; ++i)
+        m.Flights << MakeFlight(QString("r02%1").arg(i % 4) + "0", "I_16TYPE24");
     Show(m);
     EXPECT_EQ(RowOf(0)->text(3), "red LaGG-3");
     EXPECT_EQ(RowOf(1)->text(4), "blue de1");

@@ -9,8 +9,13 @@ TEST(GetSqFltText, TakesTheLastTwoCharactersAsSquadronAndFlight) {
     const struct {
         const char* wing;
         const char* text;
-    } cases[] = {{"r0100", "01 01"}, {"I_JG5413", "02 04"}, {"r0112", "02 03"},
-                 {"g01ab", "01 01"}, {" r0101 ", "01 02"}, {"x", "x"}, {"", ""}};
+    } cases[] = {{"r0100", "01 01"},
+                 {"I_JG5413", "02 04"},
+                 {"r0112", "02 03"},
+                 {"g01ab", "01 01"},
+                 {" r0101 ", "01 02"},
+                 {"x", "x"},
+                 {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(FlightsPane::GetSqFltText(c.wing), c.text) << c.wing;
 }
 
@@ -50,7 +55,8 @@ TEST_F(FlightsTest, CurrentFlightStaysInsideTheFlights) {
 TEST_F(FlightsTest, TheTopRowOfTheSortedListBecomesCurrent) {
     // Without table entries the sort key is "not " and the class.
     MissionRecord m;
-    m.Flights = {MakeFlight("r0100", "Yak-1"), MakeFlight("r0101", "I-16"), MakeFlight("r0102", "La-5")};
+    m.Flights = {MakeFlight("r0100", "Yak-1"), MakeFlight("r0101", "I-16"),
+                 MakeFlight("r0102", "La-5")};
     Show(m);
     EXPECT_EQ(RowOrder(), (QList<int>{1, 2, 0}));
     EXPECT_EQ(ctx.document.CurFlight(), 1);
@@ -59,12 +65,14 @@ TEST_F(FlightsTest, TheTopRowOfTheSortedListBecomesCurrent) {
 
 TEST_F(FlightsTest, EveryHeaderClickTogglesTheOrder) {
     MissionRecord m;
-    m.Flights = {MakeFlight("r0100", "Yak-1"), MakeFlight("r0101", "I-16"), MakeFlight("r0102", "La-5")};
+    m.Flights = {MakeFlight("r0100", "Yak-1"), MakeFlight("r0101", "I-16"),
+                 MakeFlight("r0102", "La-5")};
     Show(m);
     QHeaderView* header = List()->header();
     auto click = [&](int section) {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
     };
     click(0);
     EXPECT_EQ(RowOrder(), (QList<int>{0, 2, 1}));
@@ -77,7 +85,8 @@ TEST_F(FlightsTest, EveryHeaderClickTogglesTheOrder) {
 
 TEST_F(FlightsTest, CtrlClickSwitchesToMultipleAndAPlainClickBack) {
     MissionRecord m;
-    m.Flights = {MakeFlight("r0100", "I-16"), MakeFlight("r0101", "La-5"), MakeFlight("r0102", "Yak-1")};
+    m.Flights = {MakeFlight("r0100", "I-16"), MakeFlight("r0101", "La-5"),
+                 MakeFlight("r0102", "Yak-1")};
     Show(m);
     ASSERT_EQ(ctx.document.CurFlight(), 0);
     const QString fuelShown = Panel().txtFuel->text();
@@ -115,7 +124,8 @@ TEST_F(FlightsTest, DeselectingBackToOneRowEndsMultipleMode) {
 
 TEST_F(FlightsTest, KeyboardMovesTheCurrentFlightAndExtendsTheSelection) {
     MissionRecord m;
-    m.Flights = {MakeFlight("r0100", "I-16"), MakeFlight("r0101", "La-5"), MakeFlight("r0102", "Yak-1")};
+    m.Flights = {MakeFlight("r0100", "I-16"), MakeFlight("r0101", "La-5"),
+                 MakeFlight("r0102", "Yak-1")};
     Show(m);
     List()->setFocus();
     QTest::keyClick(List(), Qt::Key_Down);

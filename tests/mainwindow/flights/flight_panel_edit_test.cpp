@@ -7,8 +7,8 @@
 
 #include "FlightsFixture.h"
 #include "mission/FlightCommands.h"
-#include "widgets/UpDown.h"
 #include "services/gui/BlockedSignals.h"
+#include "widgets/UpDown.h"
 
 namespace {
 MissionRecord ThreeFlights() {
@@ -90,7 +90,8 @@ TEST_F(FlightsTest, DelayedStartIsClampedAndMovesTheClock) {
         const char* typed;
         const char* shown;
         const char* clock;
-    } cases[] = {{"130", "120", "14:30"}, {"45", "45", "13:15"}, {"-10", "0", "12:30"}, {"", "0", "12:30"}};
+    } cases[] = {
+        {"130", "120", "14:30"}, {"45", "45", "13:15"}, {"-10", "0", "12:30"}, {"", "0", "12:30"}};
     for (const auto& c : cases) {
         Panel().txtDStart->setText(c.typed);
         EXPECT_EQ(Panel().txtDStart->text(), c.shown) << c.typed;

@@ -15,7 +15,8 @@ protected:
 
 TEST_F(FlightPanelTables, SkillShowsItsItemOrCustom) {
     MissionRecord m;
-    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "4", "2"), MakeFlight("r0101", "I_16TYPE24", "3", "Custom"),
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "4", "2"),
+                 MakeFlight("r0101", "I_16TYPE24", "3", "Custom"),
                  MakeFlight("r0102", "I_16TYPE24", "3", "")};
     Show(m);
     const char* shown[] = {"Veteran (2)", "Custom", "Custom"};
@@ -55,7 +56,8 @@ TEST_F(FlightPanelTables, ChoosingALoadOutStoresItsCodeAndRenamesTheFrame) {
     Show(m);
     Panel().cboWeap->setCurrentText("R3: 1 x drop tank");
     EXPECT_EQ(FlightAt(0).Weapons, "R3DT");
-    EXPECT_EQ(pane->findChild<QGroupBox*>("fraFlight")->title(), "Bf-109G-6 - Flight of 2 - R3: 1 x drop tank");
+    EXPECT_EQ(pane->findChild<QGroupBox*>("fraFlight")->title(),
+              "Bf-109G-6 - Flight of 2 - R3: 1 x drop tank");
     EXPECT_EQ(modifiedSpy->count(), 1);
 }
 
@@ -95,9 +97,9 @@ TEST_F(FlightPanelTables, NonFlyableAndUnknownAircraft) {
 
     ClickRow(1);
     EXPECT_FALSE(ctx.FlightSupported);
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel().cboPlanes, Panel().cboSkill, Panel().cboWeap,
-                                                      Panel().txtFuel, Panel().txtDStart, Panel().udDStart,
-                                                      Panel().chkAI, Panel().chkPara})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Panel().cboPlanes, Panel().cboSkill, Panel().cboWeap, Panel().txtFuel,
+             Panel().txtDStart, Panel().udDStart, Panel().chkAI, Panel().chkPara})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
@@ -113,7 +115,8 @@ TEST_F(FlightPanelTables, AIOnlyOnThePlayersFlightAsksFirst) {
     env.prompts.QueueAnswer(MsgAnswer::No);
     QTest::mouseClick(Panel().chkAI, Qt::LeftButton, {}, QPoint(8, Panel().chkAI->height() / 2));
     ASSERT_EQ(env.prompts.Texts().size(), 1);
-    EXPECT_EQ(env.prompts.Texts()[0], "This will clear the player selected plane.\nIs this what you want to do?");
+    EXPECT_EQ(env.prompts.Texts()[0],
+              "This will clear the player selected plane.\nIs this what you want to do?");
     EXPECT_FALSE(Panel().chkAI->isChecked());
     EXPECT_EQ(FlightAt(0).OnlyAI, "");
     EXPECT_EQ(Mission().Player, "r0100");

@@ -1,11 +1,11 @@
 // The flight pop-up's commands run from the pane, with the windows they open replaced.
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
-#include <QTimer>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QTimer>
 
 #include "FlightsFixture.h"
 
@@ -24,10 +24,11 @@ TEST_F(FlightPopup, ChangeAircraftOpensTheChooserForTheFocusRowAndShowsTheResult
     Show(m);
     ClickRow(1);
     QStringList asked;
-    pane->SetFlightWindows({.ChooseAircraft = [&](const QString& plane, const QString& army, const QString& squadron) {
-        asked = {plane, army, squadron};
-        return AircraftChoice{"LaGG-3     Red", "r02", "1", true};
-    }});
+    pane->SetFlightWindows(
+        {.ChooseAircraft = [&](const QString& plane, const QString& army, const QString& squadron) {
+            asked = {plane, army, squadron};
+            return AircraftChoice{"LaGG-3     Red", "r02", "1", true};
+        }});
     Item(0)->trigger();
     EXPECT_EQ(asked, (QStringList{"I_16TYPE24", "1", "r0101"}));
     EXPECT_EQ(FlightAt(1).WingName, "r0200");
@@ -62,9 +63,11 @@ TEST_F(FlightPopup, MarkingsOnSwitchesEverySelectedPlaneAndCountsAsAnEdit) {
     EXPECT_FALSE(Item(2)->isChecked());
     for (int p = 0; p < 3; ++p) {
         EXPECT_EQ(FlightAt(0).Slots[p].NumberOn, "0");
-        EXPECT_EQ(ctx.document.State().MissionSnapshot[0].Flights[0].Slots[p].NumberOn, "");  // baseline kept
+        EXPECT_EQ(ctx.document.State().MissionSnapshot[0].Flights[0].Slots[p].NumberOn,
+                  "");  // baseline kept
         EXPECT_FALSE(pane->Frame(p).chkMark->isChecked());
-        EXPECT_EQ(flights::ForeRef(pane->Frame(p).chkMark), flights::kRed);  // default skin, markings off
+        EXPECT_EQ(flights::ForeRef(pane->Frame(p).chkMark),
+                  flights::kRed);  // default skin, markings off
     }
     EXPECT_EQ(FlightAt(0).Slots[3].NumberOn, "");
     EXPECT_EQ(FlightAt(1).Slots[0].NumberOn, "");
@@ -122,7 +125,9 @@ TEST_F(FlightPopup, DuplicateGroupsTakesTheDialogsStepsAndShowsTheCopies) {
     EXPECT_EQ(pane->DupSteps().Distance, 0);
     EXPECT_EQ(modifiedSpy->count(), 0);
 
-    pane->SetFlightWindows({.DuplicateDialog = [](const QString&) { return DuplicateChoice{false, 0, 50, 100, 10}; }});
+    pane->SetFlightWindows({.DuplicateDialog = [](const QString&) {
+        return DuplicateChoice{false, 0, 50, 100, 10};
+    }});
     Item(4)->trigger();
     EXPECT_EQ(Mission().Flights.size(), 1);
     EXPECT_EQ(pane->DupSteps().Distance, 100);
@@ -130,7 +135,9 @@ TEST_F(FlightPopup, DuplicateGroupsTakesTheDialogsStepsAndShowsTheCopies) {
     EXPECT_EQ(pane->DupSteps().LandingSpeed, 10);
     EXPECT_EQ(modifiedSpy->count(), 1);
 
-    pane->SetFlightWindows({.DuplicateDialog = [](const QString&) { return DuplicateChoice{false, 2, 0, 0, 0}; }});
+    pane->SetFlightWindows({.DuplicateDialog = [](const QString&) {
+        return DuplicateChoice{false, 2, 0, 0, 0};
+    }});
     Item(4)->trigger();
     EXPECT_EQ(List()->topLevelItemCount(), 3);
     EXPECT_EQ(FlightAt(2).WingName, "r0102");
@@ -161,7 +168,8 @@ TEST_F(FlightPopup, EditWaypointsRunsTheEditorThenChecksForChanges) {
 
 TEST_F(FlightPopup, CopySelectedPutsTheFlightsInFileFormOnTheClipboard) {
     MissionRecord m;
-    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1"), MakeFlight("r0101", "LAGG_3SERIES29", "1")};
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1"),
+                 MakeFlight("r0101", "LAGG_3SERIES29", "1")};
     m.Flights[1].Waypoints = {};
     m.Flights[1].LastWaypoint = "";
     Show(m);
@@ -170,8 +178,9 @@ TEST_F(FlightPopup, CopySelectedPutsTheFlightsInFileFormOnTheClipboard) {
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(text.startsWith("[r0100]\r\n  Planes 1\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("[r0100_Way]\r\n"));
-    EXPECT_TRUE(text.endsWith("[r0101]\r\n  Planes 1\r\n  Skill 1\r\n  Class air.LAGG_3SERIES29\r\n"
-                              "  Fuel 100\r\n  weapons default\r\n"));
+    EXPECT_TRUE(
+        text.endsWith("[r0101]\r\n  Planes 1\r\n  Skill 1\r\n  Class air.LAGG_3SERIES29\r\n"
+                      "  Fuel 100\r\n  weapons default\r\n"));
 }
 
 // The program's own windows behind the commands: each opens modally and its answer counts.
@@ -186,8 +195,10 @@ TEST_F(FlightPopup, TheProgramsWindowsAnswerTheCommands) {
             QWidget* w = QApplication::activeModalWidget();
             if (!w) return;
             shown << w->objectName();
-            if (auto* b = w->findChild<QPushButton*>(button)) b->click();
-            else w->close();
+            if (auto* b = w->findChild<QPushButton*>(button))
+                b->click();
+            else
+                w->close();
         });
     };
     const MissionRecord before = Mission();

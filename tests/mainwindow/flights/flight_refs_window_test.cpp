@@ -3,10 +3,10 @@
 // and every player, route target and load-out in the file names something that exists.
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "FlightsFixture.h"
-#include "widgets/UpDown.h"
 #include "WindowFixture.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionBuilder.h"
@@ -23,6 +22,7 @@
 #include "services/FileHelpers.h"
 #include "services/Numbers.h"
 #include "services/reference/AircraftTable.h"
+#include "widgets/UpDown.h"
 
 namespace {
 QStringList Lines(const QByteArray& bytes) {
@@ -114,7 +114,8 @@ QStringList Dangling(const MissionRecord& m, const ReferenceTables& tables) {
             for (qsizetype t = 5; t < tokens.size(); ++t) {
                 const QString& token = tokens[t];
                 if (token.isEmpty() || IsNumeric(token) || token.startsWith('&')) continue;
-                if (!wings.contains(token) && !objects.contains(token)) bad << f.WingName + " aims at " + token;
+                if (!wings.contains(token) && !objects.contains(token))
+                    bad << f.WingName + " aims at " + token;
             }
         }
         if (!f.Weapons.isEmpty() && !ListsLoadOut(tables, f.AircraftClass, f.Weapons))
@@ -135,7 +136,8 @@ protected:
         ASSERT_EQ(Launch(), frmZEV::StartResult::Run);
         Window().show();
         pane = Find<FlightsPane>("flights");
-        ASSERT_TRUE(Dangling(Shown(), ctx.tables).isEmpty()) << Dangling(Shown(), ctx.tables).join('|').toStdString();
+        ASSERT_TRUE(Dangling(Shown(), ctx.tables).isEmpty())
+            << Dangling(Shown(), ctx.tables).join('|').toStdString();
     }
     MissionRecord ReadBack() { return ReadMissionFile(env.log, path); }
     const MissionRecord& Shown() const { return *ctx.document.Current(); }
@@ -164,8 +166,8 @@ protected:
         EXPECT_EQ(saved, expected) << Changes(expected, saved).join('\n').toStdString();
     }
     void ChooseAircraft(const AircraftChoice& choice) {
-        pane->SetFlightWindows(
-            {.ChooseAircraft = [choice](const QString&, const QString&, const QString&) { return choice; }});
+        pane->SetFlightWindows({.ChooseAircraft = [choice](const QString&, const QString&,
+                                                           const QString&) { return choice; }});
     }
 
     QString path;
@@ -174,7 +176,8 @@ protected:
 };
 
 const QString kKuban = QStringLiteral(ZEV_SOURCE_DIR "/demo/missions/Kuban_Sweep.mis");
-const QString kPlayerCleared = "Player select was clear because of the plane change\ndon't forget to reset it.";
+const QString kPlayerCleared =
+    "Player select was clear because of the plane change\ndon't forget to reset it.";
 
 TEST_F(FlightRefsWindow, RemovingThePlayersFlightClearsThePlayer) {
     Open(kKuban);
@@ -198,8 +201,9 @@ TEST_F(FlightRefsWindow, RemovingAFlightOthersAimAtTellsWhichAndDropsTheirTarget
     Select({"65ShAP00"});
     env.prompts.QueueAnswer(MsgAnswer::Yes);
     Command(5);
-    EXPECT_EQ(env.prompts.Texts(), QStringList{"Are you sure?\nRoute points of r0100, I_JG5400 aim at a flight you "
-                                               "remove; they will lose that target."});
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"Are you sure?\nRoute points of r0100, I_JG5400 aim at a flight you "
+                          "remove; they will lose that target."});
     QStringList expected = untouched;
     DropFlight(expected, "65ShAP00");
     EXPECT_EQ(Replace(expected, " 65ShAP00 1 &", " &"), 2);
@@ -212,8 +216,9 @@ TEST_F(FlightRefsWindow, RemovalAnsweredNoKeepsEverything) {
     Select({"65ShAP00", "r0100"});
     env.prompts.QueueAnswer(MsgAnswer::No);
     Command(5);
-    EXPECT_EQ(env.prompts.Texts(), QStringList{"Are you sure?\nRoute points of I_JG5400 aim at a flight you "
-                                               "remove; they will lose that target."});
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"Are you sure?\nRoute points of I_JG5400 aim at a flight you "
+                          "remove; they will lose that target."});
     EXPECT_EQ(Shown().Flights.size(), 3);
     EXPECT_FALSE(UpdateLit());
 }
@@ -237,9 +242,9 @@ TEST_F(FlightRefsWindow, ChangeAircraftSetsALoadOutTheNewAircraftLacksToDefault)
     Select({"6GvShAP00"});
     ChooseAircraft({"Yak-9T 1943     Red", "6GvShAP", "", true});
     Command(0);
-    EXPECT_EQ(env.prompts.Texts(),
-              QStringList{"The Yak-9T 1943 does not carry the load-out of these flights; it was set to \"default\":\n"
-                          "6GvShAP01 (2xFAB100)"});
+    EXPECT_EQ(env.prompts.Texts(), QStringList{"The Yak-9T 1943 does not carry the load-out of "
+                                               "these flights; it was set to \"default\":\n"
+                                               "6GvShAP01 (2xFAB100)"});
     EXPECT_EQ(PlayerPanel(), "Group 1GvIAP00 Plane 1");
     QStringList expected = untouched;
     EXPECT_EQ(SetLine(expected, "6GvShAP00", "6GvShAP01"), 1);
@@ -321,16 +326,17 @@ TEST_F(FlightRefsWindow, WithoutFlightsThePanelAndFramesAreEmptyAndLocked) {
     EXPECT_EQ(panel.txtFuel->text(), "");
     EXPECT_EQ(panel.txtDStart->text(), "");
     EXPECT_FALSE(panel.chkAI->isChecked());
-    for (QWidget* w : std::initializer_list<QWidget*>{panel.cboPlanes, panel.cboSkill, panel.cboWeap, panel.txtFuel,
-                                                      panel.udFuel, panel.txtDStart, panel.udDStart, panel.chkAI,
-                                                      panel.chkPara})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             panel.cboPlanes, panel.cboSkill, panel.cboWeap, panel.txtFuel, panel.udFuel,
+             panel.txtDStart, panel.udDStart, panel.chkAI, panel.chkPara})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     for (int p = 0; p < 4; ++p) {
         EXPECT_FALSE(pane->Frame(p).fraPlane->isEnabled()) << p;
         EXPECT_FALSE(pane->Frame(p).chkPlayer->isChecked()) << p;
     }
     EXPECT_EQ(PlayerPanel(), "");
-    for (const QString& line : Changes(untouched, Save())) EXPECT_TRUE(line.startsWith('-')) << line.toStdString();
+    for (const QString& line : Changes(untouched, Save()))
+        EXPECT_TRUE(line.startsWith('-')) << line.toStdString();
     EXPECT_TRUE(ReadBack().Flights.isEmpty());
 }
 
@@ -340,8 +346,9 @@ TEST_F(FlightRefsWindow, AIOnlyOnSeveralFlightsStopsShowingThePlayer) {
     ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     env.prompts.QueueAnswer(MsgAnswer::Yes);
     pane->PanelWidgets().chkAI->click();
-    EXPECT_EQ(env.prompts.Texts(),
-              QStringList{"This will clear the player selected plane.\nIs this what you want to do?"});
+    EXPECT_EQ(
+        env.prompts.Texts(),
+        QStringList{"This will clear the player selected plane.\nIs this what you want to do?"});
     EXPECT_EQ(PlayerPanel(), "");
     for (int p = 0; p < 4; ++p) {
         EXPECT_FALSE(pane->Frame(p).chkPlayer->isChecked()) << p;
@@ -373,7 +380,8 @@ TEST_F(FlightRefsWindow, MarkingsFromThePopUpLightUpdateAndAreSaved) {
     // Only the flight's markings lines change, one a plane.
     const QStringList changes = Changes(untouched, Save());
     ASSERT_FALSE(changes.isEmpty());
-    for (const QString& line : changes) EXPECT_TRUE(line.contains("numberOn", Qt::CaseInsensitive)) << line.toStdString();
+    for (const QString& line : changes)
+        EXPECT_TRUE(line.contains("numberOn", Qt::CaseInsensitive)) << line.toStdString();
     EXPECT_FALSE(UpdateLit());
 }
 }  // namespace

@@ -26,7 +26,8 @@ TEST_F(PlaneFrames, OnlyThePlanesOfTheFlightAreFilledAndEnabled) {
     EXPECT_EQ(ForeRef(F(3).lbl2), kBlack);
     EXPECT_FALSE(F(3).img->isVisible());
     EXPECT_EQ(pane->ListWidgets().fraGroup->title(), "I-16 Type 24");
-    EXPECT_EQ(pane->findChild<QGroupBox*>("fraFlight")->title(), "I-16 Type 24 - Flight of 2 - Default");
+    EXPECT_EQ(pane->findChild<QGroupBox*>("fraFlight")->title(),
+              "I-16 Type 24 - Flight of 2 - Default");
 }
 
 TEST_F(PlaneFrames, SkinsAreMatchedWithoutLetterCaseAndMissingOnesMarkedRed) {
@@ -39,7 +40,8 @@ TEST_F(PlaneFrames, SkinsAreMatchedWithoutLetterCaseAndMissingOnesMarkedRed) {
     ClickRow(0);
     EXPECT_EQ(F(0).cboAPSkin->currentText(), "VVS_green");
     EXPECT_EQ(ForeRef(F(0).lbl2), kBlue);
-    EXPECT_EQ(F(0).lbl2->toolTip(), "Left click to view skin image, right click for skin directory");
+    EXPECT_EQ(F(0).lbl2->toolTip(),
+              "Left click to view skin image, right click for skin directory");
     EXPECT_TRUE(F(0).img->isVisible());
     EXPECT_EQ(F(1).cboAPSkin->currentText(), "default");
     EXPECT_EQ(ForeRef(F(1).lbl2), kRed);
@@ -149,7 +151,8 @@ TEST_F(PlaneFrames, TypedNoseArtIsStoredAsTyped) {
 
 TEST_F(PlaneFrames, PlaneSkillsFollowCustom) {
     MissionRecord m;
-    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "2", "Custom"), MakeFlight("r0101", "I_16TYPE24", "2", "3")};
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "2", "Custom"),
+                 MakeFlight("r0101", "I_16TYPE24", "2", "3")};
     m.Flights[0].Slots[0].Skill = "1";
     m.Flights[0].Slots[1].Skill = "9";  // no such item: shown as Ace
     Show(m);

@@ -1,16 +1,16 @@
 // The plane frames' file labels (view, report, import) and the "Change Flight Skin" items,
 // over a small game folder of our own.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
 #include "FlightsFixture.h"
 #include "services/Numbers.h"
-#include "windows/frmView/frmView.h"
 #include "services/reference/PaintSchemes.h"
+#include "windows/frmView/frmView.h"
 
 using namespace flights;
 
@@ -37,7 +37,9 @@ protected:
     }
     const PlaneFrameWidgets& F(int i) const { return pane->Frame(i); }
     const PlaneSlot& Slot(int flight, int i) const { return FlightAt(flight).Slots[i]; }
-    void Click(QLabel* label, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(label, button); }
+    void Click(QLabel* label, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(label, button);
+    }
 
     QString game, skins;
     QStringList viewed;
@@ -67,7 +69,8 @@ TEST_F(PlaneImages, AFileGoneFromDiskLosesItsReferenceAndCountsAsAnEdit) {
     QFile::remove(game + "/PaintSchemes/Pilots/pilot_summer.bmp");
     Click(F(0).lbl3);
     ASSERT_EQ(env.prompts.Records().size(), 1);
-    EXPECT_EQ(env.prompts.Records()[0].text, "The file is not valid and it's reference will be removed.");
+    EXPECT_EQ(env.prompts.Records()[0].text,
+              "The file is not valid and it's reference will be removed.");
     EXPECT_EQ(env.prompts.Records()[0].icon, MsgIcon::Exclamation);
     EXPECT_TRUE(Slot(0, 0).Pilot.isEmpty());
     EXPECT_EQ(ForeRef(F(0).lbl3), kBlack);
@@ -89,7 +92,8 @@ TEST_F(PlaneImages, RedLabelsReportTheMissingFile) {
     ClickRow(1);
     ASSERT_EQ(ForeRef(F(0).lbl4), kRed);
     Click(F(0).lbl4);
-    EXPECT_EQ(env.prompts.Texts(), (QStringList{"Pilot skin gone.bmp doesn't exist.", "Plane skin lost.bmp doesn't exist.",
+    EXPECT_EQ(env.prompts.Texts(), (QStringList{"Pilot skin gone.bmp doesn't exist.",
+                                                "Plane skin lost.bmp doesn't exist.",
                                                 "Nose Art pinup.bmp doesn't exist."}));
     EXPECT_EQ(env.prompts.Records()[0].icon, MsgIcon::None);
     EXPECT_TRUE(viewed.isEmpty());
@@ -136,7 +140,8 @@ TEST_F(PlaneImages, ImportCopiesIntoTheAircraftsFolderAndChoosesTheSkin) {
     EXPECT_EQ(ForeRef(F(1).lbl2), kBlue);
     EXPECT_TRUE(updateOn);
     // The table row was read again; frame 0 gets it at its next fill.
-    EXPECT_TRUE(ctx.tables.SkinTable[GetSkinIndex(ctx.tables, "I16TYPE24")].Files.contains(skins + "/New_Camo.BMP"));
+    EXPECT_TRUE(ctx.tables.SkinTable[GetSkinIndex(ctx.tables, "I16TYPE24")].Files.contains(
+        skins + "/New_Camo.BMP"));
 
     // A file of that name is replaced only when the user agrees.
     const QString winter = env.WriteFile("downloads/winter.bmp", "BM new winter");
@@ -179,7 +184,8 @@ TEST_F(PlaneImages, ImportForAnAircraftWithoutSkinFolderCopiesNowhere) {
     EXPECT_EQ(env.prompts.Records().size(), 1);
     EXPECT_EQ(env.prompts.Records()[0].icon, MsgIcon::Exclamation);
     QStringList copies;
-    for (const QString& dir : QDir(game + "/PaintSchemes/Skins").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString& dir :
+         QDir(game + "/PaintSchemes/Skins").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         copies << QDir(game + "/PaintSchemes/Skins/" + dir).entryList({"Camo.bmp"}, QDir::Files);
     EXPECT_TRUE(copies.isEmpty());
     EXPECT_EQ(Slot(0, 0).Skin, "");

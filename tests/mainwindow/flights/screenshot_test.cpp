@@ -13,9 +13,12 @@ TEST_F(FlightsTest, PaneDrawsAFilledMission) {
     m.MissionTime = "12.5";
     m.Player = "r0100";
     m.PlayerNum = "1";
-    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "3", "2"), MakeFlight("r0101", "LAGG_3SERIES29", "4", "Custom"),
-                 MakeFlight("I_JG5413", "BF_109G6", "3", "3"), MakeFlight("56FG00", "P_47D10", "2", "2"),
-                 MakeFlight("nn0100", "FW_190A4", "1", "1"), MakeFlight("r0102", "XP_99", "2", "1"),
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "3", "2"),
+                 MakeFlight("r0101", "LAGG_3SERIES29", "4", "Custom"),
+                 MakeFlight("I_JG5413", "BF_109G6", "3", "3"),
+                 MakeFlight("56FG00", "P_47D10", "2", "2"),
+                 MakeFlight("nn0100", "FW_190A4", "1", "1"),
+                 MakeFlight("r0102", "XP_99", "2", "1"),
                  MakeFlight("HLeLv2400", "B_239", "2", "1")};
     m.Flights[0].StartTime = "15";
     m.Flights[0].Slots[0].Skin = "vvs_green.bmp";
@@ -35,6 +38,7 @@ TEST_F(FlightsTest, PaneDrawsAFilledMission) {
         menu->grab().save(QDir(dir).filePath("flight_popup.png"));
         menu->hide();
         // Under a real display server, leave the window up for a moment to be captured.
-        if (qEnvironmentVariableIsSet("ZEV_SHOT_HOLD")) QTest::qWait(qEnvironmentVariableIntValue("ZEV_SHOT_HOLD"));
+        if (qEnvironmentVariableIsSet("ZEV_SHOT_HOLD"))
+            QTest::qWait(qEnvironmentVariableIntValue("ZEV_SHOT_HOLD"));
     }
 }

@@ -1,14 +1,15 @@
 // "Check for Updates" and the Help menu: the messages for each answer of the update
 // server (through a fake fetch), the version order, and the real fetch's time limit
 // against a server on this machine.
+#include "mainwindow/menus/UpdateCheck.h"
+
 #include <QAction>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QElapsedTimer>
 
 #include "WindowFixture.h"
-#include "mainwindow/menus/UpdateCheck.h"
 #include "services/FileHelpers.h"
 
 namespace {
@@ -49,16 +50,24 @@ TEST_F(UpdateTest, EachAnswerOfTheServerGetsItsMessage) {
     const QString site = kDefaultWebSite;
     const Case cases[] = {
         {std::nullopt, MsgAnswer::OK, "Unable to make connection.", {}},
-        {QByteArray("2.0.9\r\n"), MsgAnswer::OK, "Your version: 2.0.9\n\nCurrent version: 2.0.9", {}},
+        {QByteArray("2.0.9\r\n"),
+         MsgAnswer::OK,
+         "Your version: 2.0.9\n\nCurrent version: 2.0.9",
+         {}},
         {QByteArray("1.5.0"), MsgAnswer::OK, "Your version: 2.0.9\n\nCurrent version: 1.5.0", {}},
-        {QByteArray("2.0.10"), MsgAnswer::No,
-         "Version 2.0.10 is available at " + site + ".\nWould you like to go there now?", {}},
-        {QByteArray("2.1.0\n"), MsgAnswer::Yes,
+        {QByteArray("2.0.10"),
+         MsgAnswer::No,
+         "Version 2.0.10 is available at " + site + ".\nWould you like to go there now?",
+         {}},
+        {QByteArray("2.1.0\n"),
+         MsgAnswer::Yes,
          "Version 2.1.0 is available at " + site + ".\nWould you like to go there now?",
          {"open:" + site}},
         // Anything but digits and dots is no version: an error page, a word, nothing.
-        {QByteArray("<!DOCTYPE html><html><body>Not Found</body></html>"), MsgAnswer::OK,
-         "Unable to make connection.", {}},
+        {QByteArray("<!DOCTYPE html><html><body>Not Found</body></html>"),
+         MsgAnswer::OK,
+         "Unable to make connection.",
+         {}},
         {QByteArray("2.1.0 beta"), MsgAnswer::OK, "Unable to make connection.", {}},
         {QByteArray("v2.1"), MsgAnswer::OK, "Unable to make connection.", {}},
         {QByteArray("2..1"), MsgAnswer::OK, "Unable to make connection.", {}},
@@ -133,7 +142,8 @@ TEST(FetchOverNetwork, AnswersWithinItsTimeLimit) {
 TEST_F(WindowTest, HelpMenuCommands) {
     ASSERT_EQ(Launch(), frmZEV::StartResult::Run);
     Find<QAction>("mnuH_0")->trigger();
-    EXPECT_EQ(env.launcher.calls, QStringList({"help:" + JoinPath(env.paths.AppFolder, "ZEV.HLP")}));
+    EXPECT_EQ(env.launcher.calls,
+              QStringList({"help:" + JoinPath(env.paths.AppFolder, "ZEV.HLP")}));
 
     Find<QAction>("mnuH_1")->trigger();
     EXPECT_EQ(env.prompts.Records().last().text, "ZEV\n Version  - 2.0.9");
@@ -156,7 +166,8 @@ TEST_F(WindowTest, FileExitAsksBeforeDroppingEdits) {
     env.prompts.QueueAnswer(MsgAnswer::Cancel);
     Find<QAction>("mnuExit")->trigger();
     EXPECT_TRUE(Window().isVisible());
-    EXPECT_EQ(env.prompts.Texts(), QStringList{"Would you like to save your updates before exiting?"});
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"Would you like to save your updates before exiting?"});
     env.prompts.QueueAnswer(MsgAnswer::No);
     Find<QAction>("mnuExit")->trigger();
     EXPECT_FALSE(Window().isVisible());

@@ -1,4 +1,6 @@
 // SetPrefs: what applying the dialog carries into the program and the settings.
+#include "mainwindow/prefs/SetPrefs.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,7 +12,6 @@
 #include "PrefsKit.h"
 #include "services/Associations.h"
 #include "services/DesktopEntry.h"
-#include "mainwindow/prefs/SetPrefs.h"
 #include "services/gui/Colors.h"
 #include "services/reference/PaintSchemes.h"
 #include "windows/frmPrefs/frmPrefs.h"
@@ -28,7 +29,8 @@ struct SetPrefsTest : ::testing::Test {
     SetPrefsTest() {
         for (const char* name : {"cboWeap", "dtMission", "txtDStart", "udDStart", "txtFuel"}) {
             QWidget* control = QString(name).startsWith("cbo") ? new QComboBox(&window)
-                               : QString(name).startsWith("dt") ? static_cast<QWidget*>(new QTimeEdit(&window))
+                               : QString(name).startsWith("dt")
+                                   ? static_cast<QWidget*>(new QTimeEdit(&window))
                                : QString(name).startsWith("txt") ? new QLineEdit(&window)
                                                                  : new QWidget(&window);
             control->setObjectName(name);
@@ -102,7 +104,7 @@ TEST_F(SetPrefsTest, ApplyingAlwaysStoresRuleBackupAndGameFolderAndReloads) {
     EXPECT_EQ(Stored("ZEVForeColor"), "(none)");
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(ctx.PilotSkinFiles.size(), 2);
-    EXPECT_EQ(ctx.NoseArtFiles.size(), 1);  // the nose-art list is not reloaded
+    EXPECT_EQ(ctx.NoseArtFiles.size(), 1);                     // the nose-art list is not reloaded
     EXPECT_EQ(ctx.tables.SkinTable.value(0).Files.size(), 4);  // "default" and three skins
     EXPECT_TRUE(tools.runs.isEmpty());
 }
@@ -137,7 +139,8 @@ TEST_F(SetPrefsTest, TheChoicesReachTheProgramAndTheSettings) {
     Run();
     EXPECT_FALSE(ctx.LockWeaponsTime);
     EXPECT_EQ(Stored("ZEVLockWT"), "False");
-    for (const char* name : {"cboWeap", "dtMission", "txtDStart", "udDStart"}) EXPECT_TRUE(Enabled(name));
+    for (const char* name : {"cboWeap", "dtMission", "txtDStart", "udDStart"})
+        EXPECT_TRUE(Enabled(name));
 }
 
 TEST_F(SetPrefsTest, TheAssociationIsWrittenAndRemovedOnlyWhenItChanges) {

@@ -27,8 +27,8 @@ T* Add(QWidget& parent, const char* name) {
 
 TEST(ApplyColors, ColoursExactlyTheInputControlNames) {
     QWidget window;
-    const char* coloured[] = {"lstStatic", "txtName", "txtBrief", "cboSkill", "grdWP",
-                              "lstAircraftList", "fralistHolder"};
+    const char* coloured[] = {"lstStatic", "txtName",         "txtBrief",     "cboSkill",
+                              "grdWP",     "lstAircraftList", "fralistHolder"};
     const char* plain[] = {"tview", "imglst", "TXTName", "lblTxtInfo", "cmdOK", "lblMap"};
     for (const char* name : coloured) Add<QLineEdit>(window, name);
     for (const char* name : plain) Add<QLineEdit>(window, name);
@@ -45,7 +45,8 @@ TEST(ApplyColors, ColoursExactlyTheInputControlNames) {
         EXPECT_EQ(p.color(QPalette::Text), red) << name;
     }
     for (const char* name : plain)
-        EXPECT_EQ(window.findChild<QWidget*>(name)->palette().color(QPalette::Base), before) << name;
+        EXPECT_EQ(window.findChild<QWidget*>(name)->palette().color(QPalette::Base), before)
+            << name;
     EXPECT_EQ(tree->viewport()->palette().color(QPalette::Base), blue);
     EXPECT_EQ(combo->palette().color(QPalette::ButtonText), red);
     EXPECT_EQ(combo->view()->palette().color(QPalette::Base), blue);

@@ -45,7 +45,8 @@ TEST(WindowPlacement, PositionOffEveryScreenCentres) {
     w.resize(200, 100);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint centre(screen.x() + screen.width() / 2 - 100, screen.y() + screen.height() / 2 - 50);
+    const QPoint centre(screen.x() + screen.width() / 2 - 100,
+                        screen.y() + screen.height() / 2 - 50);
     const QString right = QString::number(area.right() + 10);
     const QString below = QString::number(area.bottom() + 10);
     const QString nearRight = QString::number(area.right() - 150);
@@ -54,10 +55,9 @@ TEST(WindowPlacement, PositionOffEveryScreenCentres) {
         bool kept;
     };
     const QList<Row> rows = {
-        {"30", "40", true},       {nearRight, "40", true},  {right, "40", false},
-        {"40", below, false},     {"9e9", "9e9", false},    {"-9e9", "9e9", false},
-        {"-190", "40", false},    {"40", "-5", false},      {"1e300", "0", false},
-        {"abc", "", true},  // no number: (0, 0), as when nothing is stored
+        {"30", "40", true},    {nearRight, "40", true}, {right, "40", false},  {"40", below, false},
+        {"9e9", "9e9", false}, {"-9e9", "9e9", false},  {"-190", "40", false}, {"40", "-5", false},
+        {"1e300", "0", false}, {"abc", "", true},  // no number: (0, 0), as when nothing is stored
     };
     for (const Row& row : rows) {
         env.settings.Save("frmZEVLeft", row.left);

@@ -5,8 +5,8 @@
 #include <QColorDialog>
 #include <QDeadlineTimer>
 #include <QFileDialog>
-#include <QListView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -35,7 +35,6 @@ void AnswerNext(std::function<void(T*)> answer) {
             answer(dialog);
         else if (auto* stuck = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             stuck->reject();  // never leave a test hanging in a dialog it did not expect
-
     });
 }
 
@@ -70,8 +69,8 @@ TEST(WidgetDialogs, OpenShowsCallersFolderAndFilterWithoutLetterCase) {
         TypeFileName(d, "a.WAV");
         static_cast<QDialog*>(d)->accept();
     });
-    const QStringList chosen = dialogs.ShowOpen("Choose sound file to copy",
-                                                "Sound file (*.wav)|*.wav", folder, false);
+    const QStringList chosen =
+        dialogs.ShowOpen("Choose sound file to copy", "Sound file (*.wav)|*.wav", folder, false);
     EXPECT_EQ(chosen, QStringList{folder + "/a.WAV"});
     EXPECT_EQ(title, "Choose sound file to copy");
     EXPECT_EQ(directory, folder);
@@ -112,7 +111,8 @@ TEST(WidgetDialogs, FolderAndColor) {
         readOnly = d->testOption(QFileDialog::ReadOnly);
         static_cast<QDialog*>(d)->accept();
     });
-    EXPECT_EQ(dialogs.ShowFolder("Please locate the install directory for IL2", folder, false), folder);
+    EXPECT_EQ(dialogs.ShowFolder("Please locate the install directory for IL2", folder, false),
+              folder);
     EXPECT_TRUE(readOnly);
 
     QColor shown;
@@ -130,9 +130,9 @@ TEST(WidgetDialogs, FolderAndColor) {
 
 TEST(Colors, WindowsValuesRoundTrip) {
     const std::pair<ColorRef, QColor> cases[] = {
-        {0x000000, QColor(0, 0, 0)},       {0xFFFFFF, QColor(255, 255, 255)},
-        {0x0000FF, QColor(255, 0, 0)},     {0xFF0000, QColor(0, 0, 255)},
-        {0x800000, QColor(0, 0, 128)},     {0x563412, QColor(0x12, 0x34, 0x56)},
+        {0x000000, QColor(0, 0, 0)},   {0xFFFFFF, QColor(255, 255, 255)},
+        {0x0000FF, QColor(255, 0, 0)}, {0xFF0000, QColor(0, 0, 255)},
+        {0x800000, QColor(0, 0, 128)}, {0x563412, QColor(0x12, 0x34, 0x56)},
     };
     for (const auto& [ref, color] : cases) {
         EXPECT_EQ(ColorFromRef(ref), color) << std::hex << ref;

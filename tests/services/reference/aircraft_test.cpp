@@ -220,8 +220,9 @@ TEST(AircraftLookups, HashedAndScannedTablesAgree) {
     BuildAircraftKeys(hashed);
     ReferenceTables scanned = hashed;
     scanned.AircraftTable.detach();  // other rows: the hashes no longer cover them
-    for (const QString& name : {"Bf-109G-6", "BF-109G-6", "Bf-109 G-6", "bf-109 g-6", "bf_109g6_late",
-                                " YAK_3", "yak_3", "NO_NAME", "Nameless class", "", "P-80"}) {
+    for (const QString& name :
+         {"Bf-109G-6", "BF-109G-6", "Bf-109 G-6", "bf-109 g-6", "bf_109g6_late", " YAK_3", "yak_3",
+          "NO_NAME", "Nameless class", "", "P-80"}) {
         SCOPED_TRACE(name.toStdString());
         for (const ReferenceTables* t : {&hashed, &scanned}) {
             EXPECT_EQ(FindAircraftIndex(*t, name), FindAircraftIndex(scanned, name));

@@ -20,13 +20,13 @@
 namespace {
 
 // Aircraft and load-outs the game data says its sources lack.
-const QSet<QString> kKnownGaps{"tb-7_m40f", "pe_8_m40f",  "fw-190a-4fr", "fw_190a4fr", "hs_123a1",
-                               "hs_123b1",  "ik_3",       "ki_45_hei",   "ki_45_tei",  "cantz506b",
-                               "tbd1"};
+const QSet<QString> kKnownGaps{"tb-7_m40f", "pe_8_m40f", "fw-190a-4fr", "fw_190a4fr",
+                               "hs_123a1",  "hs_123b1",  "ik_3",        "ki_45_hei",
+                               "ki_45_tei", "cantz506b", "tbd1"};
 
 struct Missing {
     QMap<QString, QStringList> where;  // what -> the missions that use it
-    int used = 0;                     // distinct names looked up
+    int used = 0;                      // distinct names looked up
     QSet<QString> seen;
 
     void Check(const QString& what, bool found, const QString& mission) {
@@ -68,7 +68,8 @@ TEST(CorpusTables, EveryRealMissionIsRecognised) {
     ASSERT_EQ(LoadAircraftArray(tables, paths, env.log, env.prompts), LoadResult::Continue);
     ReadDogFight(tables, paths, env.log);
     QSet<QString> poolNames;
-    for (const DogfightRecord& row : tables.DogfightTable) poolNames.insert(row.MissionName.toLower());
+    for (const DogfightRecord& row : tables.DogfightTable)
+        poolNames.insert(row.MissionName.toLower());
 
     Missing classes, loadOuts, regiments, maps, stationary, homeBase;
     MissionState missions;
@@ -80,9 +81,9 @@ TEST(CorpusTables, EveryRealMissionIsRecognised) {
         m.MissionFile = name;
         m.BaseName = QFileInfo(name).completeBaseName();
         missions.MissionArray = {m};
-        const MissionReaderServices reader{env.log, nullptr, "ZEV",
-                                           [&](const QString& key) { return GetMapName(tables, key); },
-                                           [](const QString& line) { return line; }};
+        const MissionReaderServices reader{
+            env.log, nullptr, "ZEV", [&](const QString& key) { return GetMapName(tables, key); },
+            [](const QString& line) { return line; }};
         LoadMission(missions, 0, reader);
         const MissionRecord& read = missions.MissionArray[0];
         ASSERT_FALSE(read.ReadFailed) << name.toStdString();

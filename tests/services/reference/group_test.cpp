@@ -64,8 +64,8 @@ TEST(WingLookups, ByWingName) {
     } cases[] = {
         {"r0100", "Default red", "red", "ru", "USSR", "red"},
         {"R0100", "Default red", "red", "ru", "USSR", "red"},  // codes match in any letter case
-        {"1GvIAP12", "Guards", "red", "ru", "USSR", "red"},  // the code is trimmed
-        {"1GvIAP 12", "", "", "Unknown", "None", ""},        // the wing name is not
+        {"1GvIAP12", "Guards", "red", "ru", "USSR", "red"},    // the code is trimmed
+        {"1GvIAP 12", "", "", "Unknown", "None", ""},          // the wing name is not
         {"I_JG5203", "I./JG 52", "blue", "de", "Germany", "blue"},
         {"i_jg5203", "I./JG 52", "blue", "de", "Germany", "blue"},
         {"xy", "", "", "Unknown", "None", "blue"},  // the start of a country code
@@ -91,16 +91,18 @@ TEST(WingLookups, ByWingName) {
 // Hashed (as loaded) and scanned (filled in code) tables give the same answers.
 TEST(WingLookups, HashedAndScannedTablesAgree) {
     ReferenceTables hashed = Squadrons();
-    hashed.MapTable = {{"Moscow", "  moscow/LOAD.INI "}, {"Kuban", "Kuban/load.ini"}, {"Twin", "kuban/LOAD.ini"}};
+    hashed.MapTable = {
+        {"Moscow", "  moscow/LOAD.INI "}, {"Kuban", "Kuban/load.ini"}, {"Twin", "kuban/LOAD.ini"}};
     BuildRegimentKeys(hashed);
     BuildMapKeys(hashed);
     ReferenceTables scanned = hashed;
     scanned.SquadronTable.detach();
     scanned.MapTable.detach();
-    for (const QString& wing : {"r0100", "R0100", "1gviap12", "I_JG5203", "xy", "XYZW", "q00", "zz0100", "r"}) {
+    for (const QString& wing :
+         {"r0100", "R0100", "1gviap12", "I_JG5203", "xy", "XYZW", "q00", "zz0100", "r"}) {
         SCOPED_TRACE(wing.toStdString());
-        for (auto lookup : {GetUserDatabyGroup, GetArmyByGroup, GetCountryByGroup, GetCntyNameByGroup,
-                            GetColorByGroup})
+        for (auto lookup : {GetUserDatabyGroup, GetArmyByGroup, GetCountryByGroup,
+                            GetCntyNameByGroup, GetColorByGroup})
             EXPECT_EQ(lookup(hashed, wing), lookup(scanned, wing));
     }
     for (const QString& key : {"Moscow/load.ini", "KUBAN/load.ini ", "Kuban/load_w.ini"})
@@ -215,6 +217,7 @@ TEST(LoadAC, ChangeAircraftNeedsTheChoosersTables) {
         if (c.aircraft) tables.AircraftTable = {AircraftRecord{}};
         if (c.squadrons) tables.SquadronTable = {SquadronCountryRecord{}};
         LoadAC(tables, env.paths, env.log);
-        EXPECT_EQ(ChangeAircraftOffered(tables), c.offered) << (c.countries ? c.countries : "no file");
+        EXPECT_EQ(ChangeAircraftOffered(tables), c.offered)
+            << (c.countries ? c.countries : "no file");
     }
 }

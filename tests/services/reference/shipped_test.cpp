@@ -5,8 +5,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSet>
+#include <QStandardPaths>
 
 #include "PrintKit.h"
 #include "TestKit.h"
@@ -79,7 +79,8 @@ TEST(ShippedTables, AircraftAndLoadOuts) {
     // Red up to and including the YP-80, Blue after it; both sides well filled.
     ASSERT_GT(red, 0);
     EXPECT_TRUE(aircraft[red - 1].DisplayName.contains("YP-80"));
-    for (int i = 0; i < red - 1; ++i) EXPECT_FALSE(aircraft[i].DisplayName.toUpper().contains("YP-80"));
+    for (int i = 0; i < red - 1; ++i)
+        EXPECT_FALSE(aircraft[i].DisplayName.toUpper().contains("YP-80"));
     EXPECT_GE(red, 30);
     EXPECT_GE(aircraft.size() - red, 30);
 }
@@ -96,7 +97,8 @@ TEST(ShippedTables, SquadronsCountriesAndPools) {
     EXPECT_EQ(GetColorByGroup(s.tables, "r0100"), "red");
     EXPECT_EQ(GetColorByGroup(s.tables, "g0100"), "blue");
     // Nose art needs "usa" for every US air force.
-    for (const char* wing : {"USN_VB_100A00", "usa0100", "UM_NN00"}) EXPECT_EQ(GetCountryByGroup(s.tables, wing), "usa");
+    for (const char* wing : {"USN_VB_100A00", "usa0100", "UM_NN00"})
+        EXPECT_EQ(GetCountryByGroup(s.tables, wing), "usa");
     for (const CountryRecord& country : s.tables.CountryTable)
         EXPECT_FALSE(country.StaticCode.isEmpty()) << country.Name.toStdString();
     // The pool lists aircraft by their home-base names, shown by their display names.
@@ -106,10 +108,12 @@ TEST(ShippedTables, SquadronsCountriesAndPools) {
         EXPECT_FALSE(poolNames.contains(row.MissionName.toLower()));
         poolNames.insert(row.MissionName.toLower());
     }
-    EXPECT_TRUE(poolNames.contains("p-39q-1") && poolNames.contains("il-2_3") && poolNames.contains("yak-3"));
+    EXPECT_TRUE(poolNames.contains("p-39q-1") && poolNames.contains("il-2_3") &&
+                poolNames.contains("yak-3"));
     EXPECT_EQ(GetMapName(s.tables, "Moscow/load.ini"), "Moscow Winter");
     // A tooltip keeps its commas.
-    EXPECT_EQ(GetUserDatabyGroup(s.tables, "15AF_31FG_309FS00"), "309th Fighter Squadron \"Wild Ducks\", 31st Fighter Group, 15th AF");
+    EXPECT_EQ(GetUserDatabyGroup(s.tables, "15AF_31FG_309FS00"),
+              "309th Fighter Squadron \"Wild Ducks\", 31st Fighter Group, 15th AF");
 }
 
 TEST(ShippedTables, DemoSkinFoldersBelongToAircraft) {
@@ -128,12 +132,16 @@ TEST(ShippedTables, DemoSkinFoldersBelongToAircraft) {
 // where python3 is at hand, running it again writes the same bytes.
 TEST(ShippedTables, AreTheGeneratorsOutput) {
     const QDir data(QDir(ZEV_SOURCE_DIR).filePath("data"));
-    const QStringList sums = QString::fromLatin1(ReadBytes(data.filePath("game/tables.sha256"))).split('\n', Qt::SkipEmptyParts);
+    const QStringList sums = QString::fromLatin1(ReadBytes(data.filePath("game/tables.sha256")))
+                                 .split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(sums.size(), 6);
     for (const QString& line : sums) {
         const QString name = line.section("  ", 1);
-        const QByteArray sum = QCryptographicHash::hash(ReadBytes(data.filePath(name)), QCryptographicHash::Sha256).toHex();
-        EXPECT_EQ(sum, line.section("  ", 0, 0).toLatin1()) << name.toStdString() << " was edited by hand";
+        const QByteArray sum =
+            QCryptographicHash::hash(ReadBytes(data.filePath(name)), QCryptographicHash::Sha256)
+                .toHex();
+        EXPECT_EQ(sum, line.section("  ", 0, 0).toLatin1())
+            << name.toStdString() << " was edited by hand";
     }
 
     const QString python = QStandardPaths::findExecutable("python3");

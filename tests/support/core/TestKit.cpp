@@ -1,10 +1,11 @@
 #include "TestKit.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "mission/MissionReader.h"
 
@@ -16,7 +17,8 @@ QString MakeRoot(QTemporaryDir& dir) {
     qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
     qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
-    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root + "/runtime",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return root;
 }
 }  // namespace
@@ -29,7 +31,9 @@ TestEnv::TestEnv()
     settings.SetSettingsKeyPath(kProgramKey);
 }
 
-QString TestEnv::Path(const QString& relative) const { return QDir(dir_.path()).filePath(relative); }
+QString TestEnv::Path(const QString& relative) const {
+    return QDir(dir_.path()).filePath(relative);
+}
 
 QString TestEnv::WriteFile(const QString& relative, const QByteArray& bytes) const {
     const QString path = Path(relative);

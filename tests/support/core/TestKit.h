@@ -19,7 +19,6 @@ private:
     QTemporaryDir dir_;  // first: the members below are made inside it
 
 public:
-
     QString Root() const { return dir_.path(); }
     QString Path(const QString& relative) const;  // Root()/relative
     // Writes a file (folders made as needed) and returns its full path.
@@ -35,7 +34,9 @@ public:
     ScriptedDialogs dialogs{settings};
 
     // Services bundle over the members above.
-    AppServices Services() { return AppServices{paths, log, settings, prompts, launcher, &dialogs}; }
+    AppServices Services() {
+        return AppServices{paths, log, settings, prompts, launcher, &dialogs};
+    }
 };
 
 QByteArray ReadBytes(const QString& path);

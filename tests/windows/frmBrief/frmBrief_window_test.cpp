@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <memory>
 
 #include "TestKit.h"
@@ -22,7 +22,8 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
-const QByteArray kFile = "Name Black Sea Patrol\r\nShort Escort.\\n\r\nDescription Take off.\\n\r\n";
+const QByteArray kFile =
+    "Name Black Sea Patrol\r\nShort Escort.\\n\r\nDescription Take off.\\n\r\n";
 
 class BriefWindow : public ::testing::Test {
 protected:
@@ -39,7 +40,10 @@ protected:
         win->SetWeather("Clear");
         win->show();
     }
-    template <class T> T* Find(const QString& name) const { return win->findChild<T*>(name); }
+    template <class T>
+    T* Find(const QString& name) const {
+        return win->findChild<T*>(name);
+    }
     QPlainTextEdit* Brief() const { return Find<QPlainTextEdit>("txtBrief"); }
     QPlainTextEdit* Short() const { return Find<QPlainTextEdit>("txtShort"); }
     void Trigger(const QString& action) const {
@@ -96,8 +100,9 @@ TEST_F(BriefWindow, ApplyWritesWithBackupAndCloses) {
 
 TEST_F(BriefWindow, ReadThenApplyKeepsTheFileAsItWas) {
     // The briefing named in lower case, as the mission pop-up passes it.
-    const QString real = env.WriteFile("Campaign/Kuban/Op.properties",
-                                       ReadBytes(FixturePath("windows_brief/three_lines.properties")));
+    const QString real =
+        env.WriteFile("Campaign/Kuban/Op.properties",
+                      ReadBytes(FixturePath("windows_brief/three_lines.properties")));
     path = env.Root() + "/campaign/kuban/op.properties";
     Open();
     EXPECT_EQ(Find<QLineEdit>("txtName")->text(), "Black Sea Patrol");
@@ -131,7 +136,8 @@ TEST_F(BriefWindow, RightButtonOnTheBriefingPopsUpTheInsertMenu) {
         popup = QApplication::activePopupWidget();
         if (popup) popup->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), Brief()->viewport()->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            Brief()->viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(Brief()->viewport(), &event);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->objectName(), "mnuMain");
@@ -143,9 +149,12 @@ TEST_F(BriefWindow, CancelExitAndCloseBoxWriteNothing) {
         Open(true);
         Brief()->setPlainText("changed");
         Trigger("mnuLabel");
-        if (how == "cmd_0") QTest::mouseClick(Find<QPushButton>(how), Qt::LeftButton);
-        else if (how == "mnuExit") Trigger(how);
-        else win->close();
+        if (how == "cmd_0")
+            QTest::mouseClick(Find<QPushButton>(how), Qt::LeftButton);
+        else if (how == "mnuExit")
+            Trigger(how);
+        else
+            win->close();
         EXPECT_FALSE(win->isVisible()) << how.toStdString();
         EXPECT_EQ(ReadBytes(path), kFile) << how.toStdString();
         EXPECT_EQ(env.settings.Get("LabelInsert"), "True");  // stored on every close

@@ -3,7 +3,8 @@
 #include <QTest>
 
 namespace {
-AircraftRecord Plane(const QString& army, const QString& display, const QString& cls, bool flyable) {
+AircraftRecord Plane(const QString& army, const QString& display, const QString& cls,
+                     bool flyable) {
     AircraftRecord r;
     r.Army = army;
     r.DisplayName = display;
@@ -26,11 +27,10 @@ ReferenceTables ChooserTables() {
                        Plane("Blue", "Bf-109G-6", "Bf-109G6", true),
                        Plane("Blue", "He-111 Red Tail", "He-111H2", false),
                        Plane("Blue", "Bf 109 G-6 late", "Bf-109G6", true)};
-    t.SquadronTable = {Country("ru", "USSR", "red", {"r01", "1GvIAP"}),
-                       Country("gb", "RAF", "red", {"No19Sqn"}),
-                       Country("de", "Germany", "blue", {"g01", "I_JG52", "II_JG52"}),
-                       Country("xx", "Atlantis", "green", {"AT1"}),
-                       Country("nn", "Neutral", "white", {"n01"})};
+    t.SquadronTable = {
+        Country("ru", "USSR", "red", {"r01", "1GvIAP"}), Country("gb", "RAF", "red", {"No19Sqn"}),
+        Country("de", "Germany", "blue", {"g01", "I_JG52", "II_JG52"}),
+        Country("xx", "Atlantis", "green", {"AT1"}), Country("nn", "Neutral", "white", {"n01"})};
     t.CountryTable = {CountryRecord{"ru", "USSR", "red", "ru"},
                       CountryRecord{"gb", "Great Britain", "red", "gb"},
                       CountryRecord{"de", "Germany", "blue", "de"},
@@ -70,5 +70,6 @@ void ChooserTest::ClickNode(const QString& text) {
 void ChooserTest::ClickRow(int row) {
     QListWidgetItem* item = List()->item(row);
     List()->scrollToItem(item);
-    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(item).center());
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                      List()->visualItemRect(item).center());
 }

@@ -36,7 +36,7 @@ TEST_F(ChooserTest, TreeHoldsCountriesWithTheirSquadronsTagsAndColours) {
 
     EXPECT_FALSE(Node("USSR")->icon(0).isNull());
     EXPECT_TRUE(Node("Atlantis")->icon(0).isNull());  // no flag, still listed
-    EXPECT_EQ(Node("Neutral")->childCount(), 1);       // and the filling went on after it
+    EXPECT_EQ(Node("Neutral")->childCount(), 1);      // and the filling went on after it
 }
 
 TEST_F(ChooserTest, FirstRegimentInTableOrderWinsThePreselection) {

@@ -22,7 +22,8 @@ TEST(ChooserText, PlaneLinePutsTheSideAtColumnForty) {
 
 TEST(ChooserText, PlaneCaptionCutsAtTheFirstFiveBlanks) {
     EXPECT_EQ(PlaneCaption("Bf-109G-6 F" + QString(25, ' ') + "Blue"), "Bf-109G-6 F Selected");
-    EXPECT_EQ(PlaneCaption("Pe-2 Series 84  " + QString(21, ' ') + "Red"), "Pe-2 Series 84 Selected");
+    EXPECT_EQ(PlaneCaption("Pe-2 Series 84  " + QString(21, ' ') + "Red"),
+              "Pe-2 Series 84 Selected");
     EXPECT_EQ(PlaneCaption("A name long enough to leave no gap FRed"),
               "A name long enough to leave no gap FRed Selected");
 }

@@ -29,7 +29,8 @@ protected:
         for (const QString& path : CorpusMissions())
             if (QFileInfo(path).fileName() == kMission) source = path;
         if (source.isEmpty()) GTEST_SKIP() << "no corpus of real missions beside the checkout";
-        env.WriteFile("app/ZEV_DF.txt", ReadBytes(QStringLiteral(ZEV_SOURCE_DIR) + "/data/ZEV_DF.txt"));
+        env.WriteFile("app/ZEV_DF.txt",
+                      ReadBytes(QStringLiteral(ZEV_SOURCE_DIR) + "/data/ZEV_DF.txt"));
         original = ReadBytes(source);
         path = env.WriteFile("missions/" + kMission, original);
         ctx.document.LoadFolder({path}, env.log);
@@ -45,16 +46,20 @@ protected:
         win->show();
     }
 
-    QTreeWidget* List(int i) const { return win->findChild<QTreeWidget*>(i == 0 ? "lstAC_0" : "lstAC_1"); }
+    QTreeWidget* List(int i) const {
+        return win->findChild<QTreeWidget*>(i == 0 ? "lstAC_0" : "lstAC_1");
+    }
     QStringList Rows(int i) const {
         QStringList texts;
-        for (int r = 0; r < List(i)->topLevelItemCount(); ++r) texts << List(i)->topLevelItem(r)->text(0);
+        for (int r = 0; r < List(i)->topLevelItemCount(); ++r)
+            texts << List(i)->topLevelItem(r)->text(0);
         return texts;
     }
     void Move(int from, const QString& text) {
         for (int r = 0; r < List(from)->topLevelItemCount(); ++r)
             List(from)->topLevelItem(r)->setSelected(List(from)->topLevelItem(r)->text(0) == text);
-        QTest::mouseClick(win->findChild<QPushButton*>(from == 0 ? "cmd1_0" : "cmd1_1"), Qt::LeftButton);
+        QTest::mouseClick(win->findChild<QPushButton*>(from == 0 ? "cmd1_0" : "cmd1_1"),
+                          Qt::LeftButton);
     }
     void StepTo(int base) {
         auto* upd = win->findChild<ArrowUpDown*>("upd");

@@ -60,7 +60,9 @@ protected:
         while (upd->Value() < base) QTest::mouseClick(upd->UpButton(), Qt::LeftButton);
         while (upd->Value() > base) QTest::mouseClick(upd->DownButton(), Qt::LeftButton);
     }
-    const QList<BornPlaceRecord>& LiveBases() const { return ctx.document.Missions()[1].BornPlaces; }
+    const QList<BornPlaceRecord>& LiveBases() const {
+        return ctx.document.Missions()[1].BornPlaces;
+    }
     // Sets the shown mission's bases before the window opens.
     void UseBases(QList<BornPlaceRecord> bases) { ctx.document.ReplaceBornPlaces(bases); }
 
@@ -69,7 +71,8 @@ protected:
     std::unique_ptr<frmDogFight> win;
 };
 
-const QStringList kDefaultSet{"I-16 Type 24", "Yak-1b", "LaGG-3 series 29", "Bf-109G-2", "Fw-190A-4"};
+const QStringList kDefaultSet{"I-16 Type 24", "Yak-1b", "LaGG-3 series 29", "Bf-109G-2",
+                              "Fw-190A-4"};
 
 }  // namespace
 
@@ -116,8 +119,9 @@ TEST_F(DogFightTest, MovesBetweenThePoolsAndStoresAnEmptyListForTheDefaultSet) {
     Select(1, {"Ju-87D-3"});
     ASSERT_TRUE(Get<QPushButton>("cmd1_1")->isEnabled());
     Click("cmd1_1");
-    EXPECT_EQ(win->WorkingCopy()[0].AircraftList,
-              QStringList({"I_16TYPE24", "YAK_1B", "LAGG_3SERIES29", "BF_109G2", "FW_190A4", "JU_87D3"}));
+    EXPECT_EQ(
+        win->WorkingCopy()[0].AircraftList,
+        QStringList({"I_16TYPE24", "YAK_1B", "LAGG_3SERIES29", "BF_109G2", "FW_190A4", "JU_87D3"}));
     EXPECT_EQ(Rows(1), QStringList({"Il-2M (late)", "P_39N"}));
     EXPECT_FALSE(Get<QPushButton>("cmd1_1")->isEnabled());
 
@@ -165,7 +169,8 @@ TEST_F(DogFightTest, ApplyStoresColourSizeAndListsIntoTheLiveRecordOnly) {
     const BornPlaceRecord& b = LiveBases()[1];
     EXPECT_EQ(b.Army, 3);
     EXPECT_EQ(b.Radius, 1505);
-    EXPECT_EQ(b.AircraftList, QStringList({"YAK_1B", "BF_109G2", "fw_190a4"}));  // as the file wrote it
+    EXPECT_EQ(b.AircraftList,
+              QStringList({"YAK_1B", "BF_109G2", "fw_190a4"}));  // as the file wrote it
     EXPECT_EQ(b.X, 88300);
     EXPECT_EQ(b.Y, 60000);
     EXPECT_EQ(b.MoreFields, "0 1 1000 0 0 0 0 0 0 0");
@@ -203,7 +208,9 @@ TEST_F(DogFightTest, DefaultAsksAndOnlyYesEmptiesTheList) {
     Click("cmd2");
     ASSERT_EQ(env.prompts.Records().size(), 1);
     const PromptRecord& p = env.prompts.Records()[0];
-    EXPECT_EQ(p.text, "This will set all flyable aircraft to this Home Base.\r\nAre you sure you want to do this?");
+    EXPECT_EQ(p.text,
+              "This will set all flyable aircraft to this Home Base.\r\nAre you sure you want to "
+              "do this?");
     EXPECT_EQ(p.buttons, MsgButtons::YesNo);
     EXPECT_EQ(p.icon, MsgIcon::Question);
     EXPECT_EQ(p.title, "ZEV");

@@ -1,5 +1,7 @@
 // The preferences dialog driven by its controls: what it shows, when "Apply" is on, the
 // colour and game-folder choices, and how it closes.
+#include "windows/frmPrefs/frmPrefs.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,7 +12,6 @@
 
 #include "PrefsKit.h"
 #include "services/gui/Colors.h"
-#include "windows/frmPrefs/frmPrefs.h"
 
 namespace {
 struct Opening {
@@ -214,7 +215,8 @@ class BrokenDialogs : public DialogService {
 public:
     QString OpenFileDialog(const QString&, const QString&, const QString&) override { return {}; }
     void OpenFilesDialog(QStringList&, const QString&, const QString&, const QString&) override {}
-    QString SaveFileDialog(const QString&, const QString&, const QString&, const QString&) override {
+    QString SaveFileDialog(const QString&, const QString&, const QString&,
+                           const QString&) override {
         return {};
     }
     ColorRef ColorDialog(ColorRef) override { throw std::runtime_error("no colour dialog"); }
@@ -231,8 +233,9 @@ TEST_F(PrefsWindow, AFailingHandlerIsLoggedAndTheDialogGoesOn) {
     Click("cmdColor_0");
     Click("cmdChg");
 
-    EXPECT_EQ(Log(), "no colour dialogfrmPrefs.cmdColor_Click\r\n"
-                     "no folder dialogfrmPrefs.cmdChg_Click\r\n");
+    EXPECT_EQ(Log(),
+              "no colour dialogfrmPrefs.cmdColor_Click\r\n"
+              "no folder dialogfrmPrefs.cmdChg_Click\r\n");
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->TextColor(), 0x800000u);
     EXPECT_EQ(dlg->GamePath(), game);

@@ -1,8 +1,9 @@
 // The dialog's checks without a window: the game-folder search and stored Booleans.
+#include "windows/frmPrefs/PrefsChecks.h"
+
 #include <gtest/gtest.h>
 
 #include "PrefsKit.h"
-#include "windows/frmPrefs/PrefsChecks.h"
 
 TEST(ParentFolder, ClimbsLikeWindows) {
     EXPECT_EQ(ParentFolder("/games/IL2/"), "/games");
@@ -46,8 +47,8 @@ TEST(StoredBool, ReadsWordsAndNumbersAndRejectsTheRest) {
         const char* stored;  // nullptr: not stored
         std::optional<bool> expected;
     } cases[] = {
-        {nullptr, true}, {"", true},       {"True", true}, {"FALSE", false},
-        {"0", false},    {"-1", true},     {"maybe", std::nullopt},
+        {nullptr, true}, {"", true},   {"True", true},          {"FALSE", false},
+        {"0", false},    {"-1", true}, {"maybe", std::nullopt},
     };
     for (const auto& c : cases) {
         env.store.DeleteTree(RootKey::CurrentUser, kProgramKey);

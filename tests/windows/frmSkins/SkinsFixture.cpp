@@ -27,9 +27,9 @@ AircraftRecord Aircraft(const QString& display, const QString& cls, const QStrin
 
 SkinsTest::SkinsTest() {
     const QString skins = "game/PaintSchemes/Skins/";
-    for (const char* file : {"Bf-109_G2/default.bmp", "Bf-109_G2/JG52.bmp", "Bf-109_G2/Void.bmp",
-                             "Bf-109_G2/Winter.bmp", "Spitfire/JG52.bmp", "Spitfire/RAF.bmp",
-                             "Ju87/Stuka.bmp"})
+    for (const char* file :
+         {"Bf-109_G2/default.bmp", "Bf-109_G2/JG52.bmp", "Bf-109_G2/Void.bmp",
+          "Bf-109_G2/Winter.bmp", "Spitfire/JG52.bmp", "Spitfire/RAF.bmp", "Ju87/Stuka.bmp"})
         WritePicture(env.Path(skins + file), Qt::gray);
     env.MakeFolder(skins + "La5");
     ctx.GamePath = env.Path("game");

@@ -79,12 +79,14 @@ TEST_F(SkinsTest, NotesKeepEveryTypedCharacter) {
     Click(4);
     const QByteArray bytes = ReadBytes(Images("Bf-109 G-2.ini"));
     EXPECT_TRUE(bytes.contains(("Skinner=" + skinner + "\r\n").toUtf8())) << bytes.toStdString();
-    EXPECT_TRUE(bytes.contains("Comments=C:\\\\Skins\\\\new\\\\winter.bmp, \\\\n means newline\\nline two \\\\\r\n"))
+    EXPECT_TRUE(bytes.contains(
+        "Comments=C:\\\\Skins\\\\new\\\\winter.bmp, \\\\n means newline\\nline two \\\\\r\n"))
         << bytes.toStdString();
 
     Open("Bf-109G-2");
     ChooseSkin("Winter");
-    EXPECT_EQ(Notes(), (QStringList{skinner, QString::fromUtf8("\u0421\u0421\u0421\u0420"), comments}));
+    EXPECT_EQ(Notes(),
+              (QStringList{skinner, QString::fromUtf8("\u0421\u0421\u0421\u0420"), comments}));
 
     // Written by an older version: Windows-1252, a lone backslash.
     QFile old(Images("Bf-109 G-2.ini"));

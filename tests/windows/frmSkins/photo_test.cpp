@@ -94,7 +94,8 @@ TEST_F(SkinsTest, ClearKeepsOnlyTheLatestClearedPhoto) {
         EXPECT_TRUE(PhotoTag().isEmpty());
         EXPECT_FALSE(Enabled("fraClear"));
     }
-    EXPECT_EQ(QDir(ctx.AircraftImagesPath).entryList({"*.jpg"}, QDir::Files), QStringList{"Winter-bak.jpg"});
+    EXPECT_EQ(QDir(ctx.AircraftImagesPath).entryList({"*.jpg"}, QDir::Files),
+              QStringList{"Winter-bak.jpg"});
     EXPECT_TRUE(QFile::exists(first));
     EXPECT_TRUE(QFile::exists(second));
 }

@@ -8,11 +8,9 @@ TEST_F(SkinsTest, PreselectsTheAircraftOfTheClassOrTheFirstRow) {
         QString plane;
         int expected;
     } cases[] = {
-        {"La-5", 2},
-        {"SpitfireMkVb", 5},  // the last row of that class
-        {"spitfiremkvb", 0},  // the class compares with letter case
-        {"NoSuchPlane", 0},
-        {"", 0},
+        {"La-5", 2},         {"SpitfireMkVb", 5},  // the last row of that class
+        {"spitfiremkvb", 0},                       // the class compares with letter case
+        {"NoSuchPlane", 0},  {"", 0},
     };
     for (const auto& c : cases) {
         Open(c.plane);

@@ -11,7 +11,8 @@ TEST_F(SkinsTest, LoadsWithCaptionColoursAndTooltips) {
     Open("Bf-109G-2");
     EXPECT_EQ(window->objectName(), "frmSkins");
     EXPECT_EQ(window->windowTitle(), "ZEV");
-    EXPECT_EQ(Find<QLineEdit>("txt_0")->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(Find<QLineEdit>("txt_0")->palette().color(QPalette::Active, QPalette::Text),
+              QColor(Qt::red));
     EXPECT_EQ(Planes()->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::cyan));
     EXPECT_EQ(Cmd(2)->toolTip(), "Exit the skin manager");
     EXPECT_EQ(Find<QWidget>("imgSkin")->toolTip(), "Skin image");

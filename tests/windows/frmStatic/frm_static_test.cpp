@@ -2,13 +2,13 @@
 // stationary lines, with a scripted chooser in place of frmChgAC.
 #include <gtest/gtest.h>
 
-#include <QGroupBox>
 #include <QApplication>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QListWidget>
-#include <QTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "TestKit.h"
@@ -54,11 +54,14 @@ protected:
         win->show();
     }
     QTreeWidget* List() const { return win->findChild<QTreeWidget*>("lstStatic"); }
-    QPushButton* Button(int i) const { return win->findChild<QPushButton*>(QString("cmd_%1").arg(i)); }
+    QPushButton* Button(int i) const {
+        return win->findChild<QPushButton*>(QString("cmd_%1").arg(i));
+    }
     // Column c of every row, top to bottom.
     QStringList Column(int c) const {
         QStringList texts;
-        for (int r = 0; r < List()->topLevelItemCount(); ++r) texts << List()->topLevelItem(r)->text(c);
+        for (int r = 0; r < List()->topLevelItemCount(); ++r)
+            texts << List()->topLevelItem(r)->text(c);
         return texts;
     }
     // Selects the rows showing these aircraft; the first becomes the current row.
@@ -73,8 +76,9 @@ protected:
     }
     void ClickHeader(int section) {
         QHeaderView* header = List()->header();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
     }
     const QStringList& Lines() const { return ctx.document.Missions()[1].FileLines; }
 
@@ -97,7 +101,8 @@ TEST_F(StaticTest, ListsTheMissionsStationaryAircraft) {
     EXPECT_EQ(Column(0), QStringList({"Yak-1b", "Bf-109G-2", "I-16 Type 24", "P_80A"}));
     EXPECT_EQ(Column(1), QStringList({"F", "F", "F", " "}));
     EXPECT_EQ(Column(2), QStringList({"USSR", "Germany", "Default", "Default"}));
-    EXPECT_EQ(Column(3), QStringList({"red  Yak-1b", "blue  Bf-109G-2", "red  I-16 Type 24", "not  P_80A"}));
+    EXPECT_EQ(Column(3),
+              QStringList({"red  Yak-1b", "blue  Bf-109G-2", "red  I-16 Type 24", "not  P_80A"}));
     EXPECT_TRUE(List()->isColumnHidden(3));
     EXPECT_TRUE(List()->isColumnHidden(4));
     const QColor expected[] = {Qt::red, Qt::blue, Qt::red, QColor(128, 128, 128)};
@@ -128,8 +133,10 @@ TEST_F(StaticTest, ChangeGivesEverySelectedRowTheChosenTypeAndCountry) {
     EXPECT_TRUE(win->Modified());
     EXPECT_FALSE(win->isVisible());
     const QList<StationaryPlaneRecord>& r = win->Records();
-    EXPECT_EQ(Lines()[r[0].LineIndex], "  0_Static vehicles.planes.Plane$JU_87D3 1 25150.00 51200.00 90.00 0.0 it 1 1.0");
-    EXPECT_EQ(Lines()[r[2].LineIndex], "  3_Static vehicles.planes.Plane$JU_87D3 1 26000.00 52000.00 45.00 0.0 it");
+    EXPECT_EQ(Lines()[r[0].LineIndex],
+              "  0_Static vehicles.planes.Plane$JU_87D3 1 25150.00 51200.00 90.00 0.0 it 1 1.0");
+    EXPECT_EQ(Lines()[r[2].LineIndex],
+              "  3_Static vehicles.planes.Plane$JU_87D3 1 26000.00 52000.00 45.00 0.0 it");
     for (int i : {r[1].LineIndex, r[3].LineIndex}) EXPECT_EQ(Lines()[i], linesAsRead[i]);
     EXPECT_EQ(Lines().size(), linesAsRead.size());
     EXPECT_EQ(ctx.document.State().MissionSnapshot[1].FileLines, linesAsRead);
@@ -143,13 +150,15 @@ TEST_F(StaticTest, TheCodesLettersElsewhereInTheLineStay) {
     QTest::mouseClick(Button(1), Qt::LeftButton);
     QTest::mouseClick(Button(2), Qt::LeftButton);
     EXPECT_EQ(Lines()[win->Records()[1].LineIndex],
-              "  1_Static vehicles.planes.Plane$BF_109G2 2 88400.00 60100.00 270.00 0.0 it 1 1.0 desert.bmp");
+              "  1_Static vehicles.planes.Plane$BF_109G2 2 88400.00 60100.00 270.00 0.0 it 1 1.0 "
+              "desert.bmp");
 }
 
 TEST_F(StaticTest, ChooserAnswersThatChangeNothingOrWriteNoCountry) {
     Open();
     Select({"Yak-1b"});
-    for (const StationaryChoice& nothing : {StationaryChoice{"Cancel", "it"}, StationaryChoice{"", "it"}}) {
+    for (const StationaryChoice& nothing :
+         {StationaryChoice{"Cancel", "it"}, StationaryChoice{"", "it"}}) {
         answer = nothing;
         QTest::mouseClick(Button(1), Qt::LeftButton);
         EXPECT_EQ(Column(0)[0], "Yak-1b");
@@ -193,18 +202,21 @@ TEST_F(StaticTest, HeaderClicksSortAndChangesStillReachTheirRecords) {
     QTest::mouseClick(Button(1), Qt::LeftButton);
     EXPECT_EQ(win->Records()[3].Class, "YAK_1B");
     EXPECT_EQ(win->Records()[2].Class, "I_16TYPE24");
-    EXPECT_EQ(Column(0), QStringList({"Yak-1b", "Yak-1b", "I-16 Type 24", "Bf-109G-2"}));  // still sorted
+    EXPECT_EQ(Column(0),
+              QStringList({"Yak-1b", "Yak-1b", "I-16 Type 24", "Bf-109G-2"}));  // still sorted
 }
 
 TEST_F(StaticTest, WithoutCountriesEveryRowIsDefaultOnItsAircraftsSide) {
     ctx.tables.CountryTable.clear();
     Open();
     EXPECT_EQ(Column(2), QStringList({"Default", "Default", "Default", "Default"}));
-    EXPECT_EQ(Column(4), QStringList({"red  Default", "blue  Default", "red  Default", "not  Default"}));
+    EXPECT_EQ(Column(4),
+              QStringList({"red  Default", "blue  Default", "red  Default", "not  Default"}));
 }
 
 TEST_F(StaticTest, ChangeOpensTheRealChooserInItsStationaryMode) {
-    ctx.tables.SquadronTable = {{"red", "ru", "USSR", {{"r01", ""}}}, {"blue", "de", "Germany", {{"g01", ""}}}};
+    ctx.tables.SquadronTable = {{"red", "ru", "USSR", {{"r01", ""}}},
+                                {"blue", "de", "Germany", {{"g01", ""}}}};
     win = std::make_unique<frmStatic>(ctx);  // the default chooser
     win->SetMission(ctx.document.Current()->BaseName, Lines());
     win->show();

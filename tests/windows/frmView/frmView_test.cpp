@@ -1,16 +1,17 @@
 // The image viewer: the picture stretched over the window, the smallest size, the
 // stored position, and a file that is no picture.
+#include "windows/frmView/frmView.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 #include <QTest>
 #include <memory>
 
 #include "TestKit.h"
-#include "windows/frmView/frmView.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -74,7 +75,8 @@ TEST_F(ViewWindow, ToolWindowWithCaptionAndStoredPosition) {
     Open(Picture("pilot.summer.png", QSize(64, 64)));
     EXPECT_EQ(win->windowTitle(), "ZEV - pilot.summer");
     EXPECT_EQ(win->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-    EXPECT_FALSE(win->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(win->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(win->size(), QSize(frmView::kMinSide, frmView::kMinSide));
     win->move(120, 80);
     win->close();

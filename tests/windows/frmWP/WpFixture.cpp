@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "mission/MissionReader.h"
@@ -52,14 +52,16 @@ void WpTest::UseFlights(const QList<FlightRecord>& flights, int current) {
 }
 
 void WpTest::UseFixture(const QString& name, int current) {
-    const QString path = env.WriteFile("missions/" + name, ReadBytes(FixturePath("missions/" + name)));
+    const QString path =
+        env.WriteFile("missions/" + name, ReadBytes(FixturePath("missions/" + name)));
     MissionRecord m;
     m.Folder = QFileInfo(path).absolutePath() + "/";
     m.MissionFile = name;
     m.BaseName = QFileInfo(name).completeBaseName();
     MissionState state;
     state.MissionArray = {m};
-    const MissionReaderServices services{env.log, &env.prompts, "ZEV", [](const QString&) { return QString(); },
+    const MissionReaderServices services{env.log, &env.prompts, "ZEV",
+                                         [](const QString&) { return QString(); },
                                          [](const QString&) { return QString(); }};
     ASSERT_EQ(LoadMission(state, 0, services), ReadOutcome::Read);
     state.MissionSnapshot = state.MissionArray;
@@ -78,8 +80,12 @@ frmWP& WpTest::Open() {
 }
 
 WaypointGrid& WpTest::Grid() const { return *window->findChild<WaypointGrid*>("grd"); }
-QPushButton& WpTest::Button(int index) const { return *window->findChild<QPushButton*>(QString("cmd_%1").arg(index)); }
-QRadioButton& WpTest::Option(int index) const { return *window->findChild<QRadioButton*>(QString("opt_%1").arg(index)); }
+QPushButton& WpTest::Button(int index) const {
+    return *window->findChild<QPushButton*>(QString("cmd_%1").arg(index));
+}
+QRadioButton& WpTest::Option(int index) const {
+    return *window->findChild<QRadioButton*>(QString("opt_%1").arg(index));
+}
 
 QStringList WpTest::RowTexts(int row) const {
     QStringList texts;
@@ -100,8 +106,8 @@ void WpTest::Drag(int fromRow, int fromColumn, int toRow, int toColumn) {
     const QPoint from = grid.visualItemRect(grid.item(fromRow - 1, fromColumn - 1)).center();
     const QPoint to = grid.visualItemRect(grid.item(toRow - 1, toColumn - 1)).center();
     QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, from);
-    QMouseEvent drag(QEvent::MouseMove, to, grid.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, to, grid.viewport()->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid.viewport(), &drag);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, to);
 }

@@ -36,7 +36,8 @@ protected:
     QStringList RowTexts(int row) const;
     // The route as the open window has it (its copy), else as the document has it.
     QList<WaypointRecord> Route() const {
-        return window ? window->Route() : ctx.document.Missions()[0].Flights[ctx.document.CurFlight()].Waypoints;
+        return window ? window->Route()
+                      : ctx.document.Missions()[0].Flights[ctx.document.CurFlight()].Waypoints;
     }
 
     // A mouse click (press and release) on a cell; rows and columns as the grid counts them.
@@ -46,7 +47,8 @@ protected:
     void SelectRows(int column, int first, int last);
     // A left-button drag from one cell to another, which ends current.
     void Drag(int fromRow, int fromColumn, int toRow, int toColumn);
-    // Clicks the cell, opens its editor with F2, replaces its text by typing, and ends the edit with Enter.
+    // Clicks the cell, opens its editor with F2, replaces its text by typing, and ends the edit
+    // with Enter.
     void TypeInto(int row, int column, const QString& text);
 
     TestEnv env;

@@ -26,7 +26,8 @@ TEST_F(WpTest, ShowsTheFixtureRouteOfTheCurrentFlight) {
         EXPECT_EQ(Grid().CellText(r, 1), QString::number(r - 1));
         types << Grid().CellText(r, 2);
     }
-    EXPECT_EQ(types, QStringList({"TAKEOFF", "NORMFLY", "NORMFLY", "GATTACK", "NORMFLY", "LANDING"}));
+    EXPECT_EQ(types,
+              QStringList({"TAKEOFF", "NORMFLY", "NORMFLY", "GATTACK", "NORMFLY", "LANDING"}));
     EXPECT_EQ(RowTexts(3).mid(2), QStringList({"1500", "320", "5", "1", "Yes"}));
     EXPECT_EQ(RowTexts(6).mid(4), QStringList({"0", "0", "No"}));
     EXPECT_EQ(Grid().horizontalHeaderItem(2)->text(), "Alt [meters]");
@@ -77,12 +78,14 @@ TEST_F(WpTest, ClosingStoresUnitsAndPositionForTheNextShowing) {
 }
 
 TEST_F(WpTest, TypePopUpOffersTakeOffFirstAndLandLast) {
-    UseFlights({Flight({MakePoint("TAKEOFF", "0", "0", 100), MakePoint("NORMFLY", "500", "300", 100),
-                        MakePoint("NORMFLY", "500", "300", 0)})});
+    UseFlights(
+        {Flight({MakePoint("TAKEOFF", "0", "0", 100), MakePoint("NORMFLY", "500", "300", 100),
+                 MakePoint("NORMFLY", "500", "300", 0)})});
     Open();
     auto enabled = [this] {
         QList<bool> on;
-        for (int k = 0; k < 4; ++k) on << window->findChild<QAction*>(QString("mnuPop1_%1").arg(k))->isEnabled();
+        for (int k = 0; k < 4; ++k)
+            on << window->findChild<QAction*>(QString("mnuPop1_%1").arg(k))->isEnabled();
         return on;
     };
     Grid().SetCurrentCell(1, 2);
@@ -108,7 +111,8 @@ TEST_F(WpTest, TypePopUpOffersTakeOffFirstAndLandLast) {
 }
 
 TEST_F(WpTest, TypePopUpNeedsOneRow) {
-    UseFlights({Flight({MakePoint("TAKEOFF", "0", "0", 100), MakePoint("NORMFLY", "500", "300", 0)})});
+    UseFlights(
+        {Flight({MakePoint("TAKEOFF", "0", "0", 100), MakePoint("NORMFLY", "500", "300", 0)})});
     Open();
     auto* pop = window->findChild<QMenu*>("mnuPop");
     SelectRows(2, 1, 2);

@@ -14,18 +14,34 @@ TEST(WaypointRows, CellsInBothUnits) {
     };
     const QList<Case> cases = {
         // 10 km at 300 km/h: 2 minutes in either unit.
-        {MakePoint("NORMFLY", "1000", "300", 1000), 1, true, {"1", "NORMFLY", "1000", "300", "10", "2", "No"}},
-        {MakePoint("NORMFLY", "1000", "300", 1000), 1, false, {"1", "NORMFLY", "3281", "186", "6.21", "2", "No"}},
+        {MakePoint("NORMFLY", "1000", "300", 1000),
+         1,
+         true,
+         {"1", "NORMFLY", "1000", "300", "10", "2", "No"}},
+        {MakePoint("NORMFLY", "1000", "300", 1000),
+         1,
+         false,
+         {"1", "NORMFLY", "3281", "186", "6.21", "2", "No"}},
         // Fractions are dropped, not rounded: 15.99 km, 9.59 minutes.
-        {MakePoint("GATTACK", "800", "100", 1599, "&1"), 3, true, {"3", "GATTACK", "800", "100", "15", "9", "Yes"}},
+        {MakePoint("GATTACK", "800", "100", 1599, "&1"),
+         3,
+         true,
+         {"3", "GATTACK", "800", "100", "15", "9", "Yes"}},
         // A speed of 0 gives 0 minutes, however long the leg.
-        {MakePoint("TAKEOFF", "0", "0", 5000), 0, true, {"0", "TAKEOFF", "0", "0", "50", "0", "No"}},
+        {MakePoint("TAKEOFF", "0", "0", 5000),
+         0,
+         true,
+         {"0", "TAKEOFF", "0", "0", "50", "0", "No"}},
         // The last point has no leg.
         {MakePoint("LANDING", "0", "0", 0), 5, false, {"5", "LANDING", "0", "0", "0", "0", "No"}},
         // Any flag other than exactly "&0" shows "Yes".
-        {MakePoint("NORMFLY", "500", "250", 0, ""), 2, true, {"2", "NORMFLY", "500", "250", "0", "0", "Yes"}},
+        {MakePoint("NORMFLY", "500", "250", 0, ""),
+         2,
+         true,
+         {"2", "NORMFLY", "500", "250", "0", "0", "Yes"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(RowCells(c.point, c.index, c.metric), c.cells) << c.point.RawLine.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(RowCells(c.point, c.index, c.metric), c.cells) << c.point.RawLine.toStdString();
 }
 
 TEST(WaypointRows, FrameCaptionDropsTheFlightNumber) {
@@ -51,17 +67,18 @@ TEST(WaypointEdits, StoredValueIsMetric) {
         QString stored;
     };
     const QList<Case> cases = {
-        {"1500", kColAltitude, true, "1500"},   {"1500.5", kColAltitude, true, "1500.5"},
-        {"1000", kColAltitude, false, "305"},   {"200", kColSpeed, false, "322"},
-        {"", kColAltitude, true, ""},           {"1.2.3", kColSpeed, true, ""},
-        {"-", kColAltitude, false, ""},         {"abc", kColSpeed, false, ""},
+        {"1500", kColAltitude, true, "1500"}, {"1500.5", kColAltitude, true, "1500.5"},
+        {"1000", kColAltitude, false, "305"}, {"200", kColSpeed, false, "322"},
+        {"", kColAltitude, true, ""},         {"1.2.3", kColSpeed, true, ""},
+        {"-", kColAltitude, false, ""},       {"abc", kColSpeed, false, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StoredValue(c.entered, c.column, c.metric), c.stored) << c.entered.toStdString();
 }
 
 TEST(WaypointEdits, RangeWriteComparesWithTheBaseline) {
-    const QList<WaypointRecord> baseline = {MakePoint("TAKEOFF", "0", "0", 100), MakePoint("NORMFLY", "500", "300", 100),
+    const QList<WaypointRecord> baseline = {MakePoint("TAKEOFF", "0", "0", 100),
+                                            MakePoint("NORMFLY", "500", "300", 100),
                                             MakePoint("LANDING", "0", "0", 0)};
     QList<WaypointRecord> route = baseline;
 

@@ -21,7 +21,9 @@ protected:
         win->SetAirCraftType("Bf-109G-6");
         win->show();
     }
-    QLineEdit* Box(int i) const { return win->findChild<QLineEdit*>(QString("txtInput_%1").arg(i)); }
+    QLineEdit* Box(int i) const {
+        return win->findChild<QLineEdit*>(QString("txtInput_%1").arg(i));
+    }
     // The up (+1) or down (-1) arrow of up-down i.
     void Arrow(int i, int direction) {
         QWidget* ud = win->findChild<QWidget*>(QString("udWP_%1").arg(i));
@@ -32,7 +34,9 @@ protected:
         Box(i)->selectAll();
         QTest::keyClicks(Box(i), text);
     }
-    void Press(const char* name) { QTest::mouseClick(win->findChild<QPushButton*>(name), Qt::LeftButton); }
+    void Press(const char* name) {
+        QTest::mouseClick(win->findChild<QPushButton*>(name), Qt::LeftButton);
+    }
 
     TestEnv env;
     AppContext ctx;
@@ -156,10 +160,10 @@ TEST(WPEditInput, AcceptedNumbers) {
         const char* text;
         std::optional<qint16> value;
     };
-    for (const Case& c : {Case{"10", 10}, Case{"-25", -25}, Case{"+7", 7}, Case{" 30 ", 30},
-                          Case{"2.5", 2}, Case{"3.5", 4}, Case{"32767", 32767},
-                          Case{"-32768", -32768}, Case{"32768", std::nullopt},
-                          Case{"", std::nullopt}, Case{"-", std::nullopt}, Case{"1x", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"10", 10}, Case{"-25", -25}, Case{"+7", 7}, Case{" 30 ", 30}, Case{"2.5", 2},
+          Case{"3.5", 4}, Case{"32767", 32767}, Case{"-32768", -32768}, Case{"32768", std::nullopt},
+          Case{"", std::nullopt}, Case{"-", std::nullopt}, Case{"1x", std::nullopt}}) {
         EXPECT_EQ(wpedit::AcceptedNumber(c.text), c.value) << c.text;
     }
     EXPECT_EQ(wpedit::AcceptedNumber("-3", false), std::nullopt);
