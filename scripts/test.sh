@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, headless: the suite, then the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan; any finding fails), each
-# fuzz target for 60 seconds and the kill test with 200 killed saves.
+# Checks the house style, builds everything and runs every test, headless: the suite, then
+# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan; any
+# finding fails), each fuzz target for 60 seconds and the kill test with 200 killed saves.
 #   bash scripts/test.sh          what CI runs
 #   bash scripts/test.sh --quick  the suite only
 #   bash scripts/test.sh --long   fuzz targets 10 minutes each, 1,000 killed saves
@@ -18,6 +18,11 @@ start=$SECONDS
 step() { echo "== $1 ($((SECONDS - start)) s)"; }
 jobs="$(nproc)"
 bash scripts/deps.sh
+
+step "house style"
+# Every source in the style of .clang-format; `clang-format -i` on a file puts it right.
+find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run -Werror
 
 step "test suite"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV_BUILD_BENCH=ON
