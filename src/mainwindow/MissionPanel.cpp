@@ -32,7 +32,7 @@ QTime ClockTime(const QString& clock) {
 
 // The cloud height as the box first shows it: its whole number, "0" when empty.
 QString CloudHeightText(const QString& stored) {
-    return QString::number(static_cast<qint64>(Val(stored)));
+    return QString::number(WholePart<qint64>(Val(stored)));
 }
 }  // namespace
 
@@ -50,7 +50,7 @@ void frmZEV::ShowMission() {
     fraMission->setTitle("Mission Map: " + mission.MapName);
     {
         const QSignalBlocker blockWeather(cboWeather), blockTime(dtMission), blockWL(chkWL), blockST(chkST);
-        cboWeather->setCurrentIndex(static_cast<int>(Val(mission.CloudType)));
+        cboWeather->setCurrentIndex(WholePart<int>(Val(mission.CloudType)));
         {
             const QSignalBlocker block(txtWeather);
             txtWeather->setText(CloudHeightText(mission.CloudHeight));

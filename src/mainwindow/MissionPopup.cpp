@@ -44,7 +44,7 @@ frmZEV::PopupEnd frmZEV::EditMissionBrief() {
         BriefingToEdit(missionPath, QLocale::system().name().section('_', 0, 0));
     // A mission without a cloud type gives no weather text rather than "Clear".
     const QString weather = IsNumeric(mission.CloudType)
-                                ? cboWeather->itemText(static_cast<int>(Val(mission.CloudType)))
+                                ? cboWeather->itemText(WholePart<int>(Val(mission.CloudType)))
                                 : QString();
     frmBrief window(ctx_, this);
     window.SetBackups(ctx_.BackupOn);

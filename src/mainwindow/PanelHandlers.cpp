@@ -70,7 +70,7 @@ void frmZEV::txtWeather_Validate() {
     if (IsNumeric(txtWeather->text())) return;
     QString height = "0";
     if (const MissionRecord* base = ctx_.document.CurrentBaseline())
-        height = QString::number(static_cast<qint64>(Val(base->CloudHeight)));
+        height = QString::number(WholePart<qint64>(Val(base->CloudHeight)));
     txtWeather->setText(height);
     QTimer::singleShot(0, txtWeather, [box = txtWeather] { box->setFocus(); });
 }

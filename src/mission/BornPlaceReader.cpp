@@ -18,7 +18,7 @@ bool WholeNumber(QStringView token, int& number, int lowest, int highest)
     const double value = std::nearbyint(Val(text));
     if (value < lowest || value > highest)
         return false;
-    number = int(value);
+    number = WholePart<int>(value);
     return true;
 }
 

@@ -22,7 +22,8 @@ FlightRecord* FlightAt(MissionRecord* mission, int index) {
 
 // Planes 0 to Planes - 1 of a flight, at most its four slots; no number counts as none.
 int PlaneCount(const FlightRecord& f) {
-    return std::clamp(int(Val(f.Planes)), 0, int(std::min<qsizetype>(f.Slots.size(), 4)));
+    return std::clamp(WholePart<int>(Val(f.Planes)), 0,
+                      int(std::min<qsizetype>(f.Slots.size(), 4)));
 }
 
 // True when the aircraft lists the load-out code (letter case ignored).
@@ -61,7 +62,7 @@ RemoveFlightsResult RemoveFlights(MissionRecord& mission, const QList<int>& flig
 
 void SetFlightSkill(FlightRecord& flight, const QString& skill) {
     if (skill == u"Custom" && flight.Skill != u"Custom") {
-        const QString own = QString::number(std::clamp(int(Val(flight.Skill)), 0, 3));
+        const QString own = QString::number(std::clamp(WholePart<int>(Val(flight.Skill)), 0, 3));
         // Only the flight's own planes: a slot past its count would write a SkillN the game ignores.
         const int planes = std::min<int>(PlaneCount(flight), flight.Slots.size());
         for (int p = 0; p < planes; ++p) flight.Slots[p].Skill = own;

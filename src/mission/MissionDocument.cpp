@@ -46,7 +46,8 @@ QString& SlotValue(PlaneSlot& s, MissionDocument::SlotField field) {
 
 // Planes 0 to Planes - 1 of a flight, at most the four it has.
 int PlaneCount(const FlightRecord& f) {
-    return std::clamp(int(Val(f.Planes)), 0, int(std::min<qsizetype>(4, f.Slots.size())));
+    return std::clamp(WholePart<int>(Val(f.Planes)), 0,
+                      int(std::min<qsizetype>(4, f.Slots.size())));
 }
 
 // Sets target to value; true when it changed.

@@ -4,12 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
 #include "mission/MissionSections.h"
-#include "platform/CodePage.h"
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
 #include "services/NumberRange.h"
@@ -152,20 +152,28 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
         }
     }
 
-    // A route section belongs to the flight of its name, wherever it stands.
-    QList<bool> hasRoute(mission.Flights.size(), false);
+    // A route section belongs to the first flight of its name (letter case ignored) that
+    // has no route yet, wherever it stands. The flights by case-folded name: the first one
+    // still without a route, and for each flight the next one of its name.
+    QHash<QString, int> firstWithoutRoute;
+    QList<int> nextOfName(mission.Flights.size(), -1);
+    for (int f = int(mission.Flights.size()) - 1; f >= 0; --f) {
+        const QString key = mission.Flights[f].WingName.toCaseFolded();
+        nextOfName[f] = firstWithoutRoute.value(key, -1);
+        firstWithoutRoute.insert(key, f);
+    }
     for (const SectionInfo& route : routes) {
-        const QStringView wing = QStringView(route.Name).chopped(4);
-        int f = 0;
-        while (f < mission.Flights.size()
-               && (hasRoute[f] || mission.Flights[f].WingName.compare(wing, Qt::CaseInsensitive) != 0))
-            ++f;
-        if (f == mission.Flights.size()) {
+        const auto named = firstWithoutRoute.find(QStringView(route.Name).chopped(4).toString().toCaseFolded());
+        if (named == firstWithoutRoute.end()) {
             services.log.LogError(mission.MissionFile + ": no flight for the route section [" + route.Name + "] ",
                                   "LoadWayPoint");
             continue;
         }
-        hasRoute[f] = true;
+        const int f = *named;
+        if (nextOfName[f] < 0)
+            firstWithoutRoute.erase(named);
+        else
+            *named = nextOfName[f];
         LoadWayPoint(mission.Flights[f], lines, route, context);
         LineSpan span = route.Span();
         span.Owner = f;
@@ -216,10 +224,6 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
     const QString path = mission.Folder + mission.MissionFile;
     bool complete = true;
 
-    // An LF-only file that could not be converted is still read: lone LFs end lines too.
-    if (!FixLineBreaks(path, services.backupFolder))
-        services.log.LogError("The line ends of " + path + " could not be converted ", "LoadMission");
-
     QFile file(path);
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -239,10 +243,13 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
         if (file.error() != QFileDevice::NoError) {
             services.log.LogError(path + ": " + file.errorString() + " ", "LoadMission");
             complete = false;
+        } else if (!FixLineBreaks(path, bytes, services.backupFolder)) {
+            // An LF-only file that could not be converted is still read: lone LFs end lines too.
+            services.log.LogError("The line ends of " + path + " could not be converted ", "LoadMission");
         }
     }
 
-    if (!ReadMissionLines(mission, SplitMissionLines(DecodeAnsi(bytes)), services))
+    if (!ReadMissionLines(mission, DecodeMissionLines(bytes), services))
         complete = false;
     mission.ReadFailed = !complete;
     mission.Loaded = true;

@@ -64,7 +64,7 @@ QString FormatOneDecimal(const QString& value) {
 void FlightArray(QStringList& lines, const FlightRecord& flight) {
     // Slots beyond the number of planes are never written; a number outside 1 to 4 writes
     // no more slots than a flight has.
-    const int last = std::clamp(static_cast<int>(Val(flight.Planes)) - 1, -1,
+    const int last = std::clamp(WholePart<int>(Val(flight.Planes)) - 1, -1,
                                 static_cast<int>(std::min<qsizetype>(flight.Slots.size(), 4)) - 1);
     const QString wing = Trimmed(flight.WingName);
     lines << "[" + wing + "]";

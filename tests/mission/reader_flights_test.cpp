@@ -81,6 +81,29 @@ TEST(ReaderFlights, RoutesBelongToTheFlightOfTheirName)
         EXPECT_NE(mission.FileLines[span.First], "[x0100_Way]");
 }
 
+TEST(ReaderFlights, RoutesInAnyOrderFindTheirFlights)
+{
+    // Routes in reverse order; a name standing twice: its routes go to its flights in
+    // file order, a third route of that name to none.
+    ReaderKit kit;
+    const MissionRecord mission = kit.Read(WithHeader(
+        "[Wing]\n  g0100\n  g0101\n  r0100\n  g0101\n"
+        "[g0100]\n  Planes 1\n[g0101]\n  Planes 1\n[r0100]\n  Planes 1\n[G0101]\n  Planes 1\n"
+        "[r0100_Way]\n  NORMFLY 3 0 500.00 300.00 &0\n"
+        "[g0101_Way]\n  NORMFLY 2 0 500.00 300.00 &0\n"
+        "[G0101_way]\n  NORMFLY 4 0 500.00 300.00 &0\n"
+        "[g0101_Way]\n  NORMFLY 5 0 500.00 300.00 &0\n"
+        "[g0100_Way]\n  NORMFLY 1 0 500.00 300.00 &0\n"));
+    ASSERT_EQ(mission.Flights.size(), 4);
+    const double firstX[] = {1, 2, 3, 4};
+    for (int f = 0; f < 4; ++f) {
+        ASSERT_EQ(mission.Flights[f].Waypoints.size(), 1) << f;
+        EXPECT_EQ(mission.Flights[f].Waypoints[0].X, firstX[f]) << f;
+    }
+    EXPECT_TRUE(kit.Log().contains("[g0101_Way]"));
+    EXPECT_FALSE(mission.ReadFailed);
+}
+
 TEST(ReaderFlights, RoutePoints)
 {
     const struct {

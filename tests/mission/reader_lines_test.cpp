@@ -27,8 +27,18 @@ TEST(SplitMissionLines, CrLfLoneCrAndLoneLfEachEndALine)
         {"\r\n", {""}},
         {"a\r\r\nb", {"a", "", "b"}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(SplitMissionLines(c.text), c.lines) << c.text;
+        EXPECT_EQ(DecodeMissionLines(c.text), c.lines) << c.text;
+    }
+}
+
+TEST(DecodeMissionLines, DecodesEachLineFromTheCodePage)
+{
+    const QByteArray bytes("caf\xE9 \x80\r\n\x9F\x81\0x\rlong line of plain text \x93quoted\x94\n\xFF", 47);
+    const QStringList expected = {QString::fromUtf16(u"caf\u00E9 \u20AC"), QString::fromUtf16(u"\u0178\u0081") + QChar(0) + "x",
+                                  QString::fromUtf16(u"long line of plain text \u201Cquoted\u201D"), QString::fromUtf16(u"\u00FF")};
+    EXPECT_EQ(DecodeMissionLines(bytes), expected);
 }
 
 TEST(FixLineBreaks, RewritesLfOnlyFilesAndLeavesOthers)
@@ -113,6 +123,15 @@ TEST(FixLineBreaks, TheRepairOnReadKeepsABackupFirst)
     EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
     EXPECT_EQ(ReadBytes(path), "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n");
     EXPECT_EQ(ReadBytes(kit.env.Path("data/ZEV Backup/lf.mis.bak")), lfOnly);
+
+    // The backup holds the old bytes exactly, a single CR at the very end too.
+    const QByteArray crAtEnd = "[MAIN]\n  TIME 12\n[Wing]\r";
+    const QString third = kit.env.WriteFile("missions/cr.mis", crAtEnd);
+    LoadMissionArray(kit.state, {third}, kit.env.log);
+    EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
+    EXPECT_EQ(ReadBytes(third), "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n");
+    EXPECT_EQ(ReadBytes(kit.env.Path("data/ZEV Backup/cr.mis.bak")), crAtEnd);
+    EXPECT_EQ(kit.state.MissionArray[0].FileLines, QStringList({"[MAIN]", "  TIME 12", "[Wing]"}));
 
     // No backup, no repair: the file stays as it is and is still read.
     const QString second = kit.env.WriteFile("missions/lf2.mis", lfOnly);

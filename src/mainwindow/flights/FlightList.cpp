@@ -119,7 +119,7 @@ void FlightsPane::LoadPlaneList(int index) {
 }
 
 int FlightsPane::RowFlight(const QTreeWidgetItem* item) const {
-    return item ? int(Val(item->data(0, kKeyRole).toString())) : -1;
+    return item ? WholePart<int>(Val(item->data(0, kKeyRole).toString())) : -1;
 }
 
 // The row the list reports as selected: its focus row while that is selected, else the

@@ -47,11 +47,11 @@ void FlightsPane::LoadFlight(int index) {
         if (f->Planes.isEmpty())
             panel_.cboPlanes->setCurrentIndex(-1);
         else
-            panel_.cboPlanes->setCurrentIndex(std::clamp(int(Val(f->Planes)), 1, 4) - 1);
+            panel_.cboPlanes->setCurrentIndex(std::clamp(WholePart<int>(Val(f->Planes)), 1, 4) - 1);
 
         // Showing a numeric skill stores it again, as the user's choice would.
         if (IsNumeric(f->Skill)) {
-            const int skill = int(Val(f->Skill));
+            const int skill = WholePart<int>(Val(f->Skill));
             const int shown = std::clamp(skill, 0, 4);
             panel_.cboSkill->setCurrentIndex(shown);
             const QString text = shown == 4 ? QString("Custom") : QString::number(shown);
@@ -95,7 +95,7 @@ void FlightsPane::UpdateDelayLabel() {
     const MissionRecord* m = CurMissionRecord();
     const QStringList clock = MissionClock(m ? m->MissionTime : QString()).split(':');
     const int minutes = clock.value(0).toInt() * 60 + clock.value(1).toInt() +
-                        int(std::nearbyint(Val(panel_.txtDStart->text())));
+                        WholePart<int>(std::nearbyint(Val(panel_.txtDStart->text())));
     const int day = ((minutes % 1440) + 1440) % 1440;
     panel_.lblDelayStart->setText(
         QString("%1:%2").arg(day / 60, 2, 10, QChar('0')).arg(day % 60, 2, 10, QChar('0')));
@@ -160,7 +160,7 @@ bool FlightsPane::ClampFuelText() {
     if (v > panel_.udFuel->Maximum()) SetTextQuietly(panel_.txtFuel, QString::number(panel_.udFuel->Maximum()));
     else if (v < panel_.udFuel->Minimum()) SetTextQuietly(panel_.txtFuel, QString::number(panel_.udFuel->Minimum()));
     const QSignalBlocker block(panel_.udFuel);
-    panel_.udFuel->SetValue(int(std::nearbyint(Val(panel_.txtFuel->text()))));
+    panel_.udFuel->SetValue(WholePart<int>(std::nearbyint(Val(panel_.txtFuel->text()))));
     return true;
 }
 
@@ -178,7 +178,8 @@ void FlightsPane::ClampDStartText() {
     else if (Val(text) < 0)
         SetTextQuietly(panel_.txtDStart, "0");
     else if (text.size() > 1 && text.startsWith('0') && !text.contains('.'))
-        SetTextQuietly(panel_.txtDStart, QString::number(int(Val(text))));  // "05" is stored as 5
+        SetTextQuietly(panel_.txtDStart,
+                       QString::number(WholePart<int>(Val(text))));  // "05" is stored as 5
 }
 
 // Delayed-start write-back into one flight: the up-down follows the box and, when its
@@ -188,7 +189,7 @@ void FlightsPane::DStartLogic(int flight) {
     const int before = panel_.udDStart->Value();
     {
         const QSignalBlocker block(panel_.udDStart);
-        panel_.udDStart->SetValue(int(std::nearbyint(Val(panel_.txtDStart->text()))));
+        panel_.udDStart->SetValue(WholePart<int>(std::nearbyint(Val(panel_.txtDStart->text()))));
     }
     if (panel_.udDStart->Value() == before) return;
     Document().SetFlightField({flight}, MissionDocument::FlightField::StartTime, panel_.txtDStart->text());

@@ -47,7 +47,8 @@ bool FlightsPane::eventFilter(QObject* watched, QEvent* event) {
         // A digit key takes the box's number (before the key) into the up-down.
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) {
-            panel_.udDStart->SetValue(int(std::nearbyint(Val(panel_.txtDStart->text()))));
+            panel_.udDStart->SetValue(
+                WholePart<int>(std::nearbyint(Val(panel_.txtDStart->text()))));
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -79,7 +80,8 @@ bool FlightsPane::ClearPlayerBeyondPlanes(const QList<int>& flights) {
 void FlightsPane::OnPlanesChosen() {
     if (panel_.cboPlanes->currentIndex() < 0) return;
     const QList<int> targets = EditTargets();
-    SetOnTargets(MissionDocument::FlightField::Planes, QString::number(int(Val(panel_.cboPlanes->currentText()))));
+    SetOnTargets(MissionDocument::FlightField::Planes,
+                 QString::number(WholePart<int>(Val(panel_.cboPlanes->currentText()))));
     const bool cleared = ClearPlayerBeyondPlanes(targets);
     if (!IsMultiple() && CurFlightRecord()) LoadPlanes();
     if (cleared) ShowPlayerClearedMessage();
@@ -121,7 +123,7 @@ bool FlightsPane::ValidateFuel() {
 void FlightsPane::OnDStartChanged() {
     ClampDStartText();
     const int before = panel_.udDStart->Value();
-    panel_.udDStart->SetValue(int(std::nearbyint(Val(panel_.txtDStart->text()))));
+    panel_.udDStart->SetValue(WholePart<int>(std::nearbyint(Val(panel_.txtDStart->text()))));
     if (panel_.udDStart->Value() != before || IsMultiple()) return;
     // The same whole number over a stored fraction ("2" over "2.5") is stored too.
     const FlightRecord* f = CurFlightRecord();

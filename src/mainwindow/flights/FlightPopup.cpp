@@ -53,7 +53,8 @@ void FlightsPane::ToggleMarkings() {
     Document().SetMarkings(selected, on);
     int frames = 0;
     for (int g : selected) {
-        if (const FlightRecord* f = Flight(g)) frames = std::max(frames, std::clamp(int(Val(f->Planes)), 0, 4));
+        if (const FlightRecord* f = Flight(g))
+            frames = std::max(frames, std::clamp(WholePart<int>(Val(f->Planes)), 0, 4));
     }
     for (int p = 0; p < frames; ++p) {
         const QSignalBlocker quiet(frames_[p].chkMark);
@@ -62,7 +63,7 @@ void FlightsPane::ToggleMarkings() {
     // The markings caption follows the box, as after a click on it.
     if (!IsMultiple()) {
         const FlightRecord* cur = CurFlightRecord();
-        const int shown = cur ? std::clamp(int(Val(cur->Planes)), 0, 4) : 0;
+        const int shown = cur ? std::clamp(WholePart<int>(Val(cur->Planes)), 0, 4) : 0;
         for (int p = 0; p < std::min(frames, shown); ++p) ChkLabels(p);
     }
 }

@@ -164,7 +164,7 @@ void FlightsPane::ApplySkinItem(int index) {
     // The frames show the current flight: they follow when it was one of them.
     const FlightRecord* cur = CurFlightRecord();
     if (cur && selected.contains(curFlight())) {
-        const int planes = std::clamp(int(Val(cur->Planes)), 0, 4);
+        const int planes = std::clamp(WholePart<int>(Val(cur->Planes)), 0, 4);
         for (int p = 0; p < planes; ++p) {
             PlaneFrameWidgets& w = frames_[p];
             {
