@@ -15,7 +15,7 @@ namespace {
 // key is not base followed by one digit.
 int PlaneDigit(QStringView key, QStringView base)
 {
-    if (key.size() != base.size() + 1 || !key.startsWith(base))
+    if (key.size() != base.size() + 1 || !key.startsWith(base, Qt::CaseInsensitive))
         return -1;
     return GetNumber(key.last(1));
 }
@@ -76,28 +76,33 @@ FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, Rea
         const QStringView trimmed = TrimBlanks(lines[i]);
         if (trimmed.isEmpty())
             continue;
-        const QString lower = trimmed.toString().toLower();
-        const QStringView key = FirstWord(lower);
+        // Keys compared with letter case ignored; the whole line lower-cased only where a
+        // pattern needs it.
+        const QStringView key = FirstWord(trimmed);
         const QStringView rest = TrimBlanks(trimmed.sliced(key.size()));
+        const auto is = [key](QStringView name) { return key.compare(name, Qt::CaseInsensitive) == 0; };
+        const auto matches = [trimmed](QStringView pattern) {
+            return MatchesPattern(trimmed.toString().toLower(), pattern);
+        };
 
-        if (key == u"class") {
+        if (is(u"class")) {
             flight.AircraftClass = WithoutAirPrefix(rest);
-        } else if (key == u"planes") {
-            if (MatchesPattern(lower, u"planes #"))
+        } else if (is(u"planes")) {
+            if (matches(u"planes #"))
                 flight.Planes = GetValue(trimmed);
-        } else if (key == u"parachute") {
-            if (MatchesPattern(lower, u"parachute #"))
+        } else if (is(u"parachute")) {
+            if (matches(u"parachute #"))
                 flight.Parachute = GetValue(trimmed);
-        } else if (key == u"onlyai") {
+        } else if (is(u"onlyai")) {
             flight.OnlyAI = GetValue(trimmed);
-        } else if (key == u"fuel") {
+        } else if (is(u"fuel")) {
             flight.Fuel = SmallNumber(GetValue(trimmed));
-        } else if (key == u"weapons") {
+        } else if (is(u"weapons")) {
             flight.Weapons = GetValue(trimmed);
-        } else if (key == u"skill") {
-            if (MatchesPattern(lower, u"skill #"))
+        } else if (is(u"skill")) {
+            if (matches(u"skill #"))
                 flight.Skill = GetValue(trimmed);
-        } else if (key == u"starttime") {
+        } else if (is(u"starttime")) {
             flight.StartTime = SmallNumber(GetValue(trimmed));
         } else if (!ReadPlaneKey(flight, key, trimmed, rest)) {
             if (context)
@@ -186,6 +191,7 @@ void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionI
                   ReadContext& context)
 {
     flight.Waypoints.clear();
+    flight.Waypoints.reserve(section.End - section.Header - 1);
     flight.RouteLines = {lines[section.Header]};
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);

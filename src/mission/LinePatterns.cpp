@@ -87,6 +87,7 @@ QStringView FirstWord(QStringView trimmedLine)
 QList<QStringView> SplitTokens(QStringView trimmedLine)
 {
     QList<QStringView> tokens;
+    tokens.reserve(8);  // a route point's line: one allocation
     qsizetype start = 0;
     for (qsizetype i = 0; i < trimmedLine.size(); ++i) {
         if (IsBlank(trimmedLine[i])) {
@@ -101,6 +102,7 @@ QList<QStringView> SplitTokens(QStringView trimmedLine)
 QList<TokenSpan> TokenSpans(QStringView line)
 {
     QList<TokenSpan> spans;
+    spans.reserve(8);
     qsizetype i = 0;
     while (i < line.size()) {
         while (i < line.size() && IsBlank(line[i]))

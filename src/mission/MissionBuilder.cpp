@@ -135,6 +135,11 @@ private:
     void AppendWingList(const LineSpan& span)
     {
         QList<bool> used(m_.ReadFlightNames.size(), false);
+        NameQueues exact, folded;
+        for (int r = 0; r < m_.ReadFlightNames.size(); ++r) {
+            exact[m_.ReadFlightNames[r]].append(r);
+            folded[m_.ReadFlightNames[r].toCaseFolded()].append(r);
+        }
         int lastEntry = span.First;
         QList<QString> entries;
         for (int i = span.First + 1; i < span.End; ++i)
@@ -143,7 +148,7 @@ private:
         for (int i = span.First; i < span.End; ++i) {
             const QString& line = m_.FileLines[i];
             const QString name = TrimBlanks(line).toString();
-            const int read = i == span.First || name.isEmpty() ? -1 : ReadFlightNamed(name, used);
+            const int read = i == span.First || name.isEmpty() ? -1 : ReadFlightNamed(name, used, exact, folded);
             if (read < 0) {
                 out_ << line;
             } else if (now_.contains(read)) {
@@ -164,18 +169,28 @@ private:
         return read < 0 || now_.value(read, -1) != f;
     }
 
-    int ReadFlightNamed(const QString& name, QList<bool>& used) const
+    // The flights read under each name (as written, or case-folded), in file order; an
+    // entry is taken once, so each queue is walked once over the whole list.
+    using NameQueues = QHash<QString, QList<int>>;
+
+    // The first flight read that no entry took yet: of the same name as written, else of
+    // the same name in another letter case.
+    static int ReadFlightNamed(const QString& name, QList<bool>& used, NameQueues& exact, NameQueues& folded)
     {
-        for (int pass = 0; pass < 2; ++pass) {
-            const Qt::CaseSensitivity cs = pass == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-            for (int r = 0; r < m_.ReadFlightNames.size(); ++r) {
-                if (!used[r] && m_.ReadFlightNames[r].compare(name, cs) == 0) {
-                    used[r] = true;
-                    return r;
-                }
-            }
-        }
-        return -1;
+        const auto take = [&used](NameQueues& queues, const QString& key) {
+            const auto it = queues.find(key);
+            if (it == queues.end())
+                return -1;
+            while (!it->isEmpty() && used[it->first()])
+                it->removeFirst();
+            if (it->isEmpty())
+                return -1;
+            const int r = it->takeFirst();
+            used[r] = true;
+            return r;
+        };
+        const int r = take(exact, name);
+        return r >= 0 ? r : take(folded, name.toCaseFolded());
     }
 
     // "[BornPlace]": each base line as read, with army and radius replaced when edited.

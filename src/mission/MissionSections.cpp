@@ -11,7 +11,7 @@ QList<SectionInfo> ScanSections(const QStringList& lines)
     const int count = int(lines.size());
     for (int i = 0; i < count; ++i) {
         const QString& line = lines[i];
-        if (!line.startsWith(u'['))
+        if (line.isEmpty() || line.front() != u'[')
             continue;
         if (!sections.isEmpty())
             sections.last().End = i;
@@ -54,7 +54,8 @@ bool HasPlanesLine(const QStringList& lines, const SectionInfo& section)
 {
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);
-        if (FirstWord(trimmed).compare(u"planes", Qt::CaseInsensitive) == 0
+        // The pattern takes exactly eight characters: most lines need no closer look.
+        if (trimmed.size() == 8 && FirstWord(trimmed).compare(u"planes", Qt::CaseInsensitive) == 0
             && MatchesPattern(trimmed.toString().toLower(), u"planes #"))
             return true;
     }

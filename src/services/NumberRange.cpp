@@ -34,7 +34,7 @@ std::optional<double> PlainValueIn(QStringView text, FieldRange range)
 {
     if (!IsPlainDecimal(text) || text.size() > 40)
         return std::nullopt;
-    return FiniteIn(Val(text.toString()), range);
+    return FiniteIn(Val(text), range);
 }
 
 QString RangeMessage(FieldRange range, const QString& unit)

@@ -181,6 +181,23 @@ TEST(BuilderSections, EveryFlightOnceWhateverTheRouteLetterCase) {
     EXPECT_EQ(built.indexOf("[Chiefs]"), built.indexOf("[g0100_way]") + 4);
 }
 
+TEST(BuilderSections, WingListEntriesFindTheirFlightsByNameThenLetterCase) {
+    // Two flights whose names differ only in letter case, and an entry written in another
+    // case than its section: each entry keeps the flight of its exact name first.
+    SaverKit kit;
+    MissionRecord mission = kit.Read(
+        "[MAIN]\n  MAP Smolensk/load.ini\n"
+        "[Wing]\n  G0101\n  G0100\n  g0101\n"
+        "[g0100]\n  Planes 1\n[g0101]\n  Planes 1\n[G0101]\n  Planes 1\n[Chiefs]");
+    ASSERT_EQ(mission.Flights.size(), 3);
+    // An entry in another case takes its section's spelling.
+    EXPECT_EQ(kit.Build(mission).mid(2, 4), QStringList({"[Wing]", "  G0101", "  g0100", "  g0101"}));
+
+    mission.Flights.removeFirst();         // g0100 goes, and its entry with it
+    mission.Flights[1].WingName = "b0101";  // the flight of [G0101]
+    EXPECT_EQ(kit.Build(mission).mid(2, 3), QStringList({"[Wing]", "  b0101", "  g0101"}));
+}
+
 TEST(BuilderSections, ClipboardTextOfTwoFlights) {
     SaverKit kit;
     const MissionRecord mission = kit.ReadFile(FixturePath("save/Coop_Edit.mis"));
