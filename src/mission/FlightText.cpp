@@ -142,10 +142,22 @@ void EditSkills(SectionEditor& editor, const FlightRecord& flight, const FlightR
     }
 }
 
+// Whether the values that the flight section holds are the same in both records.
+bool SameSectionValues(const FlightRecord& a, const FlightRecord& b)
+{
+    return a.SectionLines == b.SectionLines && a.WingName == b.WingName && a.Planes == b.Planes
+           && a.OnlyAI == b.OnlyAI && a.Parachute == b.Parachute && a.Skill == b.Skill && a.Slots == b.Slots
+           && a.AircraftClass == b.AircraftClass && a.Fuel == b.Fuel && a.Weapons == b.Weapons
+           && a.StartTime == b.StartTime;
+}
+
 }  // namespace
 
-QStringList FlightSectionText(const FlightRecord& flight)
+QStringList FlightSectionText(const FlightRecord& flight, const FlightRecord* asRead)
 {
+    // The values as read came from these very lines.
+    if (asRead && !flight.SectionLines.isEmpty() && SameSectionValues(flight, *asRead))
+        return flight.SectionLines;
     if (flight.SectionLines.isEmpty()) {
         QStringList lines;
         FlightArray(lines, flight);
@@ -230,7 +242,8 @@ std::optional<QString> PointText(const WaypointRecord& point, QString& reason)
     return line;
 }
 
-std::optional<QStringList> RouteSectionText(const FlightRecord& flight, const ErrorLog& log, QString& reason)
+std::optional<QStringList> RouteSectionText(const FlightRecord& flight, const ErrorLog& log, QString& reason,
+                                            const FlightRecord* asRead)
 {
     bool ok = false;
     const int lastPoint = TrimBlanks(flight.LastWaypoint).toString().toInt(&ok);
@@ -253,12 +266,18 @@ std::optional<QStringList> RouteSectionText(const FlightRecord& flight, const Er
     }
     const int count = std::min<int>(lastPoint + 1, int(flight.Waypoints.size()));
     for (int p = 0; p < count; ++p) {
-        const std::optional<QString> line = PointText(flight.Waypoints[p], reason);
+        const WaypointRecord& point = flight.Waypoints[p];
+        // A point as read was read from its own line.
+        if (asRead && p < asRead->Waypoints.size() && point == asRead->Waypoints[p]) {
+            lines << point.RawLine << point.SubLines;
+            continue;
+        }
+        const std::optional<QString> line = PointText(point, reason);
         if (!line) {
             log.LogError(flight.WingName + ": " + reason + " ", QStringLiteral("WaypointArray"));
             return std::nullopt;
         }
-        lines << *line << flight.Waypoints[p].SubLines;
+        lines << *line << point.SubLines;
     }
     return lines;
 }

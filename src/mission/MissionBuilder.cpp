@@ -98,7 +98,7 @@ private:
             if (!AppendRoute(flight, reason))
                 return false;
         } else {
-            out_ << FlightSectionText(flight);
+            out_ << FlightSectionText(flight, AsRead(flight));
             // A flight without a route section in the file gets one when it has points.
             if (flight.RouteLines.isEmpty() && !flight.Waypoints.isEmpty() && !AppendRoute(flight, reason))
                 return false;
@@ -106,9 +106,16 @@ private:
         return lastSpan_.value(span.Owner) != index || AppendFollowers(span.Owner, reason);
     }
 
+    // The record the flight's lines were read into, when it has one.
+    const FlightRecord* AsRead(const FlightRecord& flight) const
+    {
+        const int read = flight.ReadIndex;
+        return read >= 0 && read < m_.ReadFlights.size() ? &m_.ReadFlights[read] : nullptr;
+    }
+
     bool AppendRoute(const FlightRecord& flight, QString& reason)
     {
-        const std::optional<QStringList> route = RouteSectionText(flight, log_, reason);
+        const std::optional<QStringList> route = RouteSectionText(flight, log_, reason, AsRead(flight));
         if (!route)
             return false;
         out_ << *route;
@@ -122,7 +129,7 @@ private:
         const QList<int> flights = followers_.take(read);
         for (int f : flights) {
             const FlightRecord& flight = m_.Flights[f];
-            out_ << FlightSectionText(flight);
+            out_ << FlightSectionText(flight, AsRead(flight));
             if ((!flight.RouteLines.isEmpty() || !flight.Waypoints.isEmpty()) && !AppendRoute(flight, reason))
                 return false;
         }

@@ -181,6 +181,8 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
         mission.FlightSpans.append(span);
     }
 
+    mission.ReadFlights = mission.Flights;
+
     mission.HasBornPlace = bornPlaceBases >= 0 || !bornPlaceLists.isEmpty();
     if (bornPlaceBases >= 0)
         mission.BornPlaceSpans = LoadBornPlace(mission, lines, sections[bornPlaceBases], bornPlaceLists, context);

@@ -143,6 +143,9 @@ struct MissionRecord {
     // The wing names of the flight sections as read, by ReadIndex: tells a "[Wing]" entry
     // of a removed flight from one that never had a section.
     QStringList ReadFlightNames;
+    // The flights as read, by ReadIndex: a flight (or route point) whose values still
+    // equal those read is written back as its lines without reading them again.
+    QList<FlightRecord> ReadFlights;
 
     // Where the reader took its values from, as indexes into FileLines. They stay valid
     // while lines are only replaced in place (never inserted or removed). A section's span
