@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QSet>
+#include <optional>
 
+#include "mission/FlightNames.h"
 #include "mission/FlightText.h"
 #include "mission/HeaderText.h"
 #include "mission/LinePatterns.h"
@@ -142,11 +144,8 @@ private:
     void AppendWingList(const LineSpan& span)
     {
         QList<bool> used(m_.ReadFlightNames.size(), false);
-        NameQueues exact, folded;
-        for (int r = 0; r < m_.ReadFlightNames.size(); ++r) {
-            exact[m_.ReadFlightNames[r]].append(r);
-            folded[m_.ReadFlightNames[r].toCaseFolded()].append(r);
-        }
+        FlightNameIndex exact(m_.ReadFlightNames, false);
+        std::optional<FlightNameIndex> anyCase;  // made at the first entry not written as read
         int lastEntry = span.First;
         QList<QString> entries;
         for (int i = span.First + 1; i < span.End; ++i)
@@ -155,7 +154,7 @@ private:
         for (int i = span.First; i < span.End; ++i) {
             const QString& line = m_.FileLines[i];
             const QString name = TrimBlanks(line).toString();
-            const int read = i == span.First || name.isEmpty() ? -1 : ReadFlightNamed(name, used, exact, folded);
+            const int read = i == span.First || name.isEmpty() ? -1 : ReadFlightNamed(name, used, exact, anyCase);
             if (read < 0) {
                 out_ << line;
             } else if (now_.contains(read)) {
@@ -176,28 +175,17 @@ private:
         return read < 0 || now_.value(read, -1) != f;
     }
 
-    // The flights read under each name (as written, or case-folded), in file order; an
-    // entry is taken once, so each queue is walked once over the whole list.
-    using NameQueues = QHash<QString, QList<int>>;
-
     // The first flight read that no entry took yet: of the same name as written, else of
     // the same name in another letter case.
-    static int ReadFlightNamed(const QString& name, QList<bool>& used, NameQueues& exact, NameQueues& folded)
+    int ReadFlightNamed(const QString& name, QList<bool>& used, FlightNameIndex& exact,
+                        std::optional<FlightNameIndex>& anyCase) const
     {
-        const auto take = [&used](NameQueues& queues, const QString& key) {
-            const auto it = queues.find(key);
-            if (it == queues.end())
-                return -1;
-            while (!it->isEmpty() && used[it->first()])
-                it->removeFirst();
-            if (it->isEmpty())
-                return -1;
-            const int r = it->takeFirst();
-            used[r] = true;
-            return r;
-        };
-        const int r = take(exact, name);
-        return r >= 0 ? r : take(folded, name.toCaseFolded());
+        const int read = exact.Take(name, used);
+        if (read >= 0)
+            return read;
+        if (!anyCase)
+            anyCase.emplace(m_.ReadFlightNames, true);
+        return anyCase->Take(name, used);
     }
 
     // "[BornPlace]": each base line as read, with army and radius replaced when edited.

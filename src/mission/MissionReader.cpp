@@ -4,9 +4,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <algorithm>
 
+#include "mission/FlightNames.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
 #include "mission/MissionSections.h"
@@ -153,27 +153,16 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
     }
 
     // A route section belongs to the first flight of its name (letter case ignored) that
-    // has no route yet, wherever it stands. The flights by case-folded name: the first one
-    // still without a route, and for each flight the next one of its name.
-    QHash<QString, int> firstWithoutRoute;
-    QList<int> nextOfName(mission.Flights.size(), -1);
-    for (int f = int(mission.Flights.size()) - 1; f >= 0; --f) {
-        const QString key = mission.Flights[f].WingName.toCaseFolded();
-        nextOfName[f] = firstWithoutRoute.value(key, -1);
-        firstWithoutRoute.insert(key, f);
-    }
+    // has no route yet, wherever it stands.
+    FlightNameIndex flightsNamed(mission.ReadFlightNames, true);
+    QList<bool> hasRoute(mission.Flights.size(), false);
     for (const SectionInfo& route : routes) {
-        const auto named = firstWithoutRoute.find(QStringView(route.Name).chopped(4).toString().toCaseFolded());
-        if (named == firstWithoutRoute.end()) {
+        const int f = flightsNamed.Take(QStringView(route.Name).chopped(4).toString(), hasRoute);
+        if (f < 0) {
             services.log.LogError(mission.MissionFile + ": no flight for the route section [" + route.Name + "] ",
                                   "LoadWayPoint");
             continue;
         }
-        const int f = *named;
-        if (nextOfName[f] < 0)
-            firstWithoutRoute.erase(named);
-        else
-            *named = nextOfName[f];
         LoadWayPoint(mission.Flights[f], lines, route, context);
         LineSpan span = route.Span();
         span.Owner = f;
