@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "BenchKit.h"
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Launcher.h"
 #include "platform/RegistryStore.h"

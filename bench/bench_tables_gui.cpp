@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "BenchWindow.h"
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/MissionFolder.h"

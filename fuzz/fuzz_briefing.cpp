@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "windows/frmBrief/BriefingFile.h"
+#include "mission/BriefingFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const BriefingText first = ParseBriefing(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));

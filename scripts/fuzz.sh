@@ -3,8 +3,8 @@
 # given number of seconds (default 60), all at once, seeded with copies of the project's
 # fixtures and of ../shared/corpus. Prints the executions of each target; exits non-zero
 # when one found something (the input is kept in build-fuzz/artifacts/<target>/).
-# ZEV_FUZZ_ROUNDTRIP=1 also checks that an unedited mission builds to its own lines and to
-# a fixed point; it stays off until the mission builder keeps every line as read.
+# The mission target also checks that an unedited mission builds to its own lines and to a
+# fixed point (ZEV_FUZZ_ROUNDTRIP=0 leaves that out).
 #   bash scripts/fuzz.sh [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,7 +37,7 @@ for i in "${!tables[@]}"; do
   done < <(find data tests/fixtures -name "${tables[$i]}" -type f -print0)
 done
 
-export ZEV_FUZZ_ROUNDTRIP="${ZEV_FUZZ_ROUNDTRIP:-0}"
+export ZEV_FUZZ_ROUNDTRIP="${ZEV_FUZZ_ROUNDTRIP:-1}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 pids=()

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, headless. With --full it then runs the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan; any finding fails),
-# each fuzz target for 60 seconds and the kill test with 200 killed saves.
+# Builds everything and runs every test, headless: the suite, then the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan; any finding fails), each
+# fuzz target for 60 seconds and the kill test with 200 killed saves.
 #   bash scripts/test.sh          what CI runs
-#   bash scripts/test.sh --full   also the sanitized suite, the fuzz smoke and 200 kills
-#   bash scripts/test.sh --long   as --full, fuzz targets 10 minutes each, 1,000 killed saves
+#   bash scripts/test.sh --quick  the suite only
+#   bash scripts/test.sh --long   fuzz targets 10 minutes each, 1,000 killed saves
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_seconds=60
 kills=200
-full=0
+full=1
 case "${1:-}" in
-  --full) full=1 ;;
-  --long) full=1; fuzz_seconds=600; kills=1000 ;;
+  --quick) full=0 ;;
+  --long) fuzz_seconds=600; kills=1000 ;;
 esac
 start=$SECONDS
 step() { echo "== $1 ($((SECONDS - start)) s)"; }

@@ -3,7 +3,7 @@
 // table); then the event loop never starts.
 #include <QApplication>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/RegistryStore.h"
 #include "platform/gui/DesktopLauncher.h"

@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/ChangeDetection.h"

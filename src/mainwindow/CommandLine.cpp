@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/FileHelpers.h"
 
 void ChkComLine(AppContext& ctx, const QStringList& args) {

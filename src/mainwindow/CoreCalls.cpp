@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/frmZEV.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "platform/Prompts.h"
 #include "mission/MissionFolder.h"
 #include "mission/MissionReader.h"

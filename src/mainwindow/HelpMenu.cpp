@@ -1,6 +1,6 @@
 // The Help menu: "Contents" opens the program's help pages, "About" names the program
 // and its version, "Check for Updates" asks the update server for the latest version.
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "mainwindow/menus/UpdateCheck.h"
 #include "platform/Launcher.h"

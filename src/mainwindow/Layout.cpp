@@ -16,9 +16,9 @@
 #include <QTimeEdit>
 
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "mainwindow/frmZEV.h"
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/gui/ControlNames.h"
 #include "services/gui/DropDownWidth.h"
 

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/AppInfo.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/frmZEV.h"

@@ -14,7 +14,7 @@
 #include <QSignalBlocker>
 #include <QTimeEdit>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/frmZEV.h"
 #include "services/Clock.h"

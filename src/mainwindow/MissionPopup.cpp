@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/MissionFileCommands.h"
 #include "platform/Launcher.h"

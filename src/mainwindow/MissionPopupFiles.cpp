@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/MissionFileCommands.h"
 #include "platform/Prompts.h"

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/BriefSoundLine.h"
 #include "mission/MissionFileCommands.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Launcher.h"
 #include "platform/PathGuard.h"

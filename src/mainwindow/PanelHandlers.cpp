@@ -9,9 +9,9 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
 #include "services/Clock.h"

@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <cmath>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
-#include "mainwindow/menus/MissionPairs.h"
+#include "mission/MissionPairs.h"
 #include "mainwindow/prefs/SetPrefs.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "platform/SingleInstance.h"
 
 frmZEV::frmZEV(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {

@@ -1,5 +1,6 @@
 // The home-base group of a dogfight mission: "[BornPlace]" with one line per base
 // (army, radius, X, Y), and a "[BornPlace<k>]" section with the aircraft list of base k.
+#include <QSet>
 #include <cmath>
 #include <limits>
 
@@ -67,6 +68,7 @@ QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines, 
         mission.BornPlaces.append(base);
     }
 
+    QSet<int> listed;
     for (const SectionInfo& list : lists) {
         bool isNumber = false;
         const int k = list.LowerName.sliced(int(qstrlen("bornplace"))).toInt(&isNumber);
@@ -75,6 +77,14 @@ QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines, 
                            "LoadBornPlace");
             continue;
         }
+        // A second list for one base: which one the game takes is not known, and the
+        // builder keeps one list per base, so the mission stays as read.
+        if (listed.contains(k)) {
+            context.FailAt(list.Header, lines[list.Header], "lists aircraft for a home base a second time",
+                           "LoadBornPlace");
+            continue;
+        }
+        listed.insert(k);
         QStringList aircraft;
         for (int i = list.Header + 1; i < list.End; ++i) {
             const QStringView trimmed = TrimBlanks(lines[i]);

@@ -257,8 +257,11 @@ std::optional<QStringList> RouteSectionText(const FlightRecord& flight, const Er
     if (lines.isEmpty()) {
         lines << "[" + wing + "_Way]";
     } else {
+        // The reader pairs a route with its flight whatever the letter case, so the header
+        // is renamed only when the flight was (a copy, a new name).
         const QString name = SectionName(lines.first());
-        if (name.size() < 4 || name.chopped(4) != wing) {
+        const bool renamed = flight.SectionLines.isEmpty() || SectionName(flight.SectionLines.first()) != wing;
+        if (name.size() < 4 || (renamed && name.chopped(4) != wing)) {
             const qsizetype close = lines.first().indexOf(u']');
             const QString suffix = name.size() >= 4 ? name.right(4) : QStringLiteral("_Way");
             lines.first() = u'[' + wing + suffix + u']' + (close >= 0 ? lines.first().sliced(close + 1) : QString());

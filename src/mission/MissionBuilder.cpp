@@ -159,7 +159,8 @@ private:
                 out_ << line;
             } else if (now_.contains(read)) {
                 const QString wing = TrimBlanks(m_.Flights[now_[read]].WingName).toString();
-                out_ << (wing == name ? line : WithToken(line, 0, wing));
+                const bool renamed = wing != m_.ReadFlightNames[read];  // not just another letter case
+                out_ << (wing == name || !renamed ? line : WithToken(line, 0, wing));
             }
             if (i == lastEntry) {
                 for (int f = 0; f < m_.Flights.size(); ++f)

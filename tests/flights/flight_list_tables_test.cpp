@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "FlightsFixture.h"
-#include "mainwindow/flights/FlagIcons.h"
+#include "widgets/FlagIcons.h"
 
 class FlightListTables : public FlightsTest {
 protected:

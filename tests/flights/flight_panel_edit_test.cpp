@@ -7,7 +7,7 @@
 
 #include "FlightsFixture.h"
 #include "mission/FlightCommands.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "services/gui/BlockedSignals.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "FlightsFixture.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 
 class FlightPanelTables : public FlightsTest {
 protected:

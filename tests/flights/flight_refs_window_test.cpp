@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "FlightsFixture.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "WindowFixture.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionBuilder.h"

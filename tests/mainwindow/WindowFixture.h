@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "TestEnv.h"
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/frmZEV.h"
 #include "services/ScriptedDialogs.h"
 

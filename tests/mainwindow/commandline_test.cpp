@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TestEnv.h"
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 
 namespace {
 struct Case {

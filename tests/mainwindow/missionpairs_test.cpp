@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "TestEnv.h"
-#include "mainwindow/menus/MissionPairs.h"
+#include "mission/MissionPairs.h"
 
 namespace {
 TEST(MissionPairs, BriefingIsFoundWithoutRegardToLetterCase) {

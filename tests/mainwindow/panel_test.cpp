@@ -17,7 +17,7 @@
 #include "WindowFixture.h"
 #include "platform/CodePage.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 
 namespace {
 using Result = frmZEV::StartResult;

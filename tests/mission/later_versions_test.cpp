@@ -179,6 +179,20 @@ const Row kRows[] = {
          EXPECT_EQ(r.Build(edited, &reason), QStringList{"<refused>"});
          EXPECT_TRUE(reason.contains("[MAIN]")) << reason.toStdString();
      }},
+    {"names matched without regard to letter case were rewritten in the flight's case", "letter_case.mis",
+     [](Read& r) {
+         ASSERT_FALSE(r.m.ReadFailed) << r.kit.Log().toStdString();
+         ASSERT_EQ(r.m.Flights.size(), 1);
+         EXPECT_EQ(r.Build(r.m), r.lines);
+         MissionRecord edited = r.m;
+         edited.Flights[0].Fuel = "50";
+         EXPECT_EQ(r.Changed(edited), QStringList{"  Fuel 50"});
+     }},
+    {"a second aircraft list of one base was written into the first", "duplicate_base_list.mis",
+     [](Read& r) {
+         EXPECT_TRUE(r.m.ReadFailed);
+         EXPECT_EQ(r.m.ProblemLine, 8);
+     }},
 };
 
 }  // namespace

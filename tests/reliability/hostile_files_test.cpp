@@ -1,8 +1,10 @@
 // Hostile mission files, one row each with what must come of reading, showing the sound
-// and saving an edit. The files are in tests/fixtures/hostile/; a 10 MB line and a link
+// and saving an edit. The files are in tests/fixtures/hostile/ (the malformed headers and
+// numbers are shared with the reader's tests in later_versions/); a 10 MB line and a link
 // are made here.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "ReliabilityKit.h"
 #include "mission/MissionFolder.h"
@@ -30,6 +32,12 @@ const Row kRows[] = {
     {"absolute_sound.mis", ReadOutcome::Read, 21, 1, Save::Written, "etc/passwd"},
     {"ten_mb_line", ReadOutcome::Read, 21, 1, Save::Written, "-"},
     {"link", ReadOutcome::Read, 20, 1, Save::Written, "-"},
+    {"indented_bracket.mis", ReadOutcome::Read, 19, 1, Save::Written, "-"},
+    {"../later_versions/odd_names.mis", ReadOutcome::Read, 17, 1, Save::Written, "-"},
+    {"../later_versions/malformed_sections.mis", ReadOutcome::Incomplete, 12, 0, Save::Refused, "-"},
+    {"../later_versions/huge_numbers.mis", ReadOutcome::Read, 18, 1, Save::Written, "-"},
+    {"../later_versions/huge_route_number.mis", ReadOutcome::Incomplete, 12, 1, Save::Refused, "-"},
+    {"../later_versions/no_main.mis", ReadOutcome::Read, 12, 1, Save::Written, "-"},
 };
 
 bool Hostile(const QString& line) {
@@ -60,7 +68,7 @@ struct HostileKit : SaverKit {
             path = env.Path("missions/link.mis");
             QFile::link(target, path);
         } else {
-            path = env.WriteFile("missions/" + name, ReadBytes(FixturePath("hostile/" + name)));
+            path = env.WriteFile("missions/" + QFileInfo(name).fileName(), ReadBytes(FixturePath("hostile/" + name)));
         }
         LoadMissionArray(state, {path}, env.log);
         services.gameFilePath = [this](const QString& line) { return GetGameFilePath(game, line); };
@@ -92,8 +100,9 @@ TEST(HostileFiles, EachRowReadsShowsAndSavesAsExpected) {
             EXPECT_EQ(ReadBytes(kit.path), before);
             continue;
         }
-        // Read back: the edit is there, and every line holding what makes the file hostile
-        // (control or C1 bytes, a huge line, a path) is written back as it was read.
+        // Read back: the edit is there, every line holding what makes the file hostile
+        // (control or C1 bytes, a huge line, a path) is written back as it was read, and so
+        // is every other line but the edited one.
         MissionState again;
         LoadMissionArray(again, {kit.path}, kit.env.log);
         LoadMission(again, 0, kit.services);
@@ -104,5 +113,10 @@ TEST(HostileFiles, EachRowReadsShowsAndSavesAsExpected) {
         for (const QString& line : back.FileLines) kept << line.trimmed();
         for (const QString& line : readLines)
             if (Hostile(line)) EXPECT_TRUE(kept.contains(line.trimmed())) << line.left(80).toStdString();
+        QStringList added = back.FileLines, dropped;
+        for (const QString& line : readLines)
+            if (!added.removeOne(line)) dropped << line;
+        EXPECT_LE(added.size(), 1) << added.join(" | ").left(200).toStdString();
+        for (const QString& line : added + dropped) EXPECT_TRUE(line.contains("Skill")) << line.left(80).toStdString();
     }
 }

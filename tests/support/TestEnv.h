@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "platform/Launcher.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedPrompts.h"

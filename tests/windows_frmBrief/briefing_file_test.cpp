@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include "TestEnv.h"
-#include "windows/frmBrief/BriefingFile.h"
+#include "mission/BriefingFile.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -186,6 +186,23 @@ TEST(BriefingFile, UnicodeEscapesReadAsLettersAndWrittenBackForTheCodePage) {
     EXPECT_EQ(back.Name, text.Name);
     EXPECT_EQ(back.Short, text.Short);
     EXPECT_EQ(back.Description, text.Description);
+}
+
+// A backslash that would read back as an escape is written as one, so every text reads
+// back as it was typed (a file holding "\u004\u0034" read as "\u0044" and then saved
+// came back as "D").
+TEST(BriefingFile, BackslashesThatLookLikeEscapesReadBackAsTyped) {
+    for (const QString& typed : {QStringLiteral("\\u0044"), QStringLiteral("C:\\new\\u1234\\x"),
+                                 QStringLiteral("a\\\nb"), QStringLiteral("end\\")}) {
+        const BriefingText text{typed, typed, typed};
+        const QByteArray bytes = BriefingBytes(text);
+        const BriefingText back = ParseBriefing(bytes);
+        EXPECT_EQ(back.Name, QString(typed).replace('\n', ' ')) << bytes.toStdString();
+        EXPECT_EQ(back.Short, typed) << bytes.toStdString();
+        EXPECT_EQ(back.Description, typed) << bytes.toStdString();
+        EXPECT_EQ(BriefingBytes(back), bytes);
+    }
+    EXPECT_TRUE(BriefingBytes(ParseBriefing("Name \\u004\\u0034\r\n")).startsWith("Name \\u005Cu0044\r\n"));
 }
 
 // A real campaign briefing of the corpus reads as Cyrillic and writes back byte for byte.

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "TestEnv.h"
-#include "windows/frmBrief/BriefingFile.h"
+#include "mission/BriefingFile.h"
 #include "windows/frmBrief/frmBrief.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

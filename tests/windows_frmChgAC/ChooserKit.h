@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "TestEnv.h"
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "windows/frmChgAC/frmChgAC.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

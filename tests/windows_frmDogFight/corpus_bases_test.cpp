@@ -13,7 +13,7 @@
 #include "mission/MissionDocument.h"
 #include "mission/MissionReader.h"
 #include "mission/MissionSave.h"
-#include "windows/frmDogFight/ArrowUpDown.h"
+#include "widgets/ArrowUpDown.h"
 #include "windows/frmDogFight/frmDogFight.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "mission/ChangeDetection.h"
 #include "mission/MissionReader.h"
 #include "services/gui/Colors.h"
-#include "windows/frmDogFight/ArrowUpDown.h"
+#include "widgets/ArrowUpDown.h"
 #include "windows/frmDogFight/frmDogFight.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

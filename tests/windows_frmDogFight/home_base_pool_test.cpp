@@ -2,7 +2,7 @@
 // matched by their aircraft name, aircraft the pool lacks, and the colour table.
 #include <gtest/gtest.h>
 
-#include "windows/frmDogFight/HomeBasePool.h"
+#include "mission/HomeBasePool.h"
 
 using namespace homebases;
 

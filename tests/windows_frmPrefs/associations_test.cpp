@@ -5,8 +5,8 @@
 #include <QFile>
 
 #include "PrefsTestSupport.h"
-#include "mainwindow/prefs/Associations.h"
-#include "mainwindow/prefs/DesktopEntry.h"
+#include "services/Associations.h"
+#include "services/DesktopEntry.h"
 
 namespace {
 QString Default(const TestEnv& env, const QString& key) {

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "PrefsTestSupport.h"
-#include "mainwindow/prefs/Associations.h"
-#include "mainwindow/prefs/DesktopEntry.h"
+#include "services/Associations.h"
+#include "services/DesktopEntry.h"
 #include "mainwindow/prefs/SetPrefs.h"
 #include "services/gui/Colors.h"
 #include "services/reference/PaintSchemes.h"

@@ -2,7 +2,7 @@
 // rewritten, and the country and army lookups.
 #include <gtest/gtest.h>
 
-#include "windows/frmStatic/StationaryPlanes.h"
+#include "mission/StationaryPlanes.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "TestEnv.h"
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "windows/frmWP/WaypointGrid.h"
 #include "windows/frmWP/frmWP.h"
 

@@ -8,11 +8,11 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "mainwindow/AppContext.h"
-#include "mainwindow/flights/FlagIcons.h"
+#include "app/AppContext.h"
+#include "widgets/FlagIcons.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "services/Numbers.h"
 
 using namespace flights;

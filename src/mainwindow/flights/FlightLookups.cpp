@@ -1,6 +1,6 @@
 #include "mainwindow/flights/FlightLookups.h"
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/Clock.h"
 #include "services/reference/AircraftTable.h"
 #include "services/reference/GroupLookups.h"

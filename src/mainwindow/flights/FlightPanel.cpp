@@ -7,10 +7,10 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "services/Numbers.h"
 #include "services/gui/BlockedSignals.h"
 

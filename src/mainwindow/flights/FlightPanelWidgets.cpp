@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "mainwindow/flights/FlightWidgets.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 
 namespace {
 QComboBox* MakeList(const char* name, const char* tip, QWidget* parent) {

@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "mission/RouteTargets.h"

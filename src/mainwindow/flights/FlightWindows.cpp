@@ -1,6 +1,6 @@
 #include "mainwindow/flights/FlightWindows.h"
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "windows/frmChgAC/frmChgAC.h"
 #include "windows/frmView/frmView.h"
 #include "windows/frmWP/frmWP.h"

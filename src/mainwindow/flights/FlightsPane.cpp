@@ -15,8 +15,8 @@
 
 #include "services/Numbers.h"
 
-#include "mainwindow/AppContext.h"
-#include "mainwindow/flights/UpDown.h"
+#include "app/AppContext.h"
+#include "widgets/UpDown.h"
 #include "platform/Prompts.h"
 #include "services/gui/BlockedSignals.h"
 #include "services/gui/DropDownWidth.h"

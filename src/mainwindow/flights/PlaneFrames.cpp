@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "services/Numbers.h"

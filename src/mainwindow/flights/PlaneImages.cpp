@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "platform/AtomicFile.h"

@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <exception>
 
-#include "mainwindow/AppContext.h"
-#include "mainwindow/prefs/Associations.h"
-#include "mainwindow/prefs/DesktopEntry.h"
+#include "app/AppContext.h"
+#include "services/Associations.h"
+#include "services/DesktopEntry.h"
 #include "platform/DesktopTools.h"
 #include "services/gui/ApplyColors.h"
 #include "services/reference/PaintSchemes.h"

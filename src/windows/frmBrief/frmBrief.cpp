@@ -9,7 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "mission/MissionUtilities.h"
 #include "platform/Launcher.h"
 #include "platform/Prompts.h"
@@ -18,7 +18,7 @@
 #include "services/gui/ApplyColors.h"
 #include "services/gui/WindowPlacement.h"
 #include "windows/frmBrief/BriefInserts.h"
-#include "windows/frmBrief/BriefingFile.h"
+#include "mission/BriefingFile.h"
 
 namespace {
 const QString kTitle = kAppTitle;

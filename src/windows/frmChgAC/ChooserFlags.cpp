@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "mainwindow/flights/FlagIcons.h"
+#include "widgets/FlagIcons.h"
 
 namespace chgac {
 

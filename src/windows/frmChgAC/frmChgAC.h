@@ -11,7 +11,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 
 class QGroupBox;
 class QListWidget;

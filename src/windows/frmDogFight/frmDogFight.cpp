@@ -6,7 +6,7 @@
 #include <QSlider>
 #include <QTreeWidget>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/AppInfo.h"
 #include "platform/Prompts.h"
 #include "services/gui/ApplyColors.h"
@@ -14,8 +14,8 @@
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"
 #include "services/reference/SquadronTables.h"
-#include "windows/frmDogFight/ArrowUpDown.h"
-#include "windows/frmDogFight/HomeBasePool.h"
+#include "widgets/ArrowUpDown.h"
+#include "mission/HomeBasePool.h"
 
 using namespace homebases;
 

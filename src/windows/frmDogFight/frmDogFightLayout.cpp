@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "services/gui/ControlNames.h"
-#include "windows/frmDogFight/ArrowUpDown.h"
+#include "widgets/ArrowUpDown.h"
 #include "windows/frmDogFight/frmDogFight.h"
 
 namespace {

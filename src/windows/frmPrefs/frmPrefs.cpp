@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <exception>
 
-#include "mainwindow/AppContext.h"
-#include "mainwindow/prefs/Associations.h"
+#include "app/AppContext.h"
+#include "services/Associations.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/Colors.h"
 #include "services/gui/DropDownWidth.h"

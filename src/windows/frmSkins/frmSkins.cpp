@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "platform/Launcher.h"
 #include "services/FileHelpers.h"
 #include "services/SystemHelpers.h"

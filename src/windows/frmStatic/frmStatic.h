@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "mission/MissionRecord.h"
-#include "windows/frmStatic/StationaryPlanes.h"
+#include "mission/StationaryPlanes.h"
 
 struct AppContext;
 class QGroupBox;

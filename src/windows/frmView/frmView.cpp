@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "services/gui/WindowPlacement.h"
 
 namespace {

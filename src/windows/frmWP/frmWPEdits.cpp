@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 #include "platform/Prompts.h"
 #include "windows/frmWP/WaypointEdits.h"
 #include "windows/frmWP/WaypointGrid.h"

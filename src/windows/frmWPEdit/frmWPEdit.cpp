@@ -8,7 +8,7 @@
 #include <QToolTip>
 
 #include "services/AppInfo.h"
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "services/gui/ApplyColors.h"
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"

@@ -13,7 +13,7 @@
 #include <QString>
 #include <array>
 
-#include "mainwindow/AppContext.h"
+#include "app/AppContext.h"
 
 class QGroupBox;
 class QLineEdit;

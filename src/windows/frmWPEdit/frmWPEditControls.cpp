@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 #include "windows/frmWPEdit/frmWPEdit.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwindow/flights/UpDown.h"
+#include "widgets/UpDown.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -1,4 +1,4 @@
-#include "mainwindow/menus/MissionPairs.h"
+#include "mission/MissionPairs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "windows/frmDogFight/HomeBasePool.h"
+#include "mission/HomeBasePool.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "windows/frmDogFight/ArrowUpDown.h"
+#include "widgets/ArrowUpDown.h"
 
 #include <QLabel>
 #include <QToolButton>

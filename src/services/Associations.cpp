@@ -1,8 +1,8 @@
-#include "mainwindow/prefs/Associations.h"
+#include "services/Associations.h"
 
 #include <QFileInfo>
 
-#include "mainwindow/prefs/DesktopEntry.h"
+#include "services/DesktopEntry.h"
 #include "platform/DesktopTools.h"
 #include "services/ErrorLog.h"
 #include "services/FileHelpers.h"

@@ -1,4 +1,4 @@
-#include "windows/frmBrief/BriefingFile.h"
+#include "mission/BriefingFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,20 +57,6 @@ QString Unescape(const QString& value) {
     return out;
 }
 
-// Every character the game's code page cannot hold becomes "\uXXXX", as the game's own
-// localised briefings write it.
-QString EscapeOutsideCodePage(const QString& value) {
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        if (c == '?' || EncodeAnsi(QString(c)) != "?")
-            out += c;
-        else
-            out += "\\u" + QString::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
-    }
-    return out;
-}
-
 QString DecodeFile(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
     return DecodeAnsi(bytes);
@@ -85,29 +71,36 @@ bool IsBreak(QChar c) {
     return c == '\r' || c == '\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-// Every line break of a box's text (CR LF counts once) becomes "\n".
-QString ToFileValue(const QString& value) {
+// A backslash that would read back as the start of "\uXXXX" or "\n".
+bool StartsEscape(const QString& value, qsizetype i) {
+    if (value.at(i) != '\\') return false;
+    const QString digits = value.mid(i + 2, 4);
+    return value.mid(i + 1, 1) == "n" ||
+           (value.mid(i + 1, 1) == "u" && digits.size() == 4 && std::all_of(digits.begin(), digits.end(), IsHexDigit));
+}
+
+// A text as the file holds it, reading back as it stands. Every line break (CR LF counts
+// once) becomes "\n"; in the name, where a break would split the line and lose the
+// entries after it, a blank. Every character the game's code page cannot hold becomes
+// "\uXXXX", as the game's own localised briefings write it, and so does a backslash that
+// would read back as an escape.
+QString FileValue(const QString& value, bool breaks) {
     QString out;
     out.reserve(value.size() + 8);
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value.at(i);
-        if (!IsBreak(c)) {
+        if (IsBreak(c)) {
+            out += breaks ? kEscapedBreak : QStringLiteral(" ");
+            if (c == '\r' && i + 1 < value.size() && value.at(i + 1) == '\n') ++i;
+        } else if (StartsEscape(value, i)) {
+            out += QStringLiteral("\\u005C");
+        } else if (c == '?' || EncodeAnsi(QString(c)) != "?") {
             out += c;
-            continue;
+        } else {
+            out += "\\u" + QString::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
         }
-        out += kEscapedBreak;
-        if (c == '\r' && i + 1 < value.size() && value.at(i + 1) == '\n') ++i;
     }
     return out;
-}
-
-// The name is written as it stands, but a line break in it would split the line and
-// lose the entries after it, so it becomes a blank.
-QString OneLine(QString value) {
-    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar& c : value)
-        if (IsBreak(c)) c = ' ';
-    return value;
 }
 
 bool IsReadOnly(const QFileInfo& info) {
@@ -163,10 +156,9 @@ BriefingText ParseBriefing(const QByteArray& bytes) {
 
 QByteArray BriefingBytes(const BriefingText& text) {
     const QString crlf = QStringLiteral("\r\n");
-    return EncodeAnsi("Name " + EscapeOutsideCodePage(OneLine(text.Name)) + crlf +
-                      "Short " + EscapeOutsideCodePage(ToFileValue(text.Short)) + kEscapedBreak + crlf +
-                      "Description " + EscapeOutsideCodePage(ToFileValue(text.Description)) +
-                      kEscapedBreak + crlf);
+    return EncodeAnsi("Name " + FileValue(text.Name, false) + crlf +
+                      "Short " + FileValue(text.Short, true) + kEscapedBreak + crlf +
+                      "Description " + FileValue(text.Description, true) + kEscapedBreak + crlf);
 }
 
 QString ResolveBriefingPath(const QString& path) {

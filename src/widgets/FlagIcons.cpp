@@ -1,4 +1,4 @@
-#include "mainwindow/flights/FlagIcons.h"
+#include "widgets/FlagIcons.h"
 
 #include <QHash>
 

@@ -1,11 +1,11 @@
-#include "mainwindow/prefs/DesktopEntry.h"
+#include "services/DesktopEntry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "mainwindow/prefs/Associations.h"
+#include "services/Associations.h"
 #include "platform/AtomicFile.h"
 
 QString UserDataHome() {

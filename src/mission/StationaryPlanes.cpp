@@ -1,4 +1,4 @@
-#include "windows/frmStatic/StationaryPlanes.h"
+#include "mission/StationaryPlanes.h"
 
 #include "mission/LinePatterns.h"
 #include "services/reference/AircraftTable.h"
