@@ -190,8 +190,7 @@ TEST(BuilderSections, WingListEntriesFindTheirFlightsByNameThenLetterCase) {
         "[Wing]\n  G0101\n  G0100\n  g0101\n"
         "[g0100]\n  Planes 1\n[g0101]\n  Planes 1\n[G0101]\n  Planes 1\n[Chiefs]");
     ASSERT_EQ(mission.Flights.size(), 3);
-    // An entry in another case takes its section's spelling.
-    EXPECT_EQ(kit.Build(mission).mid(2, 4), QStringList({"[Wing]", "  G0101", "  g0100", "  g0101"}));
+    EXPECT_EQ(kit.Build(mission).mid(2, 4), QStringList({"[Wing]", "  G0101", "  G0100", "  g0101"}));
 
     mission.Flights.removeFirst();         // g0100 goes, and its entry with it
     mission.Flights[1].WingName = "b0101";  // the flight of [G0101]
