@@ -70,21 +70,6 @@ void SetFlightSkill(FlightRecord& flight, const QString& skill) {
     flight.Skill = skill;
 }
 
-void SetMarkings(MissionState& state, const QList<int>& flights, const QString& numberOn) {
-    MissionRecord* live = At(state.MissionArray, state.CurMission);
-    MissionRecord* base = At(state.MissionSnapshot, state.CurMission);
-    for (int index : flights) {
-        FlightRecord* f = FlightAt(live, index);
-        if (!f) continue;
-        FlightRecord* b = FlightAt(base, index);
-        const int planes = PlaneCount(*f);
-        for (int p = 0; p < planes; ++p) {
-            f->Slots[p].NumberOn = numberOn;
-            if (b && p < b->Slots.size()) b->Slots[p].NumberOn = numberOn;
-        }
-    }
-}
-
 void ApplyFlightSkin(MissionRecord& mission, const QList<int>& flights, const QString& skinFile) {
     for (int index : flights) {
         FlightRecord* f = FlightAt(&mission, index);

@@ -31,10 +31,6 @@ RemoveFlightsResult RemoveFlights(MissionRecord& mission, const QList<int>& flig
 // planes start where the flight was and every plane has a skill line to write.
 void SetFlightSkill(FlightRecord& flight, const QString& skill);
 
-// NumberOn of planes 0 to Planes - 1 (at most four) of each flight, in the live record
-// and in the baseline alike, so the change alone does not mark the mission modified.
-void SetMarkings(MissionState& state, const QList<int>& flights, const QString& numberOn);
-
 // Every plane 0 to Planes - 1 of each flight: markings off and the skin file name.
 void ApplyFlightSkin(MissionRecord& mission, const QList<int>& flights, const QString& skinFile);
 

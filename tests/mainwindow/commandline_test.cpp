@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestEnv.h"
+#include "TestKit.h"
 #include "app/AppContext.h"
 
 namespace {

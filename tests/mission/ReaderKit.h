@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QString>
 
-#include "TestEnv.h"
+#include "TestKit.h"
 #include "platform/CodePage.h"
 #include "mission/MissionFolder.h"
 #include "mission/MissionReader.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "TestEnv.h"
+#include "TestKit.h"
 #include "mission/MissionBuilder.h"
 #include "mission/MissionLines.h"
 #include "mission/MissionReader.h"

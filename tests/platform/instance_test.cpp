@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QSysInfo>
 
-#include "TestEnv.h"
+#include "TestKit.h"
 #include "platform/SingleInstance.h"
 
 TEST(SingleInstance, SecondInstanceIsRefusedUntilTheFirstEnds) {

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "TestEnv.h"
+#include "TestKit.h"
 
 TEST(RegistryStore, TextRoundTripAndLetterCaseOfNames) {
     TestEnv env;

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "TestEnv.h"
+#include "TestKit.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathGuard.h"
 #include "services/reference/PaintSchemes.h"

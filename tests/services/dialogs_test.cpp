@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "TestEnv.h"
+#include "TestKit.h"
 #include "services/DialogFilter.h"
 #include "services/ScriptedDialogs.h"
 

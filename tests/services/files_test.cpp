@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestEnv.h"
+#include "TestKit.h"
 #include "services/FileHelpers.h"
 #include "services/Numbers.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestEnv.h"
+#include "TestKit.h"
 
 TEST(ErrorLog, ExactBytesAndAppend) {
     TestEnv env;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LocaleGuard.h"
+#include "LocaleKit.h"
 #include "services/Lists.h"
 #include "services/Numbers.h"
 

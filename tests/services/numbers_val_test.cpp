@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "LocaleGuard.h"
+#include "LocaleKit.h"
 #include "services/Numbers.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LocaleGuard.h"
+#include "LocaleKit.h"
 #include "services/Clock.h"
 #include "services/Units.h"
 

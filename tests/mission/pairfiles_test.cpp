@@ -1,0 +1,266 @@
+// The file commands on a mission's pair of files (mission and briefing) and the briefing-
+// sound line, on real files in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <functional>
+#include <QFile>
+#include <QFileInfo>
+
+#include "TestKit.h"
+#include "mission/BriefSoundLine.h"
+#include "mission/MissionFileCommands.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class PairFilesTest : public ::testing::Test {
+protected:
+    // The names of the files in a folder of the test's root, sorted.
+    QStringList Names(const QString& folder = "m") const {
+        return QDir(env.Path(folder)).entryList(QDir::Files, QDir::Name);
+    }
+    QString Pair(const QString& base, bool withBriefing = true) const {
+        if (withBriefing) env.WriteFile("m/" + base + ".properties", "Name " + base.toUtf8());
+        return env.WriteFile("m/" + base + ".mis", "[MAIN]\r\n  MAP " + base.toUtf8());
+    }
+    QByteArray Read(const QString& relative) const { return ReadBytes(env.Path(relative)); }
+
+    TestEnv env;
+    QStringList asked;
+    ConfirmReplace answer(bool yes) {
+        return [this, yes](const QString& path) {
+            asked << QFileInfo(path).fileName();
+            return yes;
+        };
+    }
+};
+
+TEST(PairNames, BriefingPathChangesOnlyTheExtension) {
+    const std::pair<QString, QString> cases[] = {
+        {"/m/a.mis", "/m/a.properties"},
+        {"/m/A.MIS", "/m/A.properties"},
+        {"/m/x.missions/b.mis", "/m/x.missions/b.properties"},  // not in the folder name
+        {"/m/a.mis.mis", "/m/a.mis.properties"},
+        {"/m/plain", "/m/plain.properties"},
+    };
+    for (const auto& [mission, briefing] : cases) EXPECT_EQ(BriefingPathFor(mission), briefing);
+}
+
+TEST(PairNames, TypedNamesStayNamesInTheFolder) {
+    for (const QString ok : {"new", "My Mission", "a.b", "Op-01", "..x"})
+        EXPECT_TRUE(IsPlainFileName(ok)) << ok.toStdString();
+    for (const QString bad : {"", "  ", ".", "..", "../up", "a/b", "/etc/x", "a\\b", "tab\there"})
+        EXPECT_FALSE(IsPlainFileName(bad)) << bad.toStdString();
+}
+
+TEST(PairNames, ProperCase) {
+    EXPECT_EQ(ProperCase("my first_mission"), "My First_mission");
+    EXPECT_EQ(ProperCase("OLD  NAME x"), "Old  Name X");
+    EXPECT_EQ(ProperCase("ä-ö über"), "Ä-ö Über");
+}
+
+TEST_F(PairFilesTest, BriefingIsFoundWhateverItsLetterCase) {
+    const QString mission = Pair("one", false);
+    EXPECT_EQ(FindBriefingFile(mission), "");
+    env.WriteFile("m/ONE.Properties", "x");
+    EXPECT_EQ(FindBriefingFile(mission), env.Path("m/ONE.Properties"));
+    env.WriteFile("m/one.properties", "x");  // the exact name wins
+    EXPECT_EQ(FindBriefingFile(mission), env.Path("m/one.properties"));
+}
+
+TEST_F(PairFilesTest, RenameChangesLetterCaseAndLeavesNoIntermediateNames) {
+    const QString mission = Pair("my first_mission");
+    EXPECT_EQ(RenameMissionPair(mission, "My First_mission"), PairOutcome::Done);
+    EXPECT_EQ(Names(), QStringList({"My First_mission.mis", "My First_mission.properties"}));
+    EXPECT_EQ(Read("m/My First_mission.properties"), "Name my first_mission");
+
+    const QString lone = Pair("lone", false);
+    EXPECT_EQ(RenameMissionPair(lone, "lone"), PairOutcome::Done);  // same name: there and back
+    EXPECT_EQ(RenameMissionPair(lone, "Alone"), PairOutcome::Done);
+    EXPECT_TRUE(Names().contains("Alone.mis"));
+    EXPECT_FALSE(Names().contains("Alone.properties"));
+}
+
+TEST_F(PairFilesTest, RenameNeverReplacesAnotherFile) {
+    const QString mission = Pair("a");
+    Pair("b");
+    env.WriteFile("m/orphan.properties", "keep");
+    const QStringList before = Names();
+    EXPECT_EQ(RenameMissionPair(mission, "b"), PairOutcome::NameTaken);
+    EXPECT_EQ(RenameMissionPair(mission, "orphan"), PairOutcome::NameTaken);
+    EXPECT_EQ(RenameMissionPair(mission, "../a"), PairOutcome::Unchanged);
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(Read("m/orphan.properties"), "keep");
+    EXPECT_FALSE(QFile::exists(env.Path("a.mis")));  // nothing escaped into the parent folder
+}
+
+TEST_F(PairFilesTest, RenameThatCannotFinishPutsThePairBack) {
+    const QString mission = Pair("a");
+    // A file holding the briefing's intermediate name stops the rename half-way.
+    env.WriteFile("m/c.propertiestmp", "other");
+    EXPECT_EQ(RenameMissionPair(mission, "c"), PairOutcome::Unchanged);
+    EXPECT_EQ(Names(), QStringList({"a.mis", "a.properties", "c.propertiestmp"}));
+    EXPECT_EQ(Read("m/c.propertiestmp"), "other");
+}
+
+TEST_F(PairFilesTest, SaveAsCopiesThePair) {
+    const QString mission = Pair("a");
+    EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/b.mis"), true, answer(true)),
+              PairOutcome::Done);
+    EXPECT_EQ(Names(), QStringList({"a.mis", "a.properties", "b.mis", "b.properties"}));
+    EXPECT_EQ(Read("m/b.mis"), Read("m/a.mis"));
+    EXPECT_EQ(Read("m/b.properties"), "Name a");
+    EXPECT_TRUE(asked.isEmpty());
+    // Onto itself nothing happens.
+    EXPECT_EQ(SaveMissionPairAs(mission, mission, true, answer(true)), PairOutcome::Unchanged);
+    EXPECT_EQ(Read("m/a.mis"), "[MAIN]\r\n  MAP a");
+}
+
+TEST_F(PairFilesTest, SaveAsAsksBeforeReplacingWhatTheDialogDidNotAskFor) {
+    const QString mission = Pair("a");
+    Pair("b");
+    env.WriteFile("m/c.properties", "orphan");
+    // Refused: neither file of the target is touched.
+    EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/b.mis"), false, answer(false)),
+              PairOutcome::Unchanged);
+    EXPECT_EQ(asked, QStringList{"b.mis"});
+    EXPECT_EQ(Read("m/b.mis"), "[MAIN]\r\n  MAP b");
+    asked.clear();
+    EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/c.mis"), true, answer(false)),
+              PairOutcome::Unchanged);
+    EXPECT_EQ(asked, QStringList{"c.properties"});
+    EXPECT_FALSE(QFile::exists(env.Path("m/c.mis")));
+    // Agreed in the dialog: the target's briefing goes with it.
+    asked.clear();
+    EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/b.mis"), true, answer(false)),
+              PairOutcome::Done);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(Read("m/b.properties"), "Name a");
+}
+
+TEST_F(PairFilesTest, DeleteTakesBothOrNone) {
+    const QString a = Pair("a");
+    const QString b = Pair("b", false);
+    EXPECT_EQ(DeleteMissionPair(a), PairOutcome::Done);
+    EXPECT_EQ(DeleteMissionPair(b), PairOutcome::Done);
+    EXPECT_TRUE(Names().isEmpty());
+
+    const QString c = Pair("c");
+    QFile(env.Path("m/c.properties")).setPermissions(QFileDevice::ReadOwner);
+    EXPECT_EQ(DeleteMissionPair(c), PairOutcome::Unchanged);
+    EXPECT_EQ(Names(), QStringList({"c.mis", "c.properties"}));
+}
+
+TEST_F(PairFilesTest, MoveTakesThePairAndReplacesNothing) {
+    const QString a = Pair("a");
+    const QString other = env.MakeFolder("other");
+    EXPECT_EQ(MoveMissionPair(a, other), PairOutcome::Done);
+    EXPECT_EQ(Names("other"), QStringList({"a.mis", "a.properties"}));
+    EXPECT_TRUE(Names().isEmpty());
+
+    const QString b = Pair("b");
+    EXPECT_EQ(MoveMissionPair(b, env.Path("m")), PairOutcome::Unchanged);  // its own folder
+    env.WriteFile("other/b.properties", "theirs");
+    EXPECT_EQ(MoveMissionPair(b, other), PairOutcome::NameTaken);
+    EXPECT_EQ(Names(), QStringList({"b.mis", "b.properties"}));
+    EXPECT_EQ(Read("other/b.properties"), "theirs");
+    EXPECT_EQ(MoveMissionPair(b, env.Path("missing")), PairOutcome::Unchanged);
+}
+
+TEST_F(PairFilesTest, SoundLineNamesAFileInsideTheGameFolder) {
+    const QString game = env.MakeFolder("game");
+    env.MakeFolder("gameX");
+    const std::pair<QString, QString> cases[] = {
+        {game + "/samples/brief.wav", "  briefSound samples/brief.wav"},
+        {game + "/top.wav", "  briefSound top.wav"},
+        {game + "/samples/../x.wav", "  briefSound x.wav"},
+        {env.Path("gameX/a.wav"), ""},
+        {game + "/../out.wav", ""},
+        {"/tmp/elsewhere.wav", ""},
+        {"", ""},
+    };
+    for (const auto& [sound, line] : cases) {
+        EXPECT_EQ(BriefSoundLineFor(game, sound), line) << sound.toStdString();
+        EXPECT_EQ(BriefSoundLineFor(game + "/", sound), line) << sound.toStdString();
+    }
+    EXPECT_EQ(BriefSoundLineFor("", game + "/a.wav"), "");
+}
+
+}  // namespace
+
+namespace {
+// The game's file system ignores letter case: a name that differs from another file's
+// only in it would collide there. Renames and moves refuse it; the pair's own name in
+// other letters is fine.
+TEST_F(PairFilesTest, NamesThatDifferOnlyInLetterCaseAreRefused) {
+    const QString mission = Pair("a");
+    Pair("binary", false);
+    env.WriteFile("m/orphan.PROPERTIES", "keep");
+    env.WriteFile("dest/A.MIS", "other");
+    const QStringList before = Names();
+    struct Row {
+        const char* name;
+        std::function<PairOutcome()> command;
+    };
+    const QList<Row> rows = {
+        {"rename onto a mission", [&] { return RenameMissionPair(mission, "Binary"); }},
+        {"rename onto a briefing", [&] { return RenameMissionPair(mission, "Orphan"); }},
+        {"move beside A.MIS", [&] { return MoveMissionPair(mission, env.Path("dest")); }},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.command(), PairOutcome::NameTaken) << row.name;
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(Names("dest"), QStringList{"A.MIS"});
+
+    EXPECT_EQ(RenameMissionPair(mission, "A"), PairOutcome::Done);
+    EXPECT_EQ(Names(), QStringList({"A.mis", "A.properties", "binary.mis", "orphan.PROPERTIES"}));
+}
+
+// Localised briefings "<mission>_<lang>.properties" go wherever their mission goes; the
+// plain briefing of another mission named like one ("a_de.mis" has "a_de.properties")
+// stays with that mission.
+TEST_F(PairFilesTest, LocalisedBriefingsTravelWithTheirMission) {
+    const QString mission = Pair("a");
+    env.WriteFile("m/a_ru.properties", "Name \\u0410");
+    env.WriteFile("m/a_FR.Properties", "Name fr");
+    env.WriteFile("m/a_de.mis", "[MAIN]");
+    env.WriteFile("m/a_de.properties", "Name own");
+    env.WriteFile("m/a_notes.properties", "not a language");
+    EXPECT_EQ(BriefingFilesOf(mission),
+              QStringList({env.Path("m/a.properties"), env.Path("m/a_FR.Properties"),
+                           env.Path("m/a_ru.properties")}));
+    const QStringList others = {"a_de.mis", "a_de.properties", "a_notes.properties"};
+
+    EXPECT_EQ(RenameMissionPair(mission, "b"), PairOutcome::Done);
+    EXPECT_EQ(Names(), QStringList({"a_de.mis", "a_de.properties", "a_notes.properties", "b.mis",
+                                    "b.properties", "b_FR.Properties", "b_ru.properties"}));
+    EXPECT_EQ(Read("m/b_ru.properties"), "Name \\u0410");
+
+    const QString b = env.Path("m/b.mis");
+    env.MakeFolder("copy");
+    EXPECT_EQ(SaveMissionPairAs(b, env.Path("copy/c.mis"), true, answer(true)), PairOutcome::Done);
+    EXPECT_EQ(Names("copy"), QStringList({"c.mis", "c.properties", "c_FR.Properties", "c_ru.properties"}));
+
+    env.WriteFile("dest/b_ru.properties", "taken");
+    EXPECT_EQ(MoveMissionPair(b, env.Path("dest")), PairOutcome::NameTaken);
+    QFile::remove(env.Path("dest/b_ru.properties"));
+    EXPECT_EQ(MoveMissionPair(b, env.Path("dest")), PairOutcome::Done);
+    EXPECT_EQ(Names("dest"), QStringList({"b.mis", "b.properties", "b_FR.Properties", "b_ru.properties"}));
+    EXPECT_EQ(Names(), others);
+
+    EXPECT_EQ(DeleteMissionPair(env.Path("copy/c.mis")), PairOutcome::Done);
+    EXPECT_TRUE(Names("copy").isEmpty());
+}
+
+TEST_F(PairFilesTest, TheEditorOpensThePlainBriefingElseALocalisedOne) {
+    const QString mission = Pair("a", false);
+    EXPECT_EQ(BriefingToEdit(mission, "en"), env.Path("m/a.properties"));  // a new file
+    env.WriteFile("m/a_de.properties", "x");
+    env.WriteFile("m/a_ru.properties", "x");
+    EXPECT_EQ(BriefingToEdit(mission, "en"), env.Path("m/a_de.properties"));
+    EXPECT_EQ(BriefingToEdit(mission, "ru"), env.Path("m/a_ru.properties"));
+    env.WriteFile("m/A.Properties", "x");
+    EXPECT_EQ(BriefingToEdit(mission, "ru"), env.Path("m/A.Properties"));
+}
+}  // namespace

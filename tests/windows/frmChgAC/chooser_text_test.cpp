@@ -1,0 +1,54 @@
+// Text rules of the chooser: list lines, captions and the country lookups.
+#include <gtest/gtest.h>
+
+#include "ChooserFixture.h"
+#include "windows/frmChgAC/ChooserText.h"
+
+using namespace chgac;
+
+TEST(ChooserText, PadJoinFillsToWidthOrJoinsWhenFull) {
+    EXPECT_EQ(PadJoin("ab", "cd", 6), "ab  cd");
+    EXPECT_EQ(PadJoin("abc", "def", 6), "abcdef");
+    EXPECT_EQ(PadJoin("abcd", "efg", 6), "abcdefg");
+}
+
+TEST(ChooserText, PlaneLinePutsTheSideAtColumnForty) {
+    const ReferenceTables t = ChooserTables();
+    const QString flyable = PlaneLine(t, t.AircraftTable[2]);  // Bf-109G-6, flyable, Blue
+    EXPECT_EQ(flyable, "Bf-109G-6 F" + QString(25, ' ') + "Blue");
+    EXPECT_EQ(flyable.size(), 40);
+    EXPECT_EQ(PlaneLine(t, t.AircraftTable[1]), "Pe-2 Series 84  " + QString(21, ' ') + "Red");
+}
+
+TEST(ChooserText, PlaneCaptionCutsAtTheFirstFiveBlanks) {
+    EXPECT_EQ(PlaneCaption("Bf-109G-6 F" + QString(25, ' ') + "Blue"), "Bf-109G-6 F Selected");
+    EXPECT_EQ(PlaneCaption("Pe-2 Series 84  " + QString(21, ' ') + "Red"), "Pe-2 Series 84 Selected");
+    EXPECT_EQ(PlaneCaption("A name long enough to leave no gap FRed"),
+              "A name long enough to leave no gap FRed Selected");
+}
+
+TEST(ChooserText, CountryLookups) {
+    ReferenceTables t = ChooserTables();
+    EXPECT_EQ(CountryNameByCode(t, "GB"), "Great Britain");
+    EXPECT_EQ(CountryNameByCode(t, "xx"), "n");
+
+    // The last row whose code or name matches wins; the mode picks the value.
+    t.CountryTable.append(CountryRecord{"gb2", "great britain", "blue", "gbx"});
+    EXPECT_EQ(CountryValue(t, "Great Britain", false), "blue");
+    EXPECT_EQ(CountryValue(t, "GB", true), "gb");
+    EXPECT_EQ(CountryValue(t, "Great Britain", true), "gbx");
+    EXPECT_EQ(CountryValue(t, "Default", true), "");
+    EXPECT_EQ(CountryValue(ReferenceTables{}, "Germany", false), "");
+
+    EXPECT_EQ(SquadronKey(t, "de"), "Germany");
+    EXPECT_EQ(SquadronKey(t, "DE"), "default");  // letter case counts
+}
+
+TEST(ChooserText, ArmyColourKeepsThePreviousForOtherValues) {
+    const QColor previous(1, 2, 3);
+    EXPECT_EQ(ArmyColour("red", previous), QColor(255, 0, 0));
+    EXPECT_EQ(ArmyColour("blue", previous), QColor(0, 0, 255));
+    EXPECT_EQ(ArmyColour("white", previous), QColor(0, 0, 0));
+    EXPECT_EQ(ArmyColour("Red", previous), previous);
+    EXPECT_EQ(ArmyColour("green", previous), previous);
+}
