@@ -16,11 +16,11 @@
 #include <QTimeEdit>
 
 #include "app/AppContext.h"
-#include "widgets/UpDown.h"
 #include "mission/MissionUtilities.h"
 #include "services/Clock.h"
 #include "services/Numbers.h"
 #include "services/gui/ControlNames.h"
+#include "widgets/UpDown.h"
 
 namespace {
 // "H:MM" as HoursToClock gives it; "24:00" is midnight.
@@ -39,7 +39,7 @@ QStringList WeatherNames() {
 
 // The cloud height as the box first shows it: its whole number, "0" when empty.
 QString CloudHeightText(const QString& stored) {
-    return QString::number(static_cast<qint64>(Val(stored)));
+    return QString::number(WholePart<qint64>(Val(stored)));
 }
 }  // namespace
 
@@ -149,7 +149,7 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
     {
         const QSignalBlocker blockWeather(cboWeather), blockTime(dtMission), blockWL(chkWL),
             blockST(chkST);
-        cboWeather->setCurrentIndex(static_cast<int>(Val(mission.CloudType)));
+        cboWeather->setCurrentIndex(WholePart<int>(Val(mission.CloudType)));
         {
             const QSignalBlocker block(txtWeather);
             txtWeather->setText(CloudHeightText(mission.CloudHeight));

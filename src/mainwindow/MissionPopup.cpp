@@ -58,10 +58,9 @@ MissionPopupCommands::End MissionPopupCommands::EditMissionBrief() {
     const QString briefing =
         BriefingToEdit(missionPath, QLocale::system().name().section('_', 0, 0));
     // A mission without a cloud type gives no weather text rather than "Clear".
-    const QString weather =
-        IsNumeric(mission.CloudType)
-            ? MissionPanel::WeatherName(static_cast<int>(Val(mission.CloudType)))
-            : QString();
+    const QString weather = IsNumeric(mission.CloudType)
+                                ? MissionPanel::WeatherName(WholePart<int>(Val(mission.CloudType)))
+                                : QString();
     frmBrief window(ctx_, window_);
     window.SetBackups(ctx_.BackupOn);
     window.SetBriefName(briefing);

@@ -12,7 +12,6 @@
 
 #include "app/AppContext.h"
 #include "mainwindow/MissionPanel.h"
-#include "widgets/UpDown.h"
 #include "mission/MissionUtilities.h"
 #include "platform/Launcher.h"
 #include "platform/PathGuard.h"
@@ -21,11 +20,13 @@
 #include "services/Numbers.h"
 #include "services/SystemHelpers.h"
 #include "services/Units.h"
+#include "widgets/UpDown.h"
 #include "windows/frmStatic/frmStatic.h"
 
 void MissionPanel::cboWeather_Click() {
     if (!ctx_.document.HasCurrent() || cboWeather->currentIndex() < 0) return;
-    ctx_.document.SetHeader(MissionDocument::HeaderField::CloudType, QString::number(cboWeather->currentIndex()));
+    ctx_.document.SetHeader(MissionDocument::HeaderField::CloudType,
+                            QString::number(cboWeather->currentIndex()));
 }
 
 // Holds the box's number to the up-down's range and shows it in feet; false when the
@@ -75,7 +76,7 @@ void MissionPanel::txtWeather_Validate() {
     if (IsNumeric(txtWeather->text())) return;
     QString height = "0";
     if (const MissionRecord* base = ctx_.document.CurrentBaseline())
-        height = QString::number(static_cast<qint64>(Val(base->CloudHeight)));
+        height = QString::number(WholePart<qint64>(Val(base->CloudHeight)));
     txtWeather->setText(height);
     QTimer::singleShot(0, txtWeather, [box = txtWeather] { box->setFocus(); });
 }

@@ -7,12 +7,12 @@
 #include <QStatusBar>
 
 #include "app/AppContext.h"
-#include "services/AppInfo.h"
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/frmZEV.h"
 #include "mission/MissionSave.h"
 #include "platform/Prompts.h"
 #include "platform/SingleInstance.h"
+#include "services/AppInfo.h"
 #include "services/FileHelpers.h"
 #include "services/Numbers.h"
 #include "services/SystemHelpers.h"
@@ -25,7 +25,7 @@ template <typename T>
 void ReadNumber(AppContext& ctx, const QString& name, const QString& fallback, T& value) {
     const QString text = ctx.services.settings.Get(name, fallback);
     if (IsNumeric(text))
-        value = static_cast<T>(static_cast<qint64>(Val(text)));
+        value = static_cast<T>(WholePart<qint64>(Val(text)));
     else
         ctx.services.log.LogError("Type mismatch", "LoadForm");
 }

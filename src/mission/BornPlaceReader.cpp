@@ -11,55 +11,43 @@
 namespace {
 
 // A whole number of the base line: a fraction goes to the nearest, halves to even.
-bool WholeNumber(QStringView token, int& number, int lowest, int highest)
-{
+bool WholeNumber(QStringView token, int& number, int lowest, int highest) {
     const QString text = token.toString();
-    if (!IsNumeric(text))
-        return false;
+    if (!IsNumeric(text)) return false;
     const double value = std::nearbyint(Val(text));
-    if (value < lowest || value > highest)
-        return false;
-    number = int(value);
+    if (value < lowest || value > highest) return false;
+    number = WholePart<int>(value);
     return true;
 }
 
-bool ReadBase(QStringView trimmed, BornPlaceRecord& base)
-{
+bool ReadBase(QStringView trimmed, BornPlaceRecord& base) {
     const QList<QStringView> tokens = SplitTokens(trimmed);
     constexpr int kMin = std::numeric_limits<int>::min();
     constexpr int kMax = std::numeric_limits<int>::max();
-    if (tokens.size() < 4 || !WholeNumber(tokens[0], base.Army, -32768, 32767)
-        || !WholeNumber(tokens[1], base.Radius, kMin, kMax) || !WholeNumber(tokens[2], base.X, kMin, kMax)
-        || !WholeNumber(tokens[3], base.Y, kMin, kMax))
+    if (tokens.size() < 4 || !WholeNumber(tokens[0], base.Army, -32768, 32767) ||
+        !WholeNumber(tokens[1], base.Radius, kMin, kMax) ||
+        !WholeNumber(tokens[2], base.X, kMin, kMax) || !WholeNumber(tokens[3], base.Y, kMin, kMax))
         return false;
     QStringList more;
     for (qsizetype t = 4; t < tokens.size(); ++t)
-        if (!tokens[t].isEmpty())
-            more << tokens[t].toString();
+        if (!tokens[t].isEmpty()) more << tokens[t].toString();
     base.MoreFields = more.join(u' ');
     return true;
 }
 
 }  // namespace
 
-bool IsAircraftEntry(QStringView trimmed)
-{
-    return !trimmed.isEmpty() && !trimmed.contains(u'[');
-}
+bool IsAircraftEntry(QStringView trimmed) { return !trimmed.isEmpty() && !trimmed.contains(u'['); }
 
-bool ReadBaseLine(QStringView trimmed, BornPlaceRecord& base)
-{
-    return ReadBase(trimmed, base);
-}
+bool ReadBaseLine(QStringView trimmed, BornPlaceRecord& base) { return ReadBase(trimmed, base); }
 
-QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines, const SectionInfo& bases,
-                              const QList<SectionInfo>& lists, ReadContext& context)
-{
+QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines,
+                              const SectionInfo& bases, const QList<SectionInfo>& lists,
+                              ReadContext& context) {
     QList<LineSpan> spans{bases.Span()};
     for (int i = bases.Header + 1; i < bases.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);
-        if (trimmed.isEmpty())
-            continue;
+        if (trimmed.isEmpty()) continue;
         BornPlaceRecord base;
         if (!ReadBase(trimmed, base)) {
             context.FailAt(i, trimmed.toString(), "is no home base", "LoadBornPlace");
@@ -73,23 +61,22 @@ QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines, 
         bool isNumber = false;
         const int k = list.LowerName.sliced(int(qstrlen("bornplace"))).toInt(&isNumber);
         if (!isNumber || k >= mission.BornPlaces.size()) {
-            context.FailAt(list.Header, lines[list.Header], "lists aircraft for a home base that does not exist",
-                           "LoadBornPlace");
+            context.FailAt(list.Header, lines[list.Header],
+                           "lists aircraft for a home base that does not exist", "LoadBornPlace");
             continue;
         }
         // A second list for one base: which one the game takes is not known, and the
         // builder keeps one list per base, so the mission stays as read.
         if (listed.contains(k)) {
-            context.FailAt(list.Header, lines[list.Header], "lists aircraft for a home base a second time",
-                           "LoadBornPlace");
+            context.FailAt(list.Header, lines[list.Header],
+                           "lists aircraft for a home base a second time", "LoadBornPlace");
             continue;
         }
         listed.insert(k);
         QStringList aircraft;
         for (int i = list.Header + 1; i < list.End; ++i) {
             const QStringView trimmed = TrimBlanks(lines[i]);
-            if (IsAircraftEntry(trimmed))
-                aircraft.append(trimmed.toString());
+            if (IsAircraftEntry(trimmed)) aircraft.append(trimmed.toString());
         }
         mission.BornPlaces[k].AircraftList = aircraft;
         LineSpan span = list.Span();

@@ -17,12 +17,14 @@ MissionRecord* At(QList<MissionRecord>& list, int index) {
 }
 
 FlightRecord* FlightAt(MissionRecord* mission, int index) {
-    return mission && index >= 0 && index < mission->Flights.size() ? &mission->Flights[index] : nullptr;
+    return mission && index >= 0 && index < mission->Flights.size() ? &mission->Flights[index]
+                                                                    : nullptr;
 }
 
 // Planes 0 to Planes - 1 of a flight, at most its four slots; no number counts as none.
 int PlaneCount(const FlightRecord& f) {
-    return std::clamp(int(Val(f.Planes)), 0, int(std::min<qsizetype>(f.Slots.size(), 4)));
+    return std::clamp(WholePart<int>(Val(f.Planes)), 0,
+                      int(std::min<qsizetype>(f.Slots.size(), 4)));
 }
 
 // True when the aircraft lists the load-out code (letter case ignored).
@@ -61,8 +63,9 @@ RemoveFlightsResult RemoveFlights(MissionRecord& mission, const QList<int>& flig
 
 void SetFlightSkill(FlightRecord& flight, const QString& skill) {
     if (skill == u"Custom" && flight.Skill != u"Custom") {
-        const QString own = QString::number(std::clamp(int(Val(flight.Skill)), 0, 3));
-        // Only the flight's own planes: a slot past its count would write a SkillN the game ignores.
+        const QString own = QString::number(std::clamp(WholePart<int>(Val(flight.Skill)), 0, 3));
+        // Only the flight's own planes: a slot past its count would write a SkillN the game
+        // ignores.
         const int planes = std::min<int>(PlaneCount(flight), flight.Slots.size());
         for (int p = 0; p < planes; ++p) flight.Slots[p].Skill = own;
     }
@@ -105,10 +108,12 @@ AircraftChangeResult ChangeAircraftOfFlights(MissionState& state, const Referenc
         return {};
     }
     const QString chosenName = choice.SelPlane.section(QStringLiteral("     "), 0, 0);
-    const QString side = choice.SelSide.isEmpty() ? GetArmyByGroup(tables, preset->WingName) : choice.SelSide;
+    const QString side =
+        choice.SelSide.isEmpty() ? GetArmyByGroup(tables, preset->WingName) : choice.SelSide;
     const int k = FindAircraftIndex(tables, chosenName);
     if (k < 0) {
-        log.LogError(QStringLiteral("Subscript out of range (aircraft %1)").arg(chosenName), source);
+        log.LogError(QStringLiteral("Subscript out of range (aircraft %1)").arg(chosenName),
+                     source);
         return {};
     }
     const AircraftRecord chosen = tables.AircraftTable[k];

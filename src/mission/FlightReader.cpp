@@ -13,10 +13,8 @@ namespace {
 
 // The plane number of a per-plane key such as "skin2" for the base "skin"; -1 when the
 // key is not base followed by one digit.
-int PlaneDigit(QStringView key, QStringView base)
-{
-    if (key.size() != base.size() + 1 || !key.startsWith(base))
-        return -1;
+int PlaneDigit(QStringView key, QStringView base) {
+    if (key.size() != base.size() + 1 || !key.startsWith(base, Qt::CaseInsensitive)) return -1;
     return GetNumber(key.last(1));
 }
 
@@ -27,24 +25,20 @@ struct PlaneKey {
 };
 
 constexpr PlaneKey kPlaneKeys[] = {
-    {u"skill", &PlaneSlot::Skill, false},     {u"skin", &PlaneSlot::Skin, true},
-    {u"noseart", &PlaneSlot::NoseArt, true},  {u"pilot", &PlaneSlot::Pilot, true},
+    {u"skill", &PlaneSlot::Skill, false},       {u"skin", &PlaneSlot::Skin, true},
+    {u"noseart", &PlaneSlot::NoseArt, true},    {u"pilot", &PlaneSlot::Pilot, true},
     {u"numberon", &PlaneSlot::NumberOn, false},
 };
 
 // Stores a per-plane value when key is one; false only for a plane number above 3.
-bool ReadPlaneKey(FlightRecord& flight, QStringView key, QStringView trimmed, QStringView rest)
-{
+bool ReadPlaneKey(FlightRecord& flight, QStringView key, QStringView trimmed, QStringView rest) {
     for (const PlaneKey& planeKey : kPlaneKeys) {
         const int plane = PlaneDigit(key, planeKey.base);
-        if (plane < 0)
-            continue;
-        if (plane > 3)
-            return false;
+        if (plane < 0) continue;
+        if (plane > 3) return false;
         flight.Slots[plane].*planeKey.field =
             planeKey.lowerRest ? rest.toString().toLower() : GetValue(trimmed);
-        if (planeKey.field == &PlaneSlot::Skill)
-            flight.Skill = QStringLiteral("Custom");
+        if (planeKey.field == &PlaneSlot::Skill) flight.Skill = QStringLiteral("Custom");
         return true;
     }
     return true;  // a key the program does not edit
@@ -52,56 +46,55 @@ bool ReadPlaneKey(FlightRecord& flight, QStringView key, QStringView trimmed, QS
 
 // A count or minutes value (fuel, delayed start): kept when it is a plain number of a
 // sane size, else not understood (""), so no conversion meets a huge value.
-QString SmallNumber(const QString& value)
-{
-    if (value.isEmpty() || PlainValueIn(value, FieldRange{-32768, 32767}))
-        return value;
+QString SmallNumber(const QString& value) {
+    if (value.isEmpty() || PlainValueIn(value, FieldRange{-32768, 32767})) return value;
     return {};
 }
 
-QString WithoutAirPrefix(QStringView value)
-{
-    if (value.startsWith(u"air.", Qt::CaseInsensitive))
-        value = value.sliced(4);
+QString WithoutAirPrefix(QStringView value) {
+    if (value.startsWith(u"air.", Qt::CaseInsensitive)) value = value.sliced(4);
     return value.toString();
 }
 
 }  // namespace
 
-FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, ReadContext* context)
-{
+FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, ReadContext* context) {
     FlightRecord flight;
     flight.WingName = section.Name;
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);
-        if (trimmed.isEmpty())
-            continue;
-        const QString lower = trimmed.toString().toLower();
-        const QStringView key = FirstWord(lower);
+        if (trimmed.isEmpty()) continue;
+        // Keys compared with letter case ignored; the whole line lower-cased only where a
+        // pattern needs it.
+        const QStringView key = FirstWord(trimmed);
         const QStringView rest = TrimBlanks(trimmed.sliced(key.size()));
+        const auto is = [key](QStringView name) {
+            return key.compare(name, Qt::CaseInsensitive) == 0;
+        };
+        const auto matches = [trimmed](QStringView pattern) {
+            return MatchesPattern(trimmed.toString().toLower(), pattern);
+        };
 
-        if (key == u"class") {
+        if (is(u"class")) {
             flight.AircraftClass = WithoutAirPrefix(rest);
-        } else if (key == u"planes") {
-            if (MatchesPattern(lower, u"planes #"))
-                flight.Planes = GetValue(trimmed);
-        } else if (key == u"parachute") {
-            if (MatchesPattern(lower, u"parachute #"))
-                flight.Parachute = GetValue(trimmed);
-        } else if (key == u"onlyai") {
+        } else if (is(u"planes")) {
+            if (matches(u"planes #")) flight.Planes = GetValue(trimmed);
+        } else if (is(u"parachute")) {
+            if (matches(u"parachute #")) flight.Parachute = GetValue(trimmed);
+        } else if (is(u"onlyai")) {
             flight.OnlyAI = GetValue(trimmed);
-        } else if (key == u"fuel") {
+        } else if (is(u"fuel")) {
             flight.Fuel = SmallNumber(GetValue(trimmed));
-        } else if (key == u"weapons") {
+        } else if (is(u"weapons")) {
             flight.Weapons = GetValue(trimmed);
-        } else if (key == u"skill") {
-            if (MatchesPattern(lower, u"skill #"))
-                flight.Skill = GetValue(trimmed);
-        } else if (key == u"starttime") {
+        } else if (is(u"skill")) {
+            if (matches(u"skill #")) flight.Skill = GetValue(trimmed);
+        } else if (is(u"starttime")) {
             flight.StartTime = SmallNumber(GetValue(trimmed));
         } else if (!ReadPlaneKey(flight, key, trimmed, rest)) {
             if (context)
-                context->FailAt(i, trimmed.toString(), "names a plane beyond the fourth", "LoadPlane");
+                context->FailAt(i, trimmed.toString(), "names a plane beyond the fourth",
+                                "LoadPlane");
             return flight;
         }
         // A flight skill beyond ace means the planes carry their own skills.
@@ -117,51 +110,46 @@ constexpr FieldRange kCoordinateRange{-1e8, 1e8};
 constexpr FieldRange kRouteValueRange{-1e6, 1e6};
 
 // A route number as the record keeps it: its integer part as a plain whole number.
-bool WholeNumberText(QStringView token, QString& text)
-{
+bool WholeNumberText(QStringView token, QString& text) {
     const std::optional<double> value = PlainValueIn(token, kRouteValueRange);
-    if (!value)
-        return false;
+    if (!value) return false;
     text = QString::number(qint64(std::trunc(*value)));
     return true;
 }
 
-bool IsRadioFlag(QStringView token)
-{
-    return token.size() >= 2 && token[0] == u'&'
-           && std::all_of(token.begin() + 1, token.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+bool IsRadioFlag(QStringView token) {
+    return token.size() >= 2 && token[0] == u'&' &&
+           std::all_of(token.begin() + 1, token.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 }  // namespace
 
-QStringView PointTypeStem(QStringView type)
-{
+QStringView PointTypeStem(QStringView type) {
     // The numbered kinds of later versions: the type, "_" and digits.
     const qsizetype bar = type.indexOf(u'_');
-    if (bar > 0 && bar + 1 < type.size()
-        && std::all_of(type.begin() + bar + 1, type.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (bar > 0 && bar + 1 < type.size() &&
+        std::all_of(type.begin() + bar + 1, type.end(),
+                    [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return type.first(bar);
     return type;
 }
 
-bool IsPointLine(QStringView trimmed)
-{
+bool IsPointLine(QStringView trimmed) {
     const QStringView type = PointTypeStem(FirstWord(trimmed));
     for (const char16_t* known : {u"NORMFLY", u"TAKEOFF", u"LANDING", u"GATTACK"})
-        if (type.compare(QStringView(known), Qt::CaseInsensitive) == 0)
-            return true;
+        if (type.compare(QStringView(known), Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
-bool ReadPointLine(QStringView trimmed, PointFields& fields)
-{
+bool ReadPointLine(QStringView trimmed, PointFields& fields) {
     const QList<QStringView> tokens = SplitTokens(trimmed);
-    if (tokens.size() < 5 || !WholeNumberText(tokens[3], fields.Altitude) || !WholeNumberText(tokens[4], fields.Speed))
+    if (tokens.size() < 5 || !WholeNumberText(tokens[3], fields.Altitude) ||
+        !WholeNumberText(tokens[4], fields.Speed))
         return false;
     const std::optional<double> x = PlainValueIn(tokens[1], kCoordinateRange);
     const std::optional<double> y = PlainValueIn(tokens[2], kCoordinateRange);
-    if (!x || !y)
-        return false;
+    if (!x || !y) return false;
     fields.X = std::trunc(*x);
     fields.Y = std::trunc(*y);
     fields.WpType = tokens[0].toString();
@@ -183,9 +171,9 @@ bool ReadPointLine(QStringView trimmed, PointFields& fields)
 }
 
 void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionInfo& section,
-                  ReadContext& context)
-{
+                  ReadContext& context) {
     flight.Waypoints.clear();
+    flight.Waypoints.reserve(section.End - section.Header - 1);
     flight.RouteLines = {lines[section.Header]};
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);

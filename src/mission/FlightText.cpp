@@ -12,22 +12,32 @@
 namespace {
 
 // The game's order of the flight keys; an added line goes after the keys before it.
-enum KeyRank { kPlanes, kOnlyAI, kParachute, kSkill, kSkin, kPilot, kNoseArt, kNumberOn, kClass, kFuel, kWeapons, kStartTime };
+enum KeyRank {
+    kPlanes,
+    kOnlyAI,
+    kParachute,
+    kSkill,
+    kSkin,
+    kPilot,
+    kNoseArt,
+    kNumberOn,
+    kClass,
+    kFuel,
+    kWeapons,
+    kStartTime
+};
 
 struct KeyMatch {
     KeyRank rank;
     std::function<bool(QStringView key, const QString& lower)> matches;
 };
 
-int PlaneDigitOf(QStringView key, QStringView base)
-{
-    if (key.size() != base.size() + 1 || !key.startsWith(base))
-        return -1;
+int PlaneDigitOf(QStringView key, QStringView base) {
+    if (key.size() != base.size() + 1 || !key.startsWith(base)) return -1;
     return GetNumber(key.last(1));
 }
 
-KeyRank RankOf(QStringView key, const QString& lower, bool& known)
-{
+KeyRank RankOf(QStringView key, const QString& lower, bool& known) {
     known = true;
     if (key == u"planes") return kPlanes;
     if (key == u"onlyai") return kOnlyAI;
@@ -47,11 +57,9 @@ KeyRank RankOf(QStringView key, const QString& lower, bool& known)
 }
 
 // The line with its value after the key replaced: indentation, key and separator kept.
-QString WithValue(const QString& line, const QString& value)
-{
+QString WithValue(const QString& line, const QString& value) {
     const QList<TokenSpan> spans = TokenSpans(line);
-    if (spans.isEmpty())
-        return line;
+    if (spans.isEmpty()) return line;
     const qsizetype keyEnd = spans[0].Start + spans[0].Length;
     const QChar separator = keyEnd < line.size() ? line[keyEnd] : QChar(u' ');
     return line.left(keyEnd) + separator + value;
@@ -64,17 +72,14 @@ public:
     // Sets the value of the key that match() recognises: replaces the value of the last
     // such line (the one the reader takes), removes every such line for an empty text, or
     // adds keyText + " " + value after the last line of a key of lower rank.
-    void Set(const KeyMatch& key, const QString& keyText, const QString& value)
-    {
+    void Set(const KeyMatch& key, const QString& keyText, const QString& value) {
         QList<int> found;
         for (int i = 1; i < lines_.size(); ++i) {
             const QString lower = TrimBlanks(lines_[i]).toString().toLower();
-            if (key.matches(FirstWord(lower), lower))
-                found << i;
+            if (key.matches(FirstWord(lower), lower)) found << i;
         }
         if (value.isEmpty()) {
-            for (qsizetype n = found.size() - 1; n >= 0; --n)
-                lines_.removeAt(found[n]);
+            for (qsizetype n = found.size() - 1; n >= 0; --n) lines_.removeAt(found[n]);
             return;
         }
         if (!found.isEmpty()) {
@@ -87,15 +92,13 @@ public:
     QStringList& Lines() { return lines_; }
 
 private:
-    int InsertAt(KeyRank rank) const
-    {
+    int InsertAt(KeyRank rank) const {
         int at = 1;
         for (int i = 1; i < lines_.size(); ++i) {
             const QString lower = TrimBlanks(lines_[i]).toString().toLower();
             bool known = false;
             const KeyRank other = RankOf(FirstWord(lower), lower, known);
-            if (known && other <= rank)
-                at = i + 1;
+            if (known && other <= rank) at = i + 1;
         }
         return at;
     }
@@ -103,16 +106,16 @@ private:
     QStringList lines_;
 };
 
-KeyMatch Plain(KeyRank rank, const char16_t* name, const char16_t* pattern = nullptr)
-{
+KeyMatch Plain(KeyRank rank, const char16_t* name, const char16_t* pattern = nullptr) {
     return KeyMatch{rank, [name, pattern](QStringView key, const QString& lower) {
-                        return key == QStringView(name) && (!pattern || MatchesPattern(lower, QStringView(pattern)));
+                        return key == QStringView(name) &&
+                               (!pattern || MatchesPattern(lower, QStringView(pattern)));
                     }};
 }
 
-KeyMatch PerPlane(KeyRank rank, const char16_t* base, int k)
-{
-    return KeyMatch{rank, [base, k](QStringView key, const QString&) { return PlaneDigitOf(key, base) == k; }};
+KeyMatch PerPlane(KeyRank rank, const char16_t* base, int k) {
+    return KeyMatch{
+        rank, [base, k](QStringView key, const QString&) { return PlaneDigitOf(key, base) == k; }};
 }
 
 struct SlotKey {
@@ -129,11 +132,11 @@ constexpr SlotKey kSlotKeys[] = {
     {kNumberOn, u"numberon", "numberOn", &PlaneSlot::NumberOn},
 };
 
-void EditSkills(SectionEditor& editor, const FlightRecord& flight, const FlightRecord& read)
-{
+void EditSkills(SectionEditor& editor, const FlightRecord& flight, const FlightRecord& read) {
     const bool custom = flight.Skill == u"Custom";
     if (flight.Skill != read.Skill)
-        editor.Set(Plain(kSkill, u"skill", u"skill #"), QStringLiteral("Skill"), custom ? QString() : flight.Skill);
+        editor.Set(Plain(kSkill, u"skill", u"skill #"), QStringLiteral("Skill"),
+                   custom ? QString() : flight.Skill);
     for (int k = 0; k < 4; ++k) {
         const QString value = custom ? flight.Slots[k].Skill : QString();
         const QString before = read.Skill == u"Custom" ? read.Slots[k].Skill : QString();
@@ -142,10 +145,20 @@ void EditSkills(SectionEditor& editor, const FlightRecord& flight, const FlightR
     }
 }
 
+// Whether the values that the flight section holds are the same in both records.
+bool SameSectionValues(const FlightRecord& a, const FlightRecord& b) {
+    return a.SectionLines == b.SectionLines && a.WingName == b.WingName && a.Planes == b.Planes &&
+           a.OnlyAI == b.OnlyAI && a.Parachute == b.Parachute && a.Skill == b.Skill &&
+           a.Slots == b.Slots && a.AircraftClass == b.AircraftClass && a.Fuel == b.Fuel &&
+           a.Weapons == b.Weapons && a.StartTime == b.StartTime;
+}
+
 }  // namespace
 
-QStringList FlightSectionText(const FlightRecord& flight)
-{
+QStringList FlightSectionText(const FlightRecord& flight, const FlightRecord* asRead) {
+    // The values as read came from these very lines.
+    if (asRead && !flight.SectionLines.isEmpty() && SameSectionValues(flight, *asRead))
+        return flight.SectionLines;
     if (flight.SectionLines.isEmpty()) {
         QStringList lines;
         FlightArray(lines, flight);
@@ -190,21 +203,20 @@ QStringList FlightSectionText(const FlightRecord& flight)
     return editor.Lines();
 }
 
-std::optional<QString> PointText(const WaypointRecord& point, QString& reason)
-{
+std::optional<QString> PointText(const WaypointRecord& point, QString& reason) {
     PointFields read;
     const bool readable = ReadPointLine(TrimBlanks(point.RawLine), read);
-    if (readable && read.WpType == point.WpType && read.Altitude == point.Altitude && read.Speed == point.Speed
-        && read.RadioFlag == point.RadioFlag)
+    if (readable && read.WpType == point.WpType && read.Altitude == point.Altitude &&
+        read.Speed == point.Speed && read.RadioFlag == point.RadioFlag)
         return point.RawLine;
 
     QString line = point.RawLine;
-    if (!line.isEmpty() && !IsBlank(line.front()))
-        line.prepend(QStringLiteral("  "));
-    if (!readable || read.WpType != point.WpType)
-        line = WithToken(line, 0, point.WpType);
-    const auto number = [&reason, &point](const QString& value, FieldRange range, const char* what) {
-        const std::optional<double> v = IsNumeric(value) ? FiniteIn(Val(value), range) : std::nullopt;
+    if (!line.isEmpty() && !IsBlank(line.front())) line.prepend(QStringLiteral("  "));
+    if (!readable || read.WpType != point.WpType) line = WithToken(line, 0, point.WpType);
+    const auto number = [&reason, &point](const QString& value, FieldRange range,
+                                          const char* what) {
+        const std::optional<double> v =
+            IsNumeric(value) ? FiniteIn(Val(value), range) : std::nullopt;
         if (!v)
             reason = QStringLiteral("The %1 %2 of a %3 point is not a number from %4 to %5.")
                          .arg(QLatin1String(what), value, point.WpType, NumberToText(range.Low),
@@ -213,25 +225,24 @@ std::optional<QString> PointText(const WaypointRecord& point, QString& reason)
     };
     if (!readable || read.Altitude != point.Altitude) {
         const QString text = number(point.Altitude, kAltitudeRange, "altitude");
-        if (text.isEmpty())
-            return std::nullopt;
+        if (text.isEmpty()) return std::nullopt;
         line = WithToken(line, 3, text);
     }
     if (!readable || read.Speed != point.Speed) {
         const QString text = number(point.Speed, kSpeedRange, "speed");
-        if (text.isEmpty())
-            return std::nullopt;
+        if (text.isEmpty()) return std::nullopt;
         line = WithToken(line, 4, text);
     }
     if (!readable || read.RadioFlag != point.RadioFlag) {
-        const int at = readable && read.FlagToken >= 0 ? read.FlagToken : int(TokenSpans(line).size());
+        const int at =
+            readable && read.FlagToken >= 0 ? read.FlagToken : int(TokenSpans(line).size());
         line = WithToken(line, at, point.RadioFlag);
     }
     return line;
 }
 
-std::optional<QStringList> RouteSectionText(const FlightRecord& flight, const ErrorLog& log, QString& reason)
-{
+std::optional<QStringList> RouteSectionText(const FlightRecord& flight, const ErrorLog& log,
+                                            QString& reason, const FlightRecord* asRead) {
     bool ok = false;
     const int lastPoint = TrimBlanks(flight.LastWaypoint).toString().toInt(&ok);
     if (!ok) {
@@ -247,21 +258,29 @@ std::optional<QStringList> RouteSectionText(const FlightRecord& flight, const Er
         // The reader pairs a route with its flight whatever the letter case, so the header
         // is renamed only when the flight was (a copy, a new name).
         const QString name = SectionName(lines.first());
-        const bool renamed = flight.SectionLines.isEmpty() || SectionName(flight.SectionLines.first()) != wing;
+        const bool renamed =
+            flight.SectionLines.isEmpty() || SectionName(flight.SectionLines.first()) != wing;
         if (name.size() < 4 || (renamed && name.chopped(4) != wing)) {
             const qsizetype close = lines.first().indexOf(u']');
             const QString suffix = name.size() >= 4 ? name.right(4) : QStringLiteral("_Way");
-            lines.first() = u'[' + wing + suffix + u']' + (close >= 0 ? lines.first().sliced(close + 1) : QString());
+            lines.first() = u'[' + wing + suffix + u']' +
+                            (close >= 0 ? lines.first().sliced(close + 1) : QString());
         }
     }
     const int count = std::min<int>(lastPoint + 1, int(flight.Waypoints.size()));
     for (int p = 0; p < count; ++p) {
-        const std::optional<QString> line = PointText(flight.Waypoints[p], reason);
+        const WaypointRecord& point = flight.Waypoints[p];
+        // A point as read was read from its own line.
+        if (asRead && p < asRead->Waypoints.size() && point == asRead->Waypoints[p]) {
+            lines << point.RawLine << point.SubLines;
+            continue;
+        }
+        const std::optional<QString> line = PointText(point, reason);
         if (!line) {
             log.LogError(flight.WingName + ": " + reason + " ", QStringLiteral("WaypointArray"));
             return std::nullopt;
         }
-        lines << *line << flight.Waypoints[p].SubLines;
+        lines << *line << point.SubLines;
     }
     return lines;
 }

@@ -5,30 +5,23 @@ namespace {
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-qsizetype IndexOfSeparator(QStringView text, qsizetype from = 0)
-{
+qsizetype IndexOfSeparator(QStringView text, qsizetype from = 0) {
     for (qsizetype i = from; i < text.size(); ++i)
-        if (IsBlank(text[i]))
-            return i;
+        if (IsBlank(text[i])) return i;
     return -1;
 }
 
-bool MatchesOne(QChar patternChar, QChar textChar)
-{
-    if (patternChar == u'?')
-        return true;
-    if (patternChar == u'#')
-        return IsDigit(textChar);
+bool MatchesOne(QChar patternChar, QChar textChar) {
+    if (patternChar == u'?') return true;
+    if (patternChar == u'#') return IsDigit(textChar);
     // A blank in a pattern stands for a blank or a tab in the line.
-    if (patternChar == u' ')
-        return IsBlank(textChar);
+    if (patternChar == u' ') return IsBlank(textChar);
     return patternChar == textChar;
 }
 
 }  // namespace
 
-bool MatchesPattern(QStringView text, QStringView pattern)
-{
+bool MatchesPattern(QStringView text, QStringView pattern) {
     // Greedy scan with one backtrack point: the last "*" seen and where its run began.
     qsizetype t = 0, p = 0;
     qsizetype starP = -1, starT = 0;
@@ -46,47 +39,38 @@ bool MatchesPattern(QStringView text, QStringView pattern)
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == u'*')
-        ++p;
+    while (p < pattern.size() && pattern[p] == u'*') ++p;
     return p == pattern.size();
 }
 
-QStringView TrimBlanks(QStringView text)
-{
+QStringView TrimBlanks(QStringView text) {
     qsizetype first = 0, end = text.size();
-    while (first < end && IsBlank(text[first]))
-        ++first;
-    while (end > first && IsBlank(text[end - 1]))
-        --end;
+    while (first < end && IsBlank(text[first])) ++first;
+    while (end > first && IsBlank(text[end - 1])) --end;
     return text.sliced(first, end - first);
 }
 
-QString GetValue(QStringView line)
-{
+QString GetValue(QStringView line) {
     const QStringView trimmed = TrimBlanks(line);
     const qsizetype blank = IndexOfSeparator(trimmed);
-    if (blank <= 0 || IndexOfSeparator(trimmed, blank + 1) >= 0)
-        return {};
+    if (blank <= 0 || IndexOfSeparator(trimmed, blank + 1) >= 0) return {};
     return trimmed.sliced(blank + 1).toString();
 }
 
-int GetNumber(QStringView text)
-{
+int GetNumber(QStringView text) {
     for (QChar c : text)
-        if (IsDigit(c))
-            return c.unicode() - u'0';
+        if (IsDigit(c)) return c.unicode() - u'0';
     return -1;
 }
 
-QStringView FirstWord(QStringView trimmedLine)
-{
+QStringView FirstWord(QStringView trimmedLine) {
     const qsizetype blank = IndexOfSeparator(trimmedLine);
     return blank < 0 ? trimmedLine : trimmedLine.first(blank);
 }
 
-QList<QStringView> SplitTokens(QStringView trimmedLine)
-{
+QList<QStringView> SplitTokens(QStringView trimmedLine) {
     QList<QStringView> tokens;
+    tokens.reserve(8);  // a route point's line: one allocation
     qsizetype start = 0;
     for (qsizetype i = 0; i < trimmedLine.size(); ++i) {
         if (IsBlank(trimmedLine[i])) {
@@ -98,24 +82,20 @@ QList<QStringView> SplitTokens(QStringView trimmedLine)
     return tokens;
 }
 
-QList<TokenSpan> TokenSpans(QStringView line)
-{
+QList<TokenSpan> TokenSpans(QStringView line) {
     QList<TokenSpan> spans;
+    spans.reserve(8);
     qsizetype i = 0;
     while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i]))
-            ++i;
+        while (i < line.size() && IsBlank(line[i])) ++i;
         const qsizetype start = i;
-        while (i < line.size() && !IsBlank(line[i]))
-            ++i;
-        if (i > start)
-            spans.append(TokenSpan{start, i - start});
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        if (i > start) spans.append(TokenSpan{start, i - start});
     }
     return spans;
 }
 
-QString WithToken(const QString& line, qsizetype index, const QString& token)
-{
+QString WithToken(const QString& line, qsizetype index, const QString& token) {
     const QList<TokenSpan> spans = TokenSpans(line);
     if (index < spans.size()) {
         QString result = line;

@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QSet>
+#include <optional>
 
+#include "mission/FlightNames.h"
 #include "mission/FlightText.h"
 #include "mission/HeaderText.h"
 #include "mission/LinePatterns.h"
@@ -13,12 +15,10 @@
 namespace {
 const QString kSource = QStringLiteral("BuildMissionFile");
 
-bool SpansValid(const QList<LineSpan>& spans, int from, int lineCount)
-{
+bool SpansValid(const QList<LineSpan>& spans, int from, int lineCount) {
     int previousEnd = from;
     for (const LineSpan& span : spans) {
-        if (span.First < previousEnd || span.End < span.First || span.End > lineCount)
-            return false;
+        if (span.First < previousEnd || span.End < span.First || span.End > lineCount) return false;
         previousEnd = span.End;
     }
     return true;
@@ -26,8 +26,8 @@ bool SpansValid(const QList<LineSpan>& spans, int from, int lineCount)
 
 class Builder {
 public:
-    Builder(QStringList& out, const MissionRecord& mission, const ErrorLog& log) : out_(out), m_(mission), log_(log)
-    {
+    Builder(QStringList& out, const MissionRecord& mission, const ErrorLog& log)
+        : out_(out), m_(mission), log_(log) {
         // Where each flight of the file now stands, and which flights made in memory
         // follow it (a copy, a companion): they go right after its last section.
         int previous = -1;
@@ -41,32 +41,27 @@ public:
             }
         }
         for (int s = 0; s < m_.FlightSpans.size(); ++s)
-            if (m_.FlightSpans[s].Owner >= 0)
-                lastSpan_[m_.FlightSpans[s].Owner] = s;
+            if (m_.FlightSpans[s].Owner >= 0) lastSpan_[m_.FlightSpans[s].Owner] = s;
     }
 
-    bool Build(QString& reason)
-    {
+    bool Build(QString& reason) {
         const int n = int(m_.FileLines.size());
-        if (!AppendHeader(out_, m_, m_.HeaderEnd, reason))
-            return false;
+        if (!AppendHeader(out_, m_, m_.HeaderEnd, reason)) return false;
         // No flight list in the file: flights made in memory go where the game puts them.
         if (!HasWingList())
-            if (!AppendFollowers(-1, reason))
-                return false;
+            if (!AppendFollowers(-1, reason)) return false;
         int flightSpan = 0, baseSpan = 0;
         for (int i = m_.HeaderEnd; i < n;) {
             if (flightSpan < m_.FlightSpans.size() && m_.FlightSpans[flightSpan].First == i) {
                 const LineSpan& span = m_.FlightSpans[flightSpan];
-                if (!AppendFlightSpan(span, flightSpan, reason))
-                    return false;
+                if (!AppendFlightSpan(span, flightSpan, reason)) return false;
                 ++flightSpan;
                 i = std::max(span.End, i + 1);
-            } else if (baseSpan < m_.BornPlaceSpans.size() && m_.BornPlaceSpans[baseSpan].First == i) {
+            } else if (baseSpan < m_.BornPlaceSpans.size() &&
+                       m_.BornPlaceSpans[baseSpan].First == i) {
                 const LineSpan& span = m_.BornPlaceSpans[baseSpan];
                 AppendBaseSpan(span);
-                if (++baseSpan == m_.BornPlaceSpans.size())
-                    AppendNewAircraftLists();
+                if (++baseSpan == m_.BornPlaceSpans.size()) AppendNewAircraftLists();
                 i = std::max(span.End, i + 1);
             } else {
                 out_ << m_.FileLines[i++];
@@ -76,54 +71,55 @@ public:
     }
 
 private:
-    bool HasWingList() const
-    {
+    bool HasWingList() const {
         for (const LineSpan& span : m_.FlightSpans)
-            if (span.Owner < 0)
-                return true;
+            if (span.Owner < 0) return true;
         return false;
     }
 
-    bool AppendFlightSpan(const LineSpan& span, int index, QString& reason)
-    {
+    bool AppendFlightSpan(const LineSpan& span, int index, QString& reason) {
         if (span.Owner < 0) {
             AppendWingList(span);
             return AppendFollowers(-1, reason);
         }
         const auto at = now_.constFind(span.Owner);
-        if (at == now_.cend())
-            return true;  // the flight was removed
+        if (at == now_.cend()) return true;  // the flight was removed
         const FlightRecord& flight = m_.Flights[*at];
         if (span.Route) {
-            if (!AppendRoute(flight, reason))
-                return false;
+            if (!AppendRoute(flight, reason)) return false;
         } else {
-            out_ << FlightSectionText(flight);
+            out_ << FlightSectionText(flight, AsRead(flight));
             // A flight without a route section in the file gets one when it has points.
-            if (flight.RouteLines.isEmpty() && !flight.Waypoints.isEmpty() && !AppendRoute(flight, reason))
+            if (flight.RouteLines.isEmpty() && !flight.Waypoints.isEmpty() &&
+                !AppendRoute(flight, reason))
                 return false;
         }
         return lastSpan_.value(span.Owner) != index || AppendFollowers(span.Owner, reason);
     }
 
-    bool AppendRoute(const FlightRecord& flight, QString& reason)
-    {
-        const std::optional<QStringList> route = RouteSectionText(flight, log_, reason);
-        if (!route)
-            return false;
+    // The record the flight's lines were read into, when it has one.
+    const FlightRecord* AsRead(const FlightRecord& flight) const {
+        const int read = flight.ReadIndex;
+        return read >= 0 && read < m_.ReadFlights.size() ? &m_.ReadFlights[read] : nullptr;
+    }
+
+    bool AppendRoute(const FlightRecord& flight, QString& reason) {
+        const std::optional<QStringList> route =
+            RouteSectionText(flight, log_, reason, AsRead(flight));
+        if (!route) return false;
         out_ << *route;
         return true;
     }
 
     // The flights made in memory that follow the flight of the file read (-1: those
     // before any flight of the file), each section followed by its route.
-    bool AppendFollowers(int read, QString& reason)
-    {
+    bool AppendFollowers(int read, QString& reason) {
         const QList<int> flights = followers_.take(read);
         for (int f : flights) {
             const FlightRecord& flight = m_.Flights[f];
-            out_ << FlightSectionText(flight);
-            if ((!flight.RouteLines.isEmpty() || !flight.Waypoints.isEmpty()) && !AppendRoute(flight, reason))
+            out_ << FlightSectionText(flight, AsRead(flight));
+            if ((!flight.RouteLines.isEmpty() || !flight.Waypoints.isEmpty()) &&
+                !AppendRoute(flight, reason))
                 return false;
         }
         return true;
@@ -132,23 +128,26 @@ private:
     // "[Wing]" as read: an entry of a flight that stands in the list keeps its line (its
     // new name when renamed), an entry of a removed flight goes, an entry that never had
     // a section stays; the flights made in memory follow the last entry.
-    void AppendWingList(const LineSpan& span)
-    {
+    void AppendWingList(const LineSpan& span) {
         QList<bool> used(m_.ReadFlightNames.size(), false);
+        FlightNameIndex exact(m_.ReadFlightNames, false);
+        std::optional<FlightNameIndex> anyCase;  // made at the first entry not written as read
         int lastEntry = span.First;
         QList<QString> entries;
         for (int i = span.First + 1; i < span.End; ++i)
-            if (!TrimBlanks(m_.FileLines[i]).isEmpty())
-                lastEntry = i;
+            if (!TrimBlanks(m_.FileLines[i]).isEmpty()) lastEntry = i;
         for (int i = span.First; i < span.End; ++i) {
             const QString& line = m_.FileLines[i];
             const QString name = TrimBlanks(line).toString();
-            const int read = i == span.First || name.isEmpty() ? -1 : ReadFlightNamed(name, used);
+            const int read = i == span.First || name.isEmpty()
+                                 ? -1
+                                 : ReadFlightNamed(name, used, exact, anyCase);
             if (read < 0) {
                 out_ << line;
             } else if (now_.contains(read)) {
                 const QString wing = TrimBlanks(m_.Flights[now_[read]].WingName).toString();
-                const bool renamed = wing != m_.ReadFlightNames[read];  // not just another letter case
+                const bool renamed =
+                    wing != m_.ReadFlightNames[read];  // not just another letter case
                 out_ << (wing == name || !renamed ? line : WithToken(line, 0, wing));
             }
             if (i == lastEntry) {
@@ -159,38 +158,33 @@ private:
         }
     }
 
-    bool IsMadeInMemory(int f) const
-    {
+    bool IsMadeInMemory(int f) const {
         const int read = m_.Flights[f].ReadIndex;
         return read < 0 || now_.value(read, -1) != f;
     }
 
-    int ReadFlightNamed(const QString& name, QList<bool>& used) const
-    {
-        for (int pass = 0; pass < 2; ++pass) {
-            const Qt::CaseSensitivity cs = pass == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-            for (int r = 0; r < m_.ReadFlightNames.size(); ++r) {
-                if (!used[r] && m_.ReadFlightNames[r].compare(name, cs) == 0) {
-                    used[r] = true;
-                    return r;
-                }
-            }
-        }
-        return -1;
+    // The first flight read that no entry took yet: of the same name as written, else of
+    // the same name in another letter case.
+    int ReadFlightNamed(const QString& name, QList<bool>& used, FlightNameIndex& exact,
+                        std::optional<FlightNameIndex>& anyCase) const {
+        const int read = exact.Take(name, used);
+        if (read >= 0) return read;
+        if (!anyCase) anyCase.emplace(m_.ReadFlightNames, true);
+        return anyCase->Take(name, used);
     }
 
     // "[BornPlace]": each base line as read, with army and radius replaced when edited.
     // "[BornPlace<k>]": as read while the list is unchanged; else its entries anew (a line
     // as read kept where its entry is), or nothing once the list is empty.
-    void AppendBaseSpan(const LineSpan& span)
-    {
+    void AppendBaseSpan(const LineSpan& span) {
         if (span.Owner < 0) {
             int b = 0;
             for (int i = span.First; i < span.End; ++i) {
                 const QString& line = m_.FileLines[i];
                 const QStringView trimmed = TrimBlanks(line);
                 BornPlaceRecord read;
-                if (i == span.First || trimmed.isEmpty() || !ReadBaseLine(trimmed, read) || b >= m_.BornPlaces.size()) {
+                if (i == span.First || trimmed.isEmpty() || !ReadBaseLine(trimmed, read) ||
+                    b >= m_.BornPlaces.size()) {
                     out_ << line;
                     continue;
                 }
@@ -205,8 +199,7 @@ private:
             return;
         }
         listed_.insert(span.Owner);
-        if (span.Owner >= m_.BornPlaces.size())
-            return;
+        if (span.Owner >= m_.BornPlaces.size()) return;
         const QStringList& list = m_.BornPlaces[span.Owner].AircraftList;
         QStringList readLines, readList;
         for (int i = span.First + 1; i < span.End; ++i) {
@@ -220,23 +213,19 @@ private:
             out_ << m_.FileLines.mid(span.First, span.End - span.First);
             return;
         }
-        if (list.isEmpty())
-            return;
+        if (list.isEmpty()) return;
         out_ << m_.FileLines[span.First];
         for (int e = 0; e < list.size(); ++e)
             out_ << (e < readList.size() && readList[e] == list[e] ? readLines[e] : "  " + list[e]);
     }
 
     // Aircraft lists of bases that had none in the file, after the last home-base section.
-    void AppendNewAircraftLists()
-    {
+    void AppendNewAircraftLists() {
         for (int b = 0; b < m_.BornPlaces.size(); ++b) {
             const QStringList& list = m_.BornPlaces[b].AircraftList;
-            if (list.isEmpty() || listed_.contains(b))
-                continue;
+            if (list.isEmpty() || listed_.contains(b)) continue;
             out_ << QStringLiteral("[BornPlace%1]").arg(b);
-            for (const QString& entry : list)
-                out_ << "  " + entry;
+            for (const QString& entry : list) out_ << "  " + entry;
         }
     }
 
@@ -251,8 +240,8 @@ private:
 
 }  // namespace
 
-bool BuildMissionFile(QStringList& lines, const MissionRecord& mission, const ErrorLog& log, QString* reason)
-{
+bool BuildMissionFile(QStringList& lines, const MissionRecord& mission, const ErrorLog& log,
+                      QString* reason) {
     const int n = static_cast<int>(mission.FileLines.size());
     const QString path = mission.Folder + mission.MissionFile;
     QString why;
@@ -262,16 +251,15 @@ bool BuildMissionFile(QStringList& lines, const MissionRecord& mission, const Er
                         .arg(mission.ProblemLine)
                         .arg(mission.ProblemText)
                   : QStringLiteral("The mission was not read completely.");
-    } else if (mission.HeaderEnd < 0 || mission.HeaderEnd > n || !SpansValid(mission.FlightSpans, mission.HeaderEnd, n)
-               || !SpansValid(mission.BornPlaceSpans, mission.HeaderEnd, n)) {
+    } else if (mission.HeaderEnd < 0 || mission.HeaderEnd > n ||
+               !SpansValid(mission.FlightSpans, mission.HeaderEnd, n) ||
+               !SpansValid(mission.BornPlaceSpans, mission.HeaderEnd, n)) {
         why = QStringLiteral("Its lines changed since they were read.");
     } else {
         Builder builder(lines, mission, log);
-        if (builder.Build(why))
-            return true;
+        if (builder.Build(why)) return true;
     }
     log.LogError(why + " Not written: " + path + " ", kSource);
-    if (reason)
-        *reason = why;
+    if (reason) *reason = why;
     return false;
 }

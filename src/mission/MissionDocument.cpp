@@ -9,11 +9,16 @@ namespace {
 QString& HeaderValue(MissionRecord& m, MissionDocument::HeaderField field) {
     using F = MissionDocument::HeaderField;
     switch (field) {
-        case F::CloudType: return m.CloudType;
-        case F::CloudHeight: return m.CloudHeight;
-        case F::MissionTime: return m.MissionTime;
-        case F::BriefSoundLine: return m.BriefSoundLine;
-        case F::BriefSoundPath: break;
+        case F::CloudType:
+            return m.CloudType;
+        case F::CloudHeight:
+            return m.CloudHeight;
+        case F::MissionTime:
+            return m.MissionTime;
+        case F::BriefSoundLine:
+            return m.BriefSoundLine;
+        case F::BriefSoundPath:
+            break;
     }
     return m.BriefSoundPath;
 }
@@ -21,13 +26,20 @@ QString& HeaderValue(MissionRecord& m, MissionDocument::HeaderField field) {
 QString& FlightValue(FlightRecord& f, MissionDocument::FlightField field) {
     using F = MissionDocument::FlightField;
     switch (field) {
-        case F::Fuel: return f.Fuel;
-        case F::Planes: return f.Planes;
-        case F::Skill: return f.Skill;
-        case F::Weapons: return f.Weapons;
-        case F::StartTime: return f.StartTime;
-        case F::OnlyAI: return f.OnlyAI;
-        case F::Parachute: break;
+        case F::Fuel:
+            return f.Fuel;
+        case F::Planes:
+            return f.Planes;
+        case F::Skill:
+            return f.Skill;
+        case F::Weapons:
+            return f.Weapons;
+        case F::StartTime:
+            return f.StartTime;
+        case F::OnlyAI:
+            return f.OnlyAI;
+        case F::Parachute:
+            break;
     }
     return f.Parachute;
 }
@@ -35,18 +47,24 @@ QString& FlightValue(FlightRecord& f, MissionDocument::FlightField field) {
 QString& SlotValue(PlaneSlot& s, MissionDocument::SlotField field) {
     using F = MissionDocument::SlotField;
     switch (field) {
-        case F::Skill: return s.Skill;
-        case F::Skin: return s.Skin;
-        case F::NoseArt: return s.NoseArt;
-        case F::Pilot: return s.Pilot;
-        case F::NumberOn: break;
+        case F::Skill:
+            return s.Skill;
+        case F::Skin:
+            return s.Skin;
+        case F::NoseArt:
+            return s.NoseArt;
+        case F::Pilot:
+            return s.Pilot;
+        case F::NumberOn:
+            break;
     }
     return s.NumberOn;
 }
 
 // Planes 0 to Planes - 1 of a flight, at most the four it has.
 int PlaneCount(const FlightRecord& f) {
-    return std::clamp(int(Val(f.Planes)), 0, int(std::min<qsizetype>(4, f.Slots.size())));
+    return std::clamp(WholePart<int>(Val(f.Planes)), 0,
+                      int(std::min<qsizetype>(4, f.Slots.size())));
 }
 
 // Sets target to value; true when it changed.
@@ -121,9 +139,7 @@ void MissionDocument::SetCurMission(int index) {
     Finish(Change::Current);
 }
 
-void MissionDocument::SetCurFlight(int index) {
-    state_.CurFlight = index;
-}
+void MissionDocument::SetCurFlight(int index) { state_.CurFlight = index; }
 
 ReadOutcome MissionDocument::ReadCurrent(const MissionReaderServices& services) {
     const int cur = state_.CurMission;
@@ -148,11 +164,13 @@ bool MissionDocument::SaveModified(SaveContext& context) {
 
 void MissionDocument::RevertCurrent() {
     const int cur = state_.CurMission;
-    if (Live() && cur < state_.MissionSnapshot.size()) state_.MissionArray[cur] = state_.MissionSnapshot.at(cur);
+    if (Live() && cur < state_.MissionSnapshot.size())
+        state_.MissionArray[cur] = state_.MissionSnapshot.at(cur);
     Finish(Change::Reverted);
 }
 
-void MissionDocument::RenameCurrent(const QString& fileName, const QString& baseName, const QString& folder) {
+void MissionDocument::RenameCurrent(const QString& fileName, const QString& baseName,
+                                    const QString& folder) {
     const int cur = state_.CurMission;
     for (QList<MissionRecord>* list : {&state_.MissionArray, &state_.MissionSnapshot}) {
         if (cur < 0 || cur >= list->size()) continue;
@@ -198,7 +216,8 @@ void MissionDocument::SetPlayer(const QString& wing, const QString& planeIndex) 
     Finish(Change::Player, touched);
 }
 
-void MissionDocument::SetFlightField(const QList<int>& flights, FlightField field, const QString& value) {
+void MissionDocument::SetFlightField(const QList<int>& flights, FlightField field,
+                                     const QString& value) {
     MissionRecord* m = Live();
     if (!m) return;
     bool touched = false;
@@ -254,13 +273,14 @@ RemoveFlightsResult MissionDocument::RemoveFlights(const QList<int>& flights) {
 AircraftChangeResult MissionDocument::ChangeAircraft(const ReferenceTables& tables, ErrorLog& log,
                                                      const AircraftChoice& choice, int presetFlight,
                                                      const QList<int>& flights) {
-    const AircraftChangeResult result = ChangeAircraftOfFlights(state_, tables, log, choice, presetFlight, flights);
+    const AircraftChangeResult result =
+        ChangeAircraftOfFlights(state_, tables, log, choice, presetFlight, flights);
     Finish(Change::Flights, result.Applied);
     return result;
 }
 
-bool MissionDocument::DuplicateCurrentFlight(const ReferenceTables& tables, int copies, const DuplicateSteps& steps,
-                                             const ErrorLog& log) {
+bool MissionDocument::DuplicateCurrentFlight(const ReferenceTables& tables, int copies,
+                                             const DuplicateSteps& steps, const ErrorLog& log) {
     const bool done = DuplicateFlight(state_, tables, copies, steps, log);
     Finish(Change::Flights);
     return done;

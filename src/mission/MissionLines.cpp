@@ -1,79 +1,96 @@
 // Line splitting and the LF-only repair of mission files.
 #include "mission/MissionLines.h"
 
-#include "platform/AtomicFile.h"
-
 #include <QByteArrayList>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstring>
 
 #include "mission/MissionSave.h"
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
 
-QStringList SplitMissionLines(const QString& text)
-{
+QStringList SplitMissionLines(const QString& text) {
     QStringList lines;
     const qsizetype size = text.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
         lines.append(text.sliced(start, i - start));
-        if (text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n')
-            ++i;
+        if (text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }
-    if (start < size)
-        lines.append(text.sliced(start));
+    if (start < size) lines.append(text.sliced(start));
+    return lines;
+}
+
+QStringList DecodeMissionLines(QByteArrayView bytes) {
+    QStringList lines;
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    // The next CR and the next LF, each looked up again only once passed: two memchr runs
+    // per line, whatever mix of line ends the file has.
+    const auto find = [end](const char* from, char c) {
+        const void* at = from < end ? std::memchr(from, c, size_t(end - from)) : nullptr;
+        return at ? static_cast<const char*>(at) : end;
+    };
+    const char* cr = find(begin, '\r');
+    const char* lf = find(begin, '\n');
+    for (const char* start = begin; start < end;) {
+        const char* stop = std::min(cr, lf);
+        lines.append(DecodeAnsi(QByteArrayView(start, stop - start)));
+        if (stop == end) break;
+        start = stop + (stop == cr && stop + 1 == lf ? 2 : 1);
+        if (cr < start) cr = find(start, '\r');
+        if (lf < start) lf = find(start, '\n');
+    }
     return lines;
 }
 
 namespace {
 
-bool IsBlankPart(const QByteArray& part)
-{
+bool IsBlankPart(const QByteArray& part) {
     for (char c : part)
-        if (c != ' ' && c != '\t')
-            return false;
+        if (c != ' ' && c != '\t') return false;
     return true;
 }
 
 }  // namespace
 
-bool FixLineBreaks(const QString& path, const QString& backupFolder)
-{
+bool FixLineBreaks(const QString& path, const QString& backupFolder) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
+    if (!file.open(QIODevice::ReadOnly)) return true;
     QByteArray bytes = file.readAll();
     file.close();
+    return FixLineBreaks(path, bytes, backupFolder);
+}
 
+bool FixLineBreaks(const QString& path, QByteArray& bytes, const QString& backupFolder) {
     // Only a file whose first line (up to a CR) is the whole file qualifies: no CR at all,
     // or a single one at its very end.
     const qsizetype cr = bytes.indexOf('\r');
     if (cr >= 0 && cr != bytes.size() - 1 && !(cr == bytes.size() - 2 && bytes.endsWith("\r\n")))
         return true;
-    if (cr >= 0)
-        bytes.truncate(cr);
-
-    const QByteArrayList parts = bytes.split('\n');
-    if (parts.size() <= 2)
-        return true;
-
+    const QByteArrayView text = QByteArrayView(bytes).first(cr >= 0 ? cr : bytes.size());
+    if (text.count('\n') < 2) return true;
+    const QByteArrayList parts = text.toByteArray().split('\n');
     QByteArray fixed;
-    fixed.reserve(bytes.size() + parts.size());
+    fixed.reserve(text.size() + parts.size());
     for (const QByteArray& part : parts) {
-        if (IsBlankPart(part))
-            continue;
+        if (IsBlankPart(part)) continue;
         fixed += part;
         fixed += "\r\n";
     }
     // The repair changes the user's file, so like a save it keeps the old bytes first.
     if (!backupFolder.isEmpty()) {
-        const QString backup = BackupFilePath(backupFolder, QFileInfo(path).fileName(), QDateTime::currentDateTime());
-        if (!QDir().mkpath(backupFolder) || !WriteFileAtomically(backup, bytes))
-            return false;
+        const QString backup =
+            BackupFilePath(backupFolder, QFileInfo(path).fileName(), QDateTime::currentDateTime());
+        if (!QDir().mkpath(backupFolder) || !WriteFileAtomically(backup, bytes)) return false;
     }
-    return WriteFileAtomically(path, fixed);
+    if (!WriteFileAtomically(path, fixed)) return false;
+    bytes = fixed;
+    return true;
 }

@@ -1,11 +1,16 @@
 #pragma once
 // The line structure of a mission file on disk. A line ends at CR LF, a lone CR or a lone
 // LF (hand-edited files mix them). A last line without a line break is still a line.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 // Splits decoded file text into its lines, without their line-end characters.
 QStringList SplitMissionLines(const QString& text);
+// The same over the file's bytes: each line decoded from the game's code page on its own,
+// as loading a mission needs it.
+QStringList DecodeMissionLines(QByteArrayView bytes);
 
 // Rewrites a file whose only line breaks are LFs with CR LF line ends, dropping blank
 // lines, when it splits into more than two LF-separated parts; any other file is left as
@@ -15,3 +20,5 @@ QStringList SplitMissionLines(const QString& text);
 // such a rewrite was needed and failed (the file is then unchanged); a file that cannot be
 // read returns true and is left to the reader.
 bool FixLineBreaks(const QString& path, const QString& backupFolder = {});
+// The same for the file's bytes already read; after a rewrite, bytes hold the new text.
+bool FixLineBreaks(const QString& path, QByteArray& bytes, const QString& backupFolder);

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "mission/FlightNames.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
 #include "mission/MissionSections.h"
-#include "platform/CodePage.h"
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
 #include "services/NumberRange.h"
@@ -20,24 +20,20 @@
 
 namespace {
 
-bool IsBornPlaceList(const QString& lowerName)
-{
+bool IsBornPlaceList(const QString& lowerName) {
     constexpr QStringView kBase = u"bornplace";
-    if (lowerName.size() <= kBase.size() || !lowerName.startsWith(kBase))
-        return false;
+    if (lowerName.size() <= kBase.size() || !lowerName.startsWith(kBase)) return false;
     return std::all_of(lowerName.begin() + kBase.size(), lowerName.end(),
                        [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // A header number: kept as written when it is a plain number inside its range, else not
 // understood (""): the line stays as read and no conversion meets the odd value.
-QString InRange(const QString& value, FieldRange range)
-{
+QString InRange(const QString& value, FieldRange range) {
     return PlainValueIn(value, range) ? value : QString();
 }
 
-int SwitchValue(const QString& value)
-{
+int SwitchValue(const QString& value) {
     const std::optional<double> number = PlainValueIn(value, FieldRange{-32768, 32767});
     return number ? int(*number) : 0;
 }
@@ -45,8 +41,7 @@ int SwitchValue(const QString& value)
 // The header values, from the item lines of one [MAIN] section. A key is the line's first
 // word; when a key stands more than once, the last line wins.
 void ReadMainSection(MissionRecord& mission, const QStringList& lines, const SectionInfo& section,
-                     const MissionReaderServices& services)
-{
+                     const MissionReaderServices& services) {
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);
         const QString lower = trimmed.toString().toLower();
@@ -62,8 +57,7 @@ void ReadMainSection(MissionRecord& mission, const QStringList& lines, const Sec
         } else if (key == u"cloudheight") {
             mission.CloudHeight = InRange(IntPart(GetValue(trimmed)), FieldRange{0, 100000});
         } else if (key == u"player") {
-            if (MatchesPattern(lower, u"player *"))
-                mission.Player = GetValue(trimmed);
+            if (MatchesPattern(lower, u"player *")) mission.Player = GetValue(trimmed);
         } else if (key == u"playernum") {
             mission.PlayerNum = InRange(GetValue(trimmed), FieldRange{0, 3});
         } else if (key == u"timeconstant") {
@@ -75,15 +69,15 @@ void ReadMainSection(MissionRecord& mission, const QStringList& lines, const Sec
         } else if (key == u"briefsound") {
             if (MatchesPattern(lower, u"briefsound *")) {
                 mission.BriefSoundLine = lines[i];
-                mission.BriefSoundPath = services.gameFilePath ? services.gameFilePath(lines[i]) : QString();
+                mission.BriefSoundPath =
+                    services.gameFilePath ? services.gameFilePath(lines[i]) : QString();
             }
         }
     }
 }
 
 // Everything the reader fills goes back to its empty state; the file's identity stays.
-void ClearReadFields(MissionRecord& mission)
-{
+void ClearReadFields(MissionRecord& mission) {
     MissionRecord cleared;
     cleared.Folder = mission.Folder;
     cleared.MissionFile = mission.MissionFile;
@@ -93,29 +87,27 @@ void ClearReadFields(MissionRecord& mission)
     mission = cleared;
 }
 
-int FirstLineOf(const QList<LineSpan>& spans, int otherwise)
-{
+int FirstLineOf(const QList<LineSpan>& spans, int otherwise) {
     return spans.isEmpty() ? otherwise : spans.first().First;
 }
 
-void SortSpans(QList<LineSpan>& spans)
-{
-    std::sort(spans.begin(), spans.end(), [](const LineSpan& a, const LineSpan& b) { return a.First < b.First; });
+void SortSpans(QList<LineSpan>& spans) {
+    std::sort(spans.begin(), spans.end(),
+              [](const LineSpan& a, const LineSpan& b) { return a.First < b.First; });
 }
 
 // A malformed section header that looks like one the reader takes (a flight, a route, the
 // flight list, [MAIN], the home bases): not understood, so the mission is not rebuilt.
-bool MattersToReader(const QStringList& lines, const SectionInfo& section)
-{
+bool MattersToReader(const QStringList& lines, const SectionInfo& section) {
     const QString name = TrimBlanks(section.LowerName).toString();
-    return name == u"main" || name == u"wing" || name.endsWith(u"_way") || name.startsWith(u"bornplace")
-           || HasPlanesLine(lines, section);
+    return name == u"main" || name == u"wing" || name.endsWith(u"_way") ||
+           name.startsWith(u"bornplace") || HasPlanesLine(lines, section);
 }
 
 }  // namespace
 
-bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const MissionReaderServices& services)
-{
+bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
+                      const MissionReaderServices& services) {
     ClearReadFields(mission);
     mission.FileLines = lines;
     ReadContext context{services, mission.MissionFile};
@@ -128,7 +120,8 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
         const QString& name = section.LowerName;
         if (section.Malformed) {
             if (MattersToReader(lines, section))
-                context.FailAt(section.Header, lines[section.Header], "has a malformed section name", "LoadMissionParams");
+                context.FailAt(section.Header, lines[section.Header],
+                               "has a malformed section name", "LoadMissionParams");
         } else if (name == u"wing") {
             mission.FlightSpans.append(section.Span());
         } else if (name == u"main") {
@@ -136,8 +129,7 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
         } else if (name.size() > 4 && name.endsWith(u"_way")) {
             routes.append(section);
         } else if (name == u"bornplace") {
-            if (bornPlaceBases < 0)
-                bornPlaceBases = s;
+            if (bornPlaceBases < 0) bornPlaceBases = s;
         } else if (IsBornPlaceList(name)) {
             bornPlaceLists.append(section);
         } else if (HasPlanesLine(lines, section)) {
@@ -152,20 +144,18 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
         }
     }
 
-    // A route section belongs to the flight of its name, wherever it stands.
+    // A route section belongs to the first flight of its name (letter case ignored) that
+    // has no route yet, wherever it stands.
+    FlightNameIndex flightsNamed(mission.ReadFlightNames, true);
     QList<bool> hasRoute(mission.Flights.size(), false);
     for (const SectionInfo& route : routes) {
-        const QStringView wing = QStringView(route.Name).chopped(4);
-        int f = 0;
-        while (f < mission.Flights.size()
-               && (hasRoute[f] || mission.Flights[f].WingName.compare(wing, Qt::CaseInsensitive) != 0))
-            ++f;
-        if (f == mission.Flights.size()) {
-            services.log.LogError(mission.MissionFile + ": no flight for the route section [" + route.Name + "] ",
-                                  "LoadWayPoint");
+        const int f = flightsNamed.Take(QStringView(route.Name).chopped(4).toString(), hasRoute);
+        if (f < 0) {
+            services.log.LogError(
+                mission.MissionFile + ": no flight for the route section [" + route.Name + "] ",
+                "LoadWayPoint");
             continue;
         }
-        hasRoute[f] = true;
         LoadWayPoint(mission.Flights[f], lines, route, context);
         LineSpan span = route.Span();
         span.Owner = f;
@@ -173,9 +163,12 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
         mission.FlightSpans.append(span);
     }
 
+    mission.ReadFlights = mission.Flights;
+
     mission.HasBornPlace = bornPlaceBases >= 0 || !bornPlaceLists.isEmpty();
     if (bornPlaceBases >= 0)
-        mission.BornPlaceSpans = LoadBornPlace(mission, lines, sections[bornPlaceBases], bornPlaceLists, context);
+        mission.BornPlaceSpans =
+            LoadBornPlace(mission, lines, sections[bornPlaceBases], bornPlaceLists, context);
     else if (!bornPlaceLists.isEmpty())
         context.Fail("aircraft lists without a [BornPlace] section", "LoadBornPlace");
 
@@ -185,10 +178,8 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
                                  FirstLineOf(mission.BornPlaceSpans, int(lines.size())));
 
     for (const SectionInfo& main : mains) {
-        if (main.Header >= mission.HeaderEnd)
-            break;
-        if (mission.MainSpan.IsEmpty())
-            mission.MainSpan = main.Span();
+        if (main.Header >= mission.HeaderEnd) break;
+        if (mission.MainSpan.IsEmpty()) mission.MainSpan = main.Span();
         ReadMainSection(mission, lines, main, services);
     }
     mission.ReadHeader = HeaderOf(mission);
@@ -198,16 +189,18 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines, const Mi
     return !context.failed;
 }
 
-MissionReaderServices ReaderServicesFor(ErrorLog& log, Prompts* prompts, const ReferenceTables& tables,
-                                        const QString& gamePath)
-{
+MissionReaderServices ReaderServicesFor(ErrorLog& log, Prompts* prompts,
+                                        const ReferenceTables& tables, const QString& gamePath) {
     return MissionReaderServices{
-        log, prompts, kAppTitle, [&tables](const QString& key) { return GetMapName(tables, key); },
-        [&gamePath](const QString& line) { return GetGameFilePath(gamePath, line); }, {}};
+        log,
+        prompts,
+        kAppTitle,
+        [&tables](const QString& key) { return GetMapName(tables, key); },
+        [&gamePath](const QString& line) { return GetGameFilePath(gamePath, line); },
+        {}};
 }
 
-ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServices& services)
-{
+ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServices& services) {
     if (index < 0 || index >= state.MissionArray.size()) {
         services.log.LogError(QString("No mission at index %1 ").arg(index), "LoadMission");
         return ReadOutcome::Incomplete;
@@ -216,18 +209,14 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
     const QString path = mission.Folder + mission.MissionFile;
     bool complete = true;
 
-    // An LF-only file that could not be converted is still read: lone LFs end lines too.
-    if (!FixLineBreaks(path, services.backupFolder))
-        services.log.LogError("The line ends of " + path + " could not be converted ", "LoadMission");
-
     QFile file(path);
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly)) {
         if (!QFileInfo::exists(path)) {
             services.log.LogError(path, "File does not exist!");
             if (services.prompts)
-                services.prompts->MsgBox("Check error log for errors. ZEV will now close.", MsgButtons::OK,
-                                         MsgIcon::None, services.appTitle);
+                services.prompts->MsgBox("Check error log for errors. ZEV will now close.",
+                                         MsgButtons::OK, MsgIcon::None, services.appTitle);
             mission.ReadFailed = true;
             mission.Loaded = true;
             return ReadOutcome::FileMissing;
@@ -239,11 +228,14 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
         if (file.error() != QFileDevice::NoError) {
             services.log.LogError(path + ": " + file.errorString() + " ", "LoadMission");
             complete = false;
+        } else if (!FixLineBreaks(path, bytes, services.backupFolder)) {
+            // An LF-only file that could not be converted is still read: lone LFs end lines too.
+            services.log.LogError("The line ends of " + path + " could not be converted ",
+                                  "LoadMission");
         }
     }
 
-    if (!ReadMissionLines(mission, SplitMissionLines(DecodeAnsi(bytes)), services))
-        complete = false;
+    if (!ReadMissionLines(mission, DecodeMissionLines(bytes), services)) complete = false;
     mission.ReadFailed = !complete;
     mission.Loaded = true;
     return complete ? ReadOutcome::Read : ReadOutcome::Incomplete;

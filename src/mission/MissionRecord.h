@@ -34,14 +34,14 @@ struct PlaneSlot {
 
 // One point of a flight's route.
 struct WaypointRecord {
-    QString Altitude;   // metres, whole number
-    QString Speed;      // km/h, whole number
-    QString WpType;     // "TAKEOFF", "NORMFLY", "GATTACK", "LANDING", ...
-    QString RadioFlag;  // "&0" or "&1"
-    double X = 0;       // east, metres
-    double Y = 0;       // north, metres
+    QString Altitude;      // metres, whole number
+    QString Speed;         // km/h, whole number
+    QString WpType;        // "TAKEOFF", "NORMFLY", "GATTACK", "LANDING", ...
+    QString RadioFlag;     // "&0" or "&1"
+    double X = 0;          // east, metres
+    double Y = 0;          // north, metres
     double LegLength = 0;  // to the next point, tens of metres; 0 for the last
-    QString RawLine;    // the line as written: as read, or as a command rewrote it
+    QString RawLine;       // the line as written: as read, or as a command rewrote it
     // The lines after the point up to the next point, as read: sub-lines that belong to
     // it ("TRIGGERS ..." of later versions), blank lines, anything the program does not
     // know. They are no route points and travel with their point.
@@ -52,7 +52,7 @@ struct WaypointRecord {
 
 // One home base of a dogfight mission.
 struct BornPlaceRecord {
-    int Army = 0;     // colour index 0-16
+    int Army = 0;  // colour index 0-16
     int Radius = 0;
     QStringList AircraftList;  // empty = the game's default set
     int X = 0;
@@ -67,8 +67,8 @@ struct BornPlaceRecord {
 // One flight (wing) of a mission.
 struct FlightRecord {
     QString Fuel;
-    QString Planes;         // "1".."4"
-    QString Skill;          // "0".."3" or "Custom"
+    QString Planes;  // "1".."4"
+    QString Skill;   // "0".."3" or "Custom"
     QString Weapons;
     QString StartTime;      // minutes; "" = no delay
     QString OnlyAI;         // "1" = computer only; "" = off
@@ -77,9 +77,9 @@ struct FlightRecord {
     QString WingName;
     QList<PlaneSlot> Slots = QList<PlaneSlot>(4);
     QList<WaypointRecord> Waypoints;
-    QString LastWaypoint;   // upper index of Waypoints as text; "" = no route section
-    QString FlightArmy;     // memory only
-    QString Marker;         // "", "delete" or "grp"; memory only
+    QString LastWaypoint;  // upper index of Waypoints as text; "" = no route section
+    QString FlightArmy;    // memory only
+    QString Marker;        // "", "delete" or "grp"; memory only
 
     // Where the flight came from: its index among the flights of the file (-1 for a
     // flight made in memory), its section as read ("[name]" line first) and the lines of
@@ -143,6 +143,9 @@ struct MissionRecord {
     // The wing names of the flight sections as read, by ReadIndex: tells a "[Wing]" entry
     // of a removed flight from one that never had a section.
     QStringList ReadFlightNames;
+    // The flights as read, by ReadIndex: a flight (or route point) whose values still
+    // equal those read is written back as its lines without reading them again.
+    QList<FlightRecord> ReadFlights;
 
     // Where the reader took its values from, as indexes into FileLines. They stay valid
     // while lines are only replaced in place (never inserted or removed). A section's span
@@ -167,10 +170,9 @@ struct MissionRecord {
 };
 
 // The header values that the record now holds.
-inline HeaderValues HeaderOf(const MissionRecord& m)
-{
-    return HeaderValues{m.MissionTime, m.CloudHeight, m.CloudType, m.Player, m.PlayerNum, m.BriefSoundLine,
-                        m.TimeConstant, m.WeaponsConstant};
+inline HeaderValues HeaderOf(const MissionRecord& m) {
+    return HeaderValues{m.MissionTime, m.CloudHeight,    m.CloudType,    m.Player,
+                        m.PlayerNum,   m.BriefSoundLine, m.TimeConstant, m.WeaponsConstant};
 }
 
 // The live records, their baseline and the current indexes. Owned by the application

@@ -5,38 +5,35 @@
 #include "mission/MissionReader.h"
 #include "services/ErrorLog.h"
 
-QList<SectionInfo> ScanSections(const QStringList& lines)
-{
+QList<SectionInfo> ScanSections(const QStringList& lines) {
     QList<SectionInfo> sections;
     const int count = int(lines.size());
     for (int i = 0; i < count; ++i) {
         const QString& line = lines[i];
-        if (!line.startsWith(u'['))
-            continue;
-        if (!sections.isEmpty())
-            sections.last().End = i;
+        if (line.isEmpty() || line.front() != u'[') continue;
+        if (!sections.isEmpty()) sections.last().End = i;
         SectionInfo section;
         section.Header = i;
         section.End = count;
         const qsizetype close = line.indexOf(u']');
-        section.Name = close > 0 ? line.sliced(1, close - 1) : TrimBlanks(QStringView(line).sliced(1)).toString();
+        section.Name = close > 0 ? line.sliced(1, close - 1)
+                                 : TrimBlanks(QStringView(line).sliced(1)).toString();
         section.LowerName = section.Name.toLower();
-        section.Malformed = close <= 1 || section.Name.contains(u'[') || IsBlank(section.Name.front())
-                            || IsBlank(section.Name.back());
+        section.Malformed = close <= 1 || section.Name.contains(u'[') ||
+                            IsBlank(section.Name.front()) || IsBlank(section.Name.back());
         sections.append(section);
     }
     return sections;
 }
 
-void ReadContext::Fail(const QString& text, const QString& source)
-{
+void ReadContext::Fail(const QString& text, const QString& source) {
     failed = true;
     // The log puts the source right after the text; the blank keeps the two apart.
     services.log.LogError(fileName + ": " + text + " ", source);
 }
 
-void ReadContext::FailAt(int index, const QString& line, const QString& why, const QString& source)
-{
+void ReadContext::FailAt(int index, const QString& line, const QString& why,
+                         const QString& source) {
     if (!failed) {
         problemLine = index + 1;
         problemText = line;
@@ -44,18 +41,18 @@ void ReadContext::FailAt(int index, const QString& line, const QString& why, con
     Fail(QString("line %1 %2: %3").arg(index + 1).arg(why, line), source);
 }
 
-QString SectionName(const QString& headerLine)
-{
+QString SectionName(const QString& headerLine) {
     const qsizetype close = headerLine.indexOf(u']');
     return close > 0 ? headerLine.sliced(1, close - 1) : QString();
 }
 
-bool HasPlanesLine(const QStringList& lines, const SectionInfo& section)
-{
+bool HasPlanesLine(const QStringList& lines, const SectionInfo& section) {
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);
-        if (FirstWord(trimmed).compare(u"planes", Qt::CaseInsensitive) == 0
-            && MatchesPattern(trimmed.toString().toLower(), u"planes #"))
+        // The pattern takes exactly eight characters: most lines need no closer look.
+        if (trimmed.size() == 8 &&
+            FirstWord(trimmed).compare(u"planes", Qt::CaseInsensitive) == 0 &&
+            MatchesPattern(trimmed.toString().toLower(), u"planes #"))
             return true;
     }
     return false;

@@ -1,7 +1,5 @@
 #include "mission/MissionUtilities.h"
 
-#include "platform/AtomicFile.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +7,7 @@
 
 #include "mission/MissionLines.h"
 #include "mission/MissionSave.h"
-#include "platform/CodePage.h"
+#include "platform/AtomicFile.h"
 #include "services/Numbers.h"
 #include "services/reference/AircraftTable.h"
 #include "services/reference/GroupLookups.h"
@@ -54,7 +52,7 @@ QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables
     for (const FlightRecord& flight : mission.Flights) {
         const QString army = GetArmyByGroup(tables, flight.WingName);
         ArmyTotalRecord& row = totals[FindOrAddTotal(totals, flight.AircraftClass, army)];
-        row.Count += static_cast<int>(Val(flight.Planes));
+        row.Count += WholePart<int>(Val(flight.Planes));
     }
     int red = 0, blue = 0, white = 0;
     for (const ArmyTotalRecord& row : totals) {
@@ -95,7 +93,7 @@ bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
     source.close();
 
     QStringList kept;
-    for (const QString& line : SplitMissionLines(DecodeAnsi(bytes))) {
+    for (const QString& line : DecodeMissionLines(bytes)) {
         if (!IsPlayerLine(line)) kept << line;
     }
     const QString name = QFileInfo(newName.isEmpty() ? sourcePath : newName).fileName();

@@ -64,7 +64,7 @@ QString FormatOneDecimal(const QString& value) {
 void FlightArray(QStringList& lines, const FlightRecord& flight) {
     // Slots beyond the number of planes are never written; a number outside 1 to 4 writes
     // no more slots than a flight has.
-    const int last = std::clamp(static_cast<int>(Val(flight.Planes)) - 1, -1,
+    const int last = std::clamp(WholePart<int>(Val(flight.Planes)) - 1, -1,
                                 static_cast<int>(std::min<qsizetype>(flight.Slots.size(), 4)) - 1);
     const QString wing = Trimmed(flight.WingName);
     lines << "[" + wing + "]";
@@ -103,11 +103,8 @@ void WaypointArray(QStringList& lines, const FlightRecord& flight, const ErrorLo
 void NewBornPlace(QStringList& lines, const MissionRecord& mission) {
     lines << QStringLiteral("[BornPlace]");
     for (const BornPlaceRecord& base : mission.BornPlaces) {
-        QString line = QStringLiteral("  %1 %2 %3 %4")
-                           .arg(base.Army)
-                           .arg(base.Radius)
-                           .arg(base.X)
-                           .arg(base.Y);
+        QString line =
+            QStringLiteral("  %1 %2 %3 %4").arg(base.Army).arg(base.Radius).arg(base.X).arg(base.Y);
         if (!base.MoreFields.isEmpty()) line += u' ' + base.MoreFields;
         lines << line;
     }

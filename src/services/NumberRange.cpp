@@ -4,11 +4,9 @@
 
 #include "services/Numbers.h"
 
-bool IsPlainDecimal(QStringView text)
-{
+bool IsPlainDecimal(QStringView text) {
     qsizetype i = 0;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
     bool digit = false, point = false;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -23,22 +21,18 @@ bool IsPlainDecimal(QStringView text)
     return digit;
 }
 
-std::optional<double> FiniteIn(double value, FieldRange range)
-{
-    if (!std::isfinite(value) || value < range.Low || value > range.High)
-        return std::nullopt;
+std::optional<double> FiniteIn(double value, FieldRange range) {
+    if (!std::isfinite(value) || value < range.Low || value > range.High) return std::nullopt;
     return value;
 }
 
-std::optional<double> PlainValueIn(QStringView text, FieldRange range)
-{
-    if (!IsPlainDecimal(text) || text.size() > 40)
-        return std::nullopt;
-    return FiniteIn(Val(text.toString()), range);
+std::optional<double> PlainValueIn(QStringView text, FieldRange range) {
+    if (!IsPlainDecimal(text) || text.size() > 40) return std::nullopt;
+    return FiniteIn(Val(text), range);
 }
 
-QString RangeMessage(FieldRange range, const QString& unit)
-{
-    const QString text = QStringLiteral("Enter a number from %1 to %2").arg(NumberToText(range.Low), NumberToText(range.High));
+QString RangeMessage(FieldRange range, const QString& unit) {
+    const QString text = QStringLiteral("Enter a number from %1 to %2")
+                             .arg(NumberToText(range.Low), NumberToText(range.High));
     return (unit.isEmpty() ? text : text + u' ' + unit) + u'.';
 }

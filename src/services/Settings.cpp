@@ -22,7 +22,8 @@ void Settings::SaveRegSetting(const QVariant& value, const QString& valueName,
     if (kind == 0)
         store_.WriteText(root, key, valueName, value.toString());
     else if (kind == 1)
-        store_.WriteDword(root, key, valueName, static_cast<quint32>(Val(value.toString())));
+        store_.WriteDword(root, key, valueName,
+                          static_cast<quint32>(WholePart<qint64>(Val(value.toString()))));
     else
         store_.CreateKey(root, key);
 }

@@ -37,7 +37,8 @@ void UpDown::SetValue(int value) {
 
 void UpDown::Step(int direction) {
     int base = value_;
-    if (buddy_ && IsNumeric(buddy_->text())) base = static_cast<int>(std::nearbyint(Val(buddy_->text())));
+    if (buddy_ && IsNumeric(buddy_->text()))
+        base = WholePart<int>(std::nearbyint(Val(buddy_->text())));
     const int next = std::clamp(base + direction * step_, min_, max_);
     if (buddy_) buddy_->setText(QString::number(next));
     SetValue(next);

@@ -1,6 +1,7 @@
 // Flight, route and home-base sections written anew from the records, and where the
 // builder puts them in the file.
 #include <QRegularExpression>
+
 #include "SaverKit.h"
 #include "mission/SectionText.h"
 
@@ -131,7 +132,8 @@ TEST(BuilderSections, FlightWithoutRouteGetsNoRouteSection) {
     QStringList lines;
     WaypointArray(lines, f, env.log);
     EXPECT_TRUE(lines.isEmpty());
-    EXPECT_TRUE(QString::fromUtf8(ReadBytes(env.paths.ErrorLogPath())).contains("WaypointArray\r\n"));
+    EXPECT_TRUE(
+        QString::fromUtf8(ReadBytes(env.paths.ErrorLogPath())).contains("WaypointArray\r\n"));
 }
 
 TEST(BuilderSections, HomeBaseGroupKeepsItsLinesAndChangesTheEditedOnes) {
@@ -170,7 +172,11 @@ TEST(BuilderSections, EveryFlightOnceWhateverTheRouteLetterCase) {
               QStringList({"[Wing]", "  r0100", "  r0101", "  g0100"}));
     for (const QString& wing : {"r0100", "r0101", "g0100"}) {
         EXPECT_EQ(built.count("[" + wing + "]"), 1) << wing.toStdString();
-        EXPECT_EQ(built.filter(QRegularExpression("^\\[" + wing + "_way\\]$", QRegularExpression::CaseInsensitiveOption)).size(), 1)
+        EXPECT_EQ(built
+                      .filter(QRegularExpression("^\\[" + wing + "_way\\]$",
+                                                 QRegularExpression::CaseInsensitiveOption))
+                      .size(),
+                  1)
             << wing.toStdString();
     }
     EXPECT_EQ(built.count("[g0100_way]"), 1) << "the route header as read";
@@ -179,6 +185,23 @@ TEST(BuilderSections, EveryFlightOnceWhateverTheRouteLetterCase) {
     EXPECT_TRUE(built.contains("  UnknownKey 7")) << "flight keys the reader does not know stay";
     // The header is not written twice and the rest follows the last route.
     EXPECT_EQ(built.indexOf("[Chiefs]"), built.indexOf("[g0100_way]") + 4);
+}
+
+TEST(BuilderSections, WingListEntriesFindTheirFlightsByNameThenLetterCase) {
+    // Two flights whose names differ only in letter case, and an entry written in another
+    // case than its section: each entry keeps the flight of its exact name first.
+    SaverKit kit;
+    MissionRecord mission = kit.Read(
+        "[MAIN]\n  MAP Smolensk/load.ini\n"
+        "[Wing]\n  G0101\n  G0100\n  g0101\n"
+        "[g0100]\n  Planes 1\n[g0101]\n  Planes 1\n[G0101]\n  Planes 1\n[Chiefs]");
+    ASSERT_EQ(mission.Flights.size(), 3);
+    EXPECT_EQ(kit.Build(mission).mid(2, 4),
+              QStringList({"[Wing]", "  G0101", "  G0100", "  g0101"}));
+
+    mission.Flights.removeFirst();          // g0100 goes, and its entry with it
+    mission.Flights[1].WingName = "b0101";  // the flight of [G0101]
+    EXPECT_EQ(kit.Build(mission).mid(2, 3), QStringList({"[Wing]", "  b0101", "  g0101"}));
 }
 
 TEST(BuilderSections, ClipboardTextOfTwoFlights) {

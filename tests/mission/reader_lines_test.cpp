@@ -1,16 +1,16 @@
 // The line splitter, FixLineBreaks and the line-recognition helpers.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <csignal>
-#include <sys/resource.h>
-#include <gtest/gtest.h>
 
 #include "ReaderKit.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
 
-TEST(SplitMissionLines, CrLfLoneCrAndLoneLfEachEndALine)
-{
+TEST(SplitMissionLines, CrLfLoneCrAndLoneLfEachEndALine) {
     const struct {
         const char* text;
         QStringList lines;
@@ -27,19 +27,31 @@ TEST(SplitMissionLines, CrLfLoneCrAndLoneLfEachEndALine)
         {"\r\n", {""}},
         {"a\r\r\nb", {"a", "", "b"}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(SplitMissionLines(c.text), c.lines) << c.text;
+        EXPECT_EQ(DecodeMissionLines(c.text), c.lines) << c.text;
+    }
 }
 
-TEST(FixLineBreaks, RewritesLfOnlyFilesAndLeavesOthers)
-{
+TEST(DecodeMissionLines, DecodesEachLineFromTheCodePage) {
+    const QByteArray bytes(
+        "caf\xE9 \x80\r\n\x9F\x81\0x\rlong line of plain text \x93quoted\x94\n\xFF", 47);
+    const QStringList expected = {QString::fromUtf16(u"caf\u00E9 \u20AC"),
+                                  QString::fromUtf16(u"\u0178\u0081") + QChar(0) + "x",
+                                  QString::fromUtf16(u"long line of plain text \u201Cquoted\u201D"),
+                                  QString::fromUtf16(u"\u00FF")};
+    EXPECT_EQ(DecodeMissionLines(bytes), expected);
+}
+
+TEST(FixLineBreaks, RewritesLfOnlyFilesAndLeavesOthers) {
     QByteArray hundred;
     QByteArray hundredFixed;
     for (int i = 0; i < 100; ++i) {
-        const QByteArray line = i % 10 == 3 ? QByteArray("   ") : i % 10 == 7 ? QByteArray() : "  line " + QByteArray::number(i);
+        const QByteArray line = i % 10 == 3   ? QByteArray("   ")
+                                : i % 10 == 7 ? QByteArray()
+                                              : "  line " + QByteArray::number(i);
         hundred += line + "\n";
-        if (!line.trimmed().isEmpty())
-            hundredFixed += line + "\r\n";
+        if (!line.trimmed().isEmpty()) hundredFixed += line + "\r\n";
     }
     const struct {
         const char* name;
@@ -48,7 +60,8 @@ TEST(FixLineBreaks, RewritesLfOnlyFilesAndLeavesOthers)
     } cases[] = {
         {"100 LF lines with blank ones", hundred, hundredFixed},
         {"a tab-only line is blank too", "a\n\t\nb\n", "a\r\nb\r\n"},
-        {"one CR at the very end", "[MAIN]\n  TIME 12\n[Wing]\r", "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n"},
+        {"one CR at the very end", "[MAIN]\n  TIME 12\n[Wing]\r",
+         "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n"},
         {"single line", "[MAIN]", "[MAIN]"},
         {"two parts", "[MAIN]\n  TIME 12", "[MAIN]\n  TIME 12"},
         {"two parts ending in LF", "[MAIN]\n", "[MAIN]\n"},
@@ -67,8 +80,7 @@ TEST(FixLineBreaks, RewritesLfOnlyFilesAndLeavesOthers)
 // Holds file writes to a few bytes (also for root), as a full disk would.
 class SmallFileLimit {
 public:
-    SmallFileLimit()
-    {
+    SmallFileLimit() {
         signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit small = saved_;
@@ -81,8 +93,7 @@ private:
     rlimit saved_{};
 };
 
-TEST(FixLineBreaks, AFailedWriteLeavesTheFileAsItWas)
-{
+TEST(FixLineBreaks, AFailedWriteLeavesTheFileAsItWas) {
     ReaderKit kit;
     const QByteArray lfOnly = "[MAIN]\n  TIME 12\n[Wing]\n  g0100\n";
     const QString path = kit.env.WriteFile("missions/lf.mis", lfOnly);
@@ -99,12 +110,12 @@ TEST(FixLineBreaks, AFailedWriteLeavesTheFileAsItWas)
         SmallFileLimit limit;
         EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
     }
-    EXPECT_EQ(kit.state.MissionArray[0].FileLines, QStringList({"[MAIN]", "  TIME 12", "[Wing]", "  g0100"}));
+    EXPECT_EQ(kit.state.MissionArray[0].FileLines,
+              QStringList({"[MAIN]", "  TIME 12", "[Wing]", "  g0100"}));
     EXPECT_TRUE(kit.state.MissionArray[0].Loaded);
 }
 
-TEST(FixLineBreaks, TheRepairOnReadKeepsABackupFirst)
-{
+TEST(FixLineBreaks, TheRepairOnReadKeepsABackupFirst) {
     ReaderKit kit;
     const QByteArray lfOnly = "[MAIN]\n  TIME 12\n\n[Wing]\n";
     const QString path = kit.env.WriteFile("missions/lf.mis", lfOnly);
@@ -114,6 +125,15 @@ TEST(FixLineBreaks, TheRepairOnReadKeepsABackupFirst)
     EXPECT_EQ(ReadBytes(path), "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n");
     EXPECT_EQ(ReadBytes(kit.env.Path("data/ZEV Backup/lf.mis.bak")), lfOnly);
 
+    // The backup holds the old bytes exactly, a single CR at the very end too.
+    const QByteArray crAtEnd = "[MAIN]\n  TIME 12\n[Wing]\r";
+    const QString third = kit.env.WriteFile("missions/cr.mis", crAtEnd);
+    LoadMissionArray(kit.state, {third}, kit.env.log);
+    EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
+    EXPECT_EQ(ReadBytes(third), "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n");
+    EXPECT_EQ(ReadBytes(kit.env.Path("data/ZEV Backup/cr.mis.bak")), crAtEnd);
+    EXPECT_EQ(kit.state.MissionArray[0].FileLines, QStringList({"[MAIN]", "  TIME 12", "[Wing]"}));
+
     // No backup, no repair: the file stays as it is and is still read.
     const QString second = kit.env.WriteFile("missions/lf2.mis", lfOnly);
     kit.env.WriteFile("blocked", "a file where the folder would be");
@@ -121,11 +141,11 @@ TEST(FixLineBreaks, TheRepairOnReadKeepsABackupFirst)
     LoadMissionArray(kit.state, {second}, kit.env.log);
     EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
     EXPECT_EQ(ReadBytes(second), lfOnly);
-    EXPECT_EQ(kit.state.MissionArray[0].FileLines, QStringList({"[MAIN]", "  TIME 12", "", "[Wing]"}));
+    EXPECT_EQ(kit.state.MissionArray[0].FileLines,
+              QStringList({"[MAIN]", "  TIME 12", "", "[Wing]"}));
 }
 
-TEST(LinePatterns, WildcardsMatchTheWholeText)
-{
+TEST(LinePatterns, WildcardsMatchTheWholeText) {
     const struct {
         const char* text;
         const char* pattern;
@@ -153,20 +173,23 @@ TEST(LinePatterns, WildcardsMatchTheWholeText)
         {"mississippi", "m*iss*ppx", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MatchesPattern(QString(c.text), QString(c.pattern)), c.matches) << c.text << " ~ " << c.pattern;
+        EXPECT_EQ(MatchesPattern(QString(c.text), QString(c.pattern)), c.matches)
+            << c.text << " ~ " << c.pattern;
 }
 
-TEST(LinePatterns, ValuesAndDigits)
-{
+TEST(LinePatterns, ValuesAndDigits) {
     const struct {
         const char* line;
         const char* value;
     } values[] = {
-        {"  CloudHeight 1500.0", "1500.0"}, {"  CloudHeight  1500.0", ""}, {"  player", ""},
-        {"  skin0 a b.bmp", ""},            {"Fuel 100   ", "100"},          {"", ""},
+        {"  CloudHeight 1500.0", "1500.0"},
+        {"  CloudHeight  1500.0", ""},
+        {"  player", ""},
+        {"  skin0 a b.bmp", ""},
+        {"Fuel 100   ", "100"},
+        {"", ""},
     };
-    for (const auto& v : values)
-        EXPECT_EQ(GetValue(QString(v.line)), QString(v.value)) << v.line;
+    for (const auto& v : values) EXPECT_EQ(GetValue(QString(v.line)), QString(v.value)) << v.line;
 
     EXPECT_EQ(GetNumber(u"skin2"), 2);
     EXPECT_EQ(GetNumber(u"a7b9"), 7);

@@ -9,17 +9,18 @@
 #include <QTreeWidget>
 
 #include "app/AppContext.h"
-#include "widgets/FlagIcons.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "widgets/UpDown.h"
 #include "services/Numbers.h"
+#include "widgets/FlagIcons.h"
+#include "widgets/UpDown.h"
 
 using namespace flights;
 
 namespace {
 constexpr int kKeyRole = Qt::UserRole;  // the row key "<index> flt"
-const char* kNotSupported = "Installed game does not support this aircraft right click to change it.";
+const char* kNotSupported =
+    "Installed game does not support this aircraft right click to change it.";
 
 QColor ArmyColor(const QString& army, const QColor& previous) {
     if (army == "red") return QColor(255, 0, 0);
@@ -33,8 +34,11 @@ QColor ArmyColor(const QString& army, const QColor& previous) {
 QString FlightsPane::GetSqFltText(const QString& wing) {
     const QString w = wing.trimmed();
     if (w.size() < 2) return wing;
-    auto number = [](QChar c) { return (c.isDigit() && c.unicode() < 128 ? c.digitValue() : 0) + 1; };
-    return QString("%1 %2").arg(number(w[w.size() - 2]), 2, 10, QChar('0'))
+    auto number = [](QChar c) {
+        return (c.isDigit() && c.unicode() < 128 ? c.digitValue() : 0) + 1;
+    };
+    return QString("%1 %2")
+        .arg(number(w[w.size() - 2]), 2, 10, QChar('0'))
         .arg(number(w[w.size() - 1]), 2, 10, QChar('0'));
 }
 
@@ -119,7 +123,7 @@ void FlightsPane::LoadPlaneList(int index) {
 }
 
 int FlightsPane::RowFlight(const QTreeWidgetItem* item) const {
-    return item ? int(Val(item->data(0, kKeyRole).toString())) : -1;
+    return item ? WholePart<int>(Val(item->data(0, kKeyRole).toString())) : -1;
 }
 
 // The row the list reports as selected: its focus row while that is selected, else the
@@ -134,8 +138,7 @@ int FlightsPane::FocusRowFlight() const {
 QList<int> FlightsPane::SelectedFlights() const {
     QList<int> result;
     const QTreeWidget* lst = list_.lstPlanes;
-    const int count = CurMissionRecord() ? int(CurMissionRecord()->Flights.size())
-                          : 0;
+    const int count = CurMissionRecord() ? int(CurMissionRecord()->Flights.size()) : 0;
     for (int r = 0; r < lst->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* row = lst->topLevelItem(r);
         const int f = RowFlight(row);
@@ -163,9 +166,9 @@ void FlightsPane::SetWaypointMenuCaption() {
     const FlightRecord* f = CurFlightRecord();
     if (!f) return;
     // A flight without a route shows no count rather than another flight's.
-    list_.mnuAC[kEditWaypoints]->setText(f->Waypoints.isEmpty()
-                                ? QString("Edit Waypoints")
-                                : QString("Edit Waypoints (%1)").arg(f->Waypoints.size() - 1));
+    list_.mnuAC[kEditWaypoints]->setText(
+        f->Waypoints.isEmpty() ? QString("Edit Waypoints")
+                               : QString("Edit Waypoints (%1)").arg(f->Waypoints.size() - 1));
 }
 
 // The mode follows the selection, whether the mouse or the keyboard changed it.

@@ -10,9 +10,9 @@
 #include "app/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "widgets/UpDown.h"
 #include "services/Numbers.h"
 #include "services/gui/BlockedSignals.h"
+#include "widgets/UpDown.h"
 
 using namespace flights;
 
@@ -47,15 +47,16 @@ void FlightsPane::LoadFlight(int index) {
         if (f->Planes.isEmpty())
             panel_.cboPlanes->setCurrentIndex(-1);
         else
-            panel_.cboPlanes->setCurrentIndex(std::clamp(int(Val(f->Planes)), 1, 4) - 1);
+            panel_.cboPlanes->setCurrentIndex(std::clamp(WholePart<int>(Val(f->Planes)), 1, 4) - 1);
 
         // Showing a numeric skill stores it again, as the user's choice would.
         if (IsNumeric(f->Skill)) {
-            const int skill = int(Val(f->Skill));
+            const int skill = WholePart<int>(Val(f->Skill));
             const int shown = std::clamp(skill, 0, 4);
             panel_.cboSkill->setCurrentIndex(shown);
             const QString text = shown == 4 ? QString("Custom") : QString::number(shown);
-            if (shown == skill && f->Skill != text) Document().SetFlightField({index}, MissionDocument::FlightField::Skill, text);
+            if (shown == skill && f->Skill != text)
+                Document().SetFlightField({index}, MissionDocument::FlightField::Skill, text);
         } else {
             panel_.cboSkill->setCurrentIndex(4);
         }
@@ -95,7 +96,7 @@ void FlightsPane::UpdateDelayLabel() {
     const MissionRecord* m = CurMissionRecord();
     const QStringList clock = MissionClock(m ? m->MissionTime : QString()).split(':');
     const int minutes = clock.value(0).toInt() * 60 + clock.value(1).toInt() +
-                        int(std::nearbyint(Val(panel_.txtDStart->text())));
+                        WholePart<int>(std::nearbyint(Val(panel_.txtDStart->text())));
     const int day = ((minutes % 1440) + 1440) % 1440;
     panel_.lblDelayStart->setText(
         QString("%1:%2").arg(day / 60, 2, 10, QChar('0')).arg(day % 60, 2, 10, QChar('0')));
@@ -111,7 +112,8 @@ void FlightsPane::LoadWepsCombo(const QString& aircraftClass) {
     weapTag_ = AircraftDisplayName(ctx_, index);
     const QStringList* weapons = AircraftWeapons(ctx_, index);
     if (!weapons) return;
-    for (int i = 1; i < weapons->size(); ++i) panel_.cboWeap->addItem(weapons->at(i).section(',', 0, 0));
+    for (int i = 1; i < weapons->size(); ++i)
+        panel_.cboWeap->addItem(weapons->at(i).section(',', 0, 0));
 }
 
 QString FlightsPane::DisplayWeps(const QString& code) {
@@ -129,7 +131,8 @@ QString FlightsPane::DisplayWeps(const QString& code) {
             LogError("Load-out without a code: " + entry, "DisplayWeps");
             return result;
         }
-        if (entry.section(',', 1, 1).compare(code, Qt::CaseInsensitive) == 0) return entry.section(',', 0, 0);
+        if (entry.section(',', 1, 1).compare(code, Qt::CaseInsensitive) == 0)
+            return entry.section(',', 0, 0);
     }
     if (weapons->last().section(',', 0, 0) != "Default") {
         // Remember the unknown code for the rest of the run, before "Empty (No Ammo)".
@@ -140,16 +143,17 @@ QString FlightsPane::DisplayWeps(const QString& code) {
 }
 
 void FlightsPane::EnableFlightControls(bool enabled, bool parachuteAllowed) {
-    for (QWidget* w : std::initializer_list<QWidget*>{panel_.txtFuel, panel_.udFuel, panel_.udDStart,
-                                                      panel_.txtDStart, panel_.cboPlanes,
-                                                      panel_.cboSkill, panel_.cboWeap})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             panel_.txtFuel, panel_.udFuel, panel_.udDStart, panel_.txtDStart, panel_.cboPlanes,
+             panel_.cboSkill, panel_.cboWeap})
         w->setEnabled(enabled);
     panel_.chkAI->setEnabled(enabled && panel_.chkAI->isEnabled());
     panel_.chkPara->setEnabled(enabled && parachuteAllowed);
 }
 
 QString FlightsPane::FlightCaption(const FlightRecord& f) {
-    return PlaneName(ctx_, f.AircraftClass) + " - Flight of " + f.Planes + " - " + DisplayWeps(f.Weapons);
+    return PlaneName(ctx_, f.AircraftClass) + " - Flight of " + f.Planes + " - " +
+           DisplayWeps(f.Weapons);
 }
 
 // The fuel box's number, held to the up-down's range; false when the text is no number.
@@ -157,28 +161,34 @@ bool FlightsPane::ClampFuelText() {
     const QString text = panel_.txtFuel->text();
     if (!IsNumeric(text)) return false;
     const double v = Val(text);
-    if (v > panel_.udFuel->Maximum()) SetTextQuietly(panel_.txtFuel, QString::number(panel_.udFuel->Maximum()));
-    else if (v < panel_.udFuel->Minimum()) SetTextQuietly(panel_.txtFuel, QString::number(panel_.udFuel->Minimum()));
+    if (v > panel_.udFuel->Maximum())
+        SetTextQuietly(panel_.txtFuel, QString::number(panel_.udFuel->Maximum()));
+    else if (v < panel_.udFuel->Minimum())
+        SetTextQuietly(panel_.txtFuel, QString::number(panel_.udFuel->Minimum()));
     const QSignalBlocker block(panel_.udFuel);
-    panel_.udFuel->SetValue(int(std::nearbyint(Val(panel_.txtFuel->text()))));
+    panel_.udFuel->SetValue(WholePart<int>(std::nearbyint(Val(panel_.txtFuel->text()))));
     return true;
 }
 
 // Fuel write-back into one flight.
 void FlightsPane::FuelLogic(int flight) {
-    if (ClampFuelText()) Document().SetFlightField({flight}, MissionDocument::FlightField::Fuel, panel_.txtFuel->text());
+    if (ClampFuelText())
+        Document().SetFlightField({flight}, MissionDocument::FlightField::Fuel,
+                                  panel_.txtFuel->text());
 }
 
 // The delayed-start box made a whole number within 0 to the up-down's maximum.
 void FlightsPane::ClampDStartText() {
     const QString text = panel_.txtDStart->text();
-    if (!IsNumeric(text)) SetTextQuietly(panel_.txtDStart, "0");
+    if (!IsNumeric(text))
+        SetTextQuietly(panel_.txtDStart, "0");
     else if (Val(text) > panel_.udDStart->Maximum())
         SetTextQuietly(panel_.txtDStart, QString::number(panel_.udDStart->Maximum()));
     else if (Val(text) < 0)
         SetTextQuietly(panel_.txtDStart, "0");
     else if (text.size() > 1 && text.startsWith('0') && !text.contains('.'))
-        SetTextQuietly(panel_.txtDStart, QString::number(int(Val(text))));  // "05" is stored as 5
+        SetTextQuietly(panel_.txtDStart,
+                       QString::number(WholePart<int>(Val(text))));  // "05" is stored as 5
 }
 
 // Delayed-start write-back into one flight: the up-down follows the box and, when its
@@ -188,8 +198,9 @@ void FlightsPane::DStartLogic(int flight) {
     const int before = panel_.udDStart->Value();
     {
         const QSignalBlocker block(panel_.udDStart);
-        panel_.udDStart->SetValue(int(std::nearbyint(Val(panel_.txtDStart->text()))));
+        panel_.udDStart->SetValue(WholePart<int>(std::nearbyint(Val(panel_.txtDStart->text()))));
     }
     if (panel_.udDStart->Value() == before) return;
-    Document().SetFlightField({flight}, MissionDocument::FlightField::StartTime, panel_.txtDStart->text());
+    Document().SetFlightField({flight}, MissionDocument::FlightField::StartTime,
+                              panel_.txtDStart->text());
 }

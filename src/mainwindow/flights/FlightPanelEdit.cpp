@@ -12,12 +12,12 @@
 #include <cmath>
 
 #include "app/AppContext.h"
-#include "services/AppInfo.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "widgets/UpDown.h"
 #include "platform/Prompts.h"
+#include "services/AppInfo.h"
 #include "services/Numbers.h"
+#include "widgets/UpDown.h"
 
 using namespace flights;
 
@@ -34,8 +34,8 @@ void FlightsPane::WireFlightPanel() {
     panel_.txtDStart->installEventFilter(this);
     // The game starts a flight after whole minutes: the box takes digits only, so the
     // number shown is the number stored.
-    panel_.txtDStart->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), panel_.txtDStart));
+    panel_.txtDStart->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), panel_.txtDStart));
 }
 
 bool FlightsPane::eventFilter(QObject* watched, QEvent* event) {
@@ -47,7 +47,8 @@ bool FlightsPane::eventFilter(QObject* watched, QEvent* event) {
         // A digit key takes the box's number (before the key) into the up-down.
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) {
-            panel_.udDStart->SetValue(int(std::nearbyint(Val(panel_.txtDStart->text()))));
+            panel_.udDStart->SetValue(
+                WholePart<int>(std::nearbyint(Val(panel_.txtDStart->text()))));
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -79,7 +80,8 @@ bool FlightsPane::ClearPlayerBeyondPlanes(const QList<int>& flights) {
 void FlightsPane::OnPlanesChosen() {
     if (panel_.cboPlanes->currentIndex() < 0) return;
     const QList<int> targets = EditTargets();
-    SetOnTargets(MissionDocument::FlightField::Planes, QString::number(int(Val(panel_.cboPlanes->currentText()))));
+    SetOnTargets(MissionDocument::FlightField::Planes,
+                 QString::number(WholePart<int>(Val(panel_.cboPlanes->currentText()))));
     const bool cleared = ClearPlayerBeyondPlanes(targets);
     if (!IsMultiple() && CurFlightRecord()) LoadPlanes();
     if (cleared) ShowPlayerClearedMessage();
@@ -88,7 +90,8 @@ void FlightsPane::OnPlanesChosen() {
 void FlightsPane::OnSkillChosen() {
     const int index = panel_.cboSkill->currentIndex();
     if (index < 0) return;
-    SetOnTargets(MissionDocument::FlightField::Skill, index == 4 ? QString("Custom") : QString::number(index));
+    SetOnTargets(MissionDocument::FlightField::Skill,
+                 index == 4 ? QString("Custom") : QString::number(index));
     if (!IsMultiple() && CurFlightRecord()) LoadPlanes();
 }
 
@@ -114,14 +117,15 @@ bool FlightsPane::ValidateFuel() {
     const FlightRecord* base = SnapshotFlight();
     const QString fuel = base ? base->Fuel : QString();
     // Without a usable baseline the box offers a full tank.
-    panel_.txtFuel->setText(IsNumeric(fuel) ? QString::number(std::nearbyint(Val(fuel))) : QString("100"));
+    panel_.txtFuel->setText(IsNumeric(fuel) ? QString::number(std::nearbyint(Val(fuel)))
+                                            : QString("100"));
     return false;
 }
 
 void FlightsPane::OnDStartChanged() {
     ClampDStartText();
     const int before = panel_.udDStart->Value();
-    panel_.udDStart->SetValue(int(std::nearbyint(Val(panel_.txtDStart->text()))));
+    panel_.udDStart->SetValue(WholePart<int>(std::nearbyint(Val(panel_.txtDStart->text()))));
     if (panel_.udDStart->Value() != before || IsMultiple()) return;
     // The same whole number over a stored fraction ("2" over "2.5") is stored too.
     const FlightRecord* f = CurFlightRecord();
@@ -164,7 +168,8 @@ void FlightsPane::OnAIClicked() {
             break;
         }
     }
-    Document().SetFlightField(selected, MissionDocument::FlightField::OnlyAI, ticked ? QString("1") : QString());
+    Document().SetFlightField(selected, MissionDocument::FlightField::OnlyAI,
+                              ticked ? QString("1") : QString());
     if (!IsMultiple()) {
         LoadPlanes();
     } else if (CurMissionRecord()->Player.isEmpty()) {

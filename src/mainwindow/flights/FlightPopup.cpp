@@ -20,18 +20,21 @@
 using namespace flights;
 
 void FlightsPane::WirePopup() {
-    connect(list_.mnuAC[kChangeAircraft], &QAction::triggered, this, [this] { ChangeAirCraft(FocusRowFlight()); });
+    connect(list_.mnuAC[kChangeAircraft], &QAction::triggered, this,
+            [this] { ChangeAirCraft(FocusRowFlight()); });
     connect(list_.mnuAC[kMarkings], &QAction::triggered, this, &FlightsPane::ToggleMarkings);
     connect(list_.mnuAC[kDuplicate], &QAction::triggered, this, &FlightsPane::DuplicateFlight);
     connect(list_.mnuAC[kRemove], &QAction::triggered, this, &FlightsPane::RemoveSelectedFlights);
     connect(list_.mnuAC[kEditWaypoints], &QAction::triggered, this, &FlightsPane::EditWaypoints);
-    connect(list_.mnuAC[kCopyToClipboard], &QAction::triggered, this, &FlightsPane::CopySelectedToClipboard);
+    connect(list_.mnuAC[kCopyToClipboard], &QAction::triggered, this,
+            &FlightsPane::CopySelectedToClipboard);
 }
 
 void FlightsPane::ChangeAirCraft(int index) {
     const FlightRecord* f = Flight(index);
     if (!f || !windows_.ChooseAircraft) return;
-    const AircraftChoice choice = windows_.ChooseAircraft(f->AircraftClass, f->FlightArmy, f->WingName);
+    const AircraftChoice choice =
+        windows_.ChooseAircraft(f->AircraftClass, f->FlightArmy, f->WingName);
     if (choice.SelPlane == "Cancel") return;
     const AircraftChangeResult result =
         Document().ChangeAircraft(ctx_.tables, ctx_.services.log, choice, index, SelectedFlights());
@@ -39,10 +42,11 @@ void FlightsPane::ChangeAirCraft(int index) {
     if (result.PlayerCleared) SetPlayerStatus({});
     PlaneChg(true, index, result.PlayerCleared);
     if (!result.LoadOutsReset.isEmpty())
-        ctx_.services.prompts.MsgBox("The " + result.Aircraft +
-                                         " does not carry the load-out of these flights; it was set to \"default\":\n" +
-                                         result.LoadOutsReset.join('\n'),
-                                     MsgButtons::OK, MsgIcon::Information, kAppTitle);
+        ctx_.services.prompts.MsgBox(
+            "The " + result.Aircraft +
+                " does not carry the load-out of these flights; it was set to \"default\":\n" +
+                result.LoadOutsReset.join('\n'),
+            MsgButtons::OK, MsgIcon::Information, kAppTitle);
 }
 
 // The item's check mark has already toggled when this runs. Like any other edit it
@@ -53,7 +57,8 @@ void FlightsPane::ToggleMarkings() {
     Document().SetMarkings(selected, on);
     int frames = 0;
     for (int g : selected) {
-        if (const FlightRecord* f = Flight(g)) frames = std::max(frames, std::clamp(int(Val(f->Planes)), 0, 4));
+        if (const FlightRecord* f = Flight(g))
+            frames = std::max(frames, std::clamp(WholePart<int>(Val(f->Planes)), 0, 4));
     }
     for (int p = 0; p < frames; ++p) {
         const QSignalBlocker quiet(frames_[p].chkMark);
@@ -62,7 +67,7 @@ void FlightsPane::ToggleMarkings() {
     // The markings caption follows the box, as after a click on it.
     if (!IsMultiple()) {
         const FlightRecord* cur = CurFlightRecord();
-        const int shown = cur ? std::clamp(int(Val(cur->Planes)), 0, 4) : 0;
+        const int shown = cur ? std::clamp(WholePart<int>(Val(cur->Planes)), 0, 4) : 0;
         for (int p = 0; p < std::min(frames, shown); ++p) ChkLabels(p);
     }
 }
@@ -91,7 +96,8 @@ void FlightsPane::RemoveSelectedFlights() {
     if (!aiming.isEmpty())
         question += "\nRoute points of " + aiming.join(", ") +
                     " aim at a flight you remove; they will lose that target.";
-    if (ctx_.services.prompts.MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
+    if (ctx_.services.prompts.MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, kAppTitle) !=
+        MsgAnswer::Yes)
         return;
     const RemoveFlightsResult result = Document().RemoveFlights(selected);
     // A mission without flights shows none rather than the removed flight.

@@ -57,11 +57,12 @@ void FlightsPane::LoadPlanes() {
     const QString country = CountryByGroup(ctx_, f->WingName);
     list_.fraGroup->setTitle(PlaneName(ctx_, f->AircraftClass));
     fraFlight_->setTitle(FlightCaption(*f));
-    const int planes = std::clamp(int(Val(panel_.cboPlanes->currentText())), 0, 4);
+    const int planes = std::clamp(WholePart<int>(Val(panel_.cboPlanes->currentText())), 0, 4);
     ClearFrames(false);
-    SetPlayerStatus(m->Player.isEmpty()
-                        ? QString()
-                        : QString("Group %1 Plane %2").arg(m->Player).arg(int(Val(m->PlayerNum)) + 1));
+    SetPlayerStatus(m->Player.isEmpty() ? QString()
+                                        : QString("Group %1 Plane %2")
+                                              .arg(m->Player)
+                                              .arg(WholePart<int>(Val(m->PlayerNum)) + 1));
 
     for (int i = 0; i < planes; ++i) {
         PlaneFrameWidgets& w = frames_[i];
@@ -69,9 +70,9 @@ void FlightsPane::LoadPlanes() {
         w.chkMark->setChecked(s.NumberOn.isEmpty());
         // A skill without a list item is shown clamped.
         if (f->Skill != "Custom") {
-            w.cboSL->setCurrentIndex(std::clamp(int(Val(f->Skill)), 0, 3));
+            w.cboSL->setCurrentIndex(std::clamp(WholePart<int>(Val(f->Skill)), 0, 3));
         } else {
-            w.cboSL->setCurrentIndex(std::clamp(int(Val(s.Skill)), 0, 3));
+            w.cboSL->setCurrentIndex(std::clamp(WholePart<int>(Val(s.Skill)), 0, 3));
             w.cboSL->setEnabled(true);
         }
         LoadSkinList(folder, i);
@@ -120,8 +121,8 @@ void FlightsPane::SetupPlaneSlot(bool enabled, int index, bool noPlayerMark) {
         noseArtAllowed = NoseArtAllowed(ctx_, f->AircraftClass);
     }
     w.chkPlayer->setChecked(false);
-    for (QWidget* c : std::initializer_list<QWidget*>{w.fraPlane, w.chkPlayer, w.cboAPSkin, w.cboPSkin,
-                                                      w.chkMark, w.lbl1, w.lbl2, w.lbl3})
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             w.fraPlane, w.chkPlayer, w.cboAPSkin, w.cboPSkin, w.chkMark, w.lbl1, w.lbl2, w.lbl3})
         c->setEnabled(enabled);
     const bool noseArt = enabled && country == "usa" && noseArtAllowed;
     w.cboPNoseArt->setEnabled(noseArt);
@@ -129,7 +130,7 @@ void FlightsPane::SetupPlaneSlot(bool enabled, int index, bool noPlayerMark) {
     if (enabled && f) w.chkPlayer->setEnabled(f->OnlyAI != "1" && Flyable(ctx_, f->AircraftClass));
 
     if (!noPlayerMark && m && f && m->Player == f->WingName && !m->Player.isEmpty() &&
-        int(Val(m->PlayerNum)) == index) {
+        WholePart<int>(Val(m->PlayerNum)) == index) {
         for (QWidget* c : {static_cast<QWidget*>(w.fraPlane), static_cast<QWidget*>(w.chkMark),
                            static_cast<QWidget*>(w.chkPlayer)})
             SetBackRef(c, kLightBlue);
@@ -144,9 +145,10 @@ void FlightsPane::ChkLabels(int index) {
         QLabel* label;
         QComboBox* list;
         const char* tip;
-    } rows[] = {{w.lbl2, w.cboAPSkin, "Left click to view skin image, right click for skin directory"},
-                {w.lbl3, w.cboPSkin, "Click here"},
-                {w.lbl4, w.cboPNoseArt, "Click here"}};
+    } rows[] = {
+        {w.lbl2, w.cboAPSkin, "Left click to view skin image, right click for skin directory"},
+        {w.lbl3, w.cboPSkin, "Click here"},
+        {w.lbl4, w.cboPNoseArt, "Click here"}};
     bool anyBlue = false;
     for (const auto& r : rows) {
         if (ForeRef(r.label) != kRed) {
@@ -186,7 +188,8 @@ void FlightsPane::LoadSkinList(const QString& key, int index) {
         if (list) {
             list->clear();
             frames_[index].skinFolder = row.FolderPath;
-            for (const QString& file : row.Files) list->addItem(file == "default" ? file : BaseName(file));
+            for (const QString& file : row.Files)
+                list->addItem(file == "default" ? file : BaseName(file));
         }
         if (index == 0 || index == -1) {
             cutMenu();

@@ -15,9 +15,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/PathGuard.h"
 #include "platform/Prompts.h"
+#include "services/AppInfo.h"
 #include "services/DialogService.h"
 #include "services/FileHelpers.h"
-#include "services/AppInfo.h"
 #include "services/Numbers.h"
 #include "services/gui/BlockedSignals.h"
 #include "services/reference/PaintSchemes.h"
@@ -69,11 +69,14 @@ bool FlightsPane::OnImageLabelEvent(QObject* watched, QEvent* event) {
 QString FlightsPane::PlaneImagePath(int frame, int row, const QString& file) const {
     const PlaneFrameWidgets& w = frames_[frame];
     if (row == 0) {
-        const QString preview = ExistingFile(ctx_.AircraftImagesPath, w.cboAPSkin->currentText() + ".jpg");
+        const QString preview =
+            ExistingFile(ctx_.AircraftImagesPath, w.cboAPSkin->currentText() + ".jpg");
         return preview.isEmpty() ? ExistingFile(w.skinFolder, file) : preview;
     }
     if (ctx_.GamePath.isEmpty()) return {};
-    return ExistingFile(FindPathNoCase(ctx_.GamePath, row == 1 ? "PaintSchemes/Pilots" : "PaintSchemes/Noseart"), file);
+    return ExistingFile(
+        FindPathNoCase(ctx_.GamePath, row == 1 ? "PaintSchemes/Pilots" : "PaintSchemes/Noseart"),
+        file);
 }
 
 void FlightsPane::ViewPlaneImage(int frame, int row) {
@@ -88,9 +91,13 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
     if (ForeRef(label) == kBlue) {
         const QString path = PlaneImagePath(frame, row, field);
         if (path.isEmpty()) {
-            ctx_.services.prompts.MsgBox("The file is not valid and it's reference will be removed.", MsgButtons::OK,
-                                         MsgIcon::Exclamation, kAppTitle);
-            Document().SetSlotField(curFlight(), frame, row == 0 ? Field::Skin : row == 1 ? Field::Pilot : Field::NoseArt,
+            ctx_.services.prompts.MsgBox(
+                "The file is not valid and it's reference will be removed.", MsgButtons::OK,
+                MsgIcon::Exclamation, kAppTitle);
+            Document().SetSlotField(curFlight(), frame,
+                                    row == 0   ? Field::Skin
+                                    : row == 1 ? Field::Pilot
+                                               : Field::NoseArt,
                                     QString());
             LoadPlanes();
             return;
@@ -99,7 +106,8 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
     }
     if (ForeRef(label) == kRed) {
         const char* what = row == 0 ? "Plane skin " : row == 1 ? "Pilot skin " : "Nose Art ";
-        ctx_.services.prompts.MsgBox(what + field + " doesn't exist.", MsgButtons::OK, MsgIcon::None, kAppTitle);
+        ctx_.services.prompts.MsgBox(what + field + " doesn't exist.", MsgButtons::OK,
+                                     MsgIcon::None, kAppTitle);
     }
 }
 
@@ -109,8 +117,9 @@ bool FlightsPane::CopySkinInto(const QString& from, const QString& to) {
     QString error;
     if (CopyFileAtomically(from, to, IfExists::Replace, &error)) return true;
     LogError(error + " ", "lbl2_MouseUp");
-    ctx_.services.prompts.MsgBox("The skin could not be copied to " + QFileInfo(to).absolutePath() + ".",
-                                 MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    ctx_.services.prompts.MsgBox(
+        "The skin could not be copied to " + QFileInfo(to).absolutePath() + ".", MsgButtons::OK,
+        MsgIcon::Exclamation, kAppTitle);
     return false;
 }
 
@@ -119,7 +128,8 @@ void FlightsPane::ImportSkin(int frame) {
     if (!f || frame < 0 || frame > 3 || !ctx_.services.dialogs) return;
     PlaneFrameWidgets& w = frames_[frame];
     ctx_.services.settings.Save("SkinDirTemp", w.skinFolder);
-    const QString chosen = ctx_.services.dialogs->OpenFileDialog("Plane Skins", "Skins (*.bmp)|*.bmp", "SkinDirTemp");
+    const QString chosen =
+        ctx_.services.dialogs->OpenFileDialog("Plane Skins", "Skins (*.bmp)|*.bmp", "SkinDirTemp");
     if (chosen.isEmpty()) return;
 
     // The aircraft's own skin folder, and no other aircraft's.
@@ -127,23 +137,27 @@ void FlightsPane::ImportSkin(int frame) {
     const QString key = aircraft >= 0 ? ctx_.tables.AircraftTable[aircraft].SkinFolder : QString();
     const int k = GetSkinIndex(ctx_.tables, key);
     const SkinRecord row = SkinRowAt(ctx_.tables, k);
-    if (key.isEmpty() || row.FolderPath.isEmpty() || row.FolderKey.compare(key, Qt::CaseInsensitive) != 0) {
+    if (key.isEmpty() || row.FolderPath.isEmpty() ||
+        row.FolderKey.compare(key, Qt::CaseInsensitive) != 0) {
         LogError("No skin folder for " + f->AircraftClass, "lbl2_MouseUp");
-        ctx_.services.prompts.MsgBox("The game has no skin folder for this aircraft.", MsgButtons::OK,
-                                     MsgIcon::Exclamation, kAppTitle);
+        ctx_.services.prompts.MsgBox("The game has no skin folder for this aircraft.",
+                                     MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
         return;
     }
 
     const QFileInfo source(chosen);
     const QString existing = ExistingFile(row.FolderPath, source.fileName());
-    const bool same = !existing.isEmpty() && QFileInfo(existing).canonicalFilePath() == source.canonicalFilePath();
+    const bool same = !existing.isEmpty() &&
+                      QFileInfo(existing).canonicalFilePath() == source.canonicalFilePath();
     if (!same) {
         if (!existing.isEmpty() &&
-            ctx_.services.prompts.MsgBox("The skin folder already holds " + QFileInfo(existing).fileName() +
-                                             ".\nDo you want to replace it?",
-                                         MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
+            ctx_.services.prompts.MsgBox(
+                "The skin folder already holds " + QFileInfo(existing).fileName() +
+                    ".\nDo you want to replace it?",
+                MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
             return;
-        const QString target = existing.isEmpty() ? JoinPath(row.FolderPath, source.fileName()) : existing;
+        const QString target =
+            existing.isEmpty() ? JoinPath(row.FolderPath, source.fileName()) : existing;
         if (!CopySkinInto(chosen, target)) return;
         ReLoadSinglePlaneSkin(ctx_.tables, k, ctx_.services.log);
         LoadSkinList(row.FolderKey, frame);
@@ -164,7 +178,7 @@ void FlightsPane::ApplySkinItem(int index) {
     // The frames show the current flight: they follow when it was one of them.
     const FlightRecord* cur = CurFlightRecord();
     if (cur && selected.contains(curFlight())) {
-        const int planes = std::clamp(int(Val(cur->Planes)), 0, 4);
+        const int planes = std::clamp(WholePart<int>(Val(cur->Planes)), 0, 4);
         for (int p = 0; p < planes; ++p) {
             PlaneFrameWidgets& w = frames_[p];
             {

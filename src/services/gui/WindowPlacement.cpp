@@ -16,7 +16,7 @@ constexpr int kGrab = 40;
 bool VisibleAt(const QWidget& window, double left, double top) {
     if (!std::isfinite(left) || !std::isfinite(top) || std::abs(left) > 1e6 || std::abs(top) > 1e6)
         return false;
-    const QRect frame(int(left), int(top), window.width(), window.height());
+    const QRect frame(WholePart<int>(left), WholePart<int>(top), window.width(), window.height());
     const QRect titleStrip(frame.x(), frame.y(), frame.width(), std::min(frame.height(), kGrab));
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect shown = screen->availableGeometry().intersected(titleStrip);
@@ -35,7 +35,7 @@ void RestoreFormPosition(QWidget& window, const Settings& settings) {
         CenterForm(window);
         return;
     }
-    window.move(int(left), int(top));
+    window.move(WholePart<int>(left), WholePart<int>(top));
 }
 
 void SaveFormPosition(const QWidget& window, Settings& settings) {
