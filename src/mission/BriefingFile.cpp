@@ -40,15 +40,20 @@ bool IsHexDigit(QChar c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// "\uXXXX" (four hex digits) becomes its character; other backslashes stay.
+// Whether "\uXXXX" (four hex digits) starts at i.
+bool IsUnicodeEscape(const QString& value, qsizetype i) {
+    const QString digits = value.mid(i + 2, 4);
+    return value.at(i) == '\\' && value.mid(i + 1, 1) == "u" && digits.size() == 4 &&
+           std::all_of(digits.begin(), digits.end(), IsHexDigit);
+}
+
+// "\uXXXX" becomes its character; other backslashes stay.
 QString Unescape(const QString& value) {
     QString out;
     out.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
-        const QString digits = value.mid(i + 2, 4);
-        if (value.at(i) == '\\' && value.mid(i + 1, 1) == "u" && digits.size() == 4 &&
-            std::all_of(digits.begin(), digits.end(), IsHexDigit)) {
-            out += QChar(digits.toUShort(nullptr, 16));
+        if (IsUnicodeEscape(value, i)) {
+            out += QChar(value.mid(i + 2, 4).toUShort(nullptr, 16));
             i += 5;
             continue;
         }
@@ -73,10 +78,7 @@ bool IsBreak(QChar c) {
 
 // A backslash that would read back as the start of "\uXXXX" or "\n".
 bool StartsEscape(const QString& value, qsizetype i) {
-    if (value.at(i) != '\\') return false;
-    const QString digits = value.mid(i + 2, 4);
-    return value.mid(i + 1, 1) == "n" || (value.mid(i + 1, 1) == "u" && digits.size() == 4 &&
-                                          std::all_of(digits.begin(), digits.end(), IsHexDigit));
+    return IsUnicodeEscape(value, i) || (value.at(i) == '\\' && value.mid(i + 1, 1) == "n");
 }
 
 // A text as the file holds it, reading back as it stands. Every line break (CR LF counts
