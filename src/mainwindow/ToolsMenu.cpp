@@ -28,7 +28,7 @@ QString NameList(const QStringList& paths) {
     return names.join("\n");
 }
 
-QString ParentFolder(const QString& folder) {
+QString ContainingFolder(const QString& folder) {
     QString trimmed = folder;
     while (trimmed.size() > 1 && (trimmed.endsWith('/') || trimmed.endsWith('\\'))) trimmed.chop(1);
     return QFileInfo(trimmed).path();
@@ -87,7 +87,7 @@ void frmZEV::ConvertMissionFolder() {
     if (campaign.isEmpty()) return;
     s.settings.Save("CampaignPath", campaign);
     const QString destination =
-        AskFolder("Please select the destination directory", true, ParentFolder(campaign));
+        AskFolder("Please select the destination directory", true, ContainingFolder(campaign));
     if (destination.isEmpty()) return;
     // An empty name keeps the file names; Cancel ends the command.
     const std::optional<QString> answer = s.prompts.AskInput(

@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/AtomicFile.h"
 #include "services/FileHelpers.h"
@@ -63,13 +61,6 @@ QString ProperCase(const QString& text) {
         wordStart = false;
     }
     return result;
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(std::filesystem::path(a.toStdString()),
-                                                  std::filesystem::path(b.toStdString()), error);
-    return !error && same;
 }
 
 bool CopyFileReplacing(const QString& source, const QString& target) {

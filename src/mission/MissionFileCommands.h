@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/AtomicFile.h"
+
 // What a command did on disk. The caller reloads the folder for Done and Partial.
 enum class PairOutcome {
     Done,       // the mission file and its briefing file (when there is one) were handled
@@ -78,9 +80,6 @@ QString ProperCase(const QString& text);
 // existing target whole. Replaces an existing target; the caller asks first. Copying a
 // file onto itself fails.
 bool CopyFileReplacing(const QString& source, const QString& target);
-// True when both paths name one existing file (also under another letter case on a file
-// system that ignores it).
-bool SameFile(const QString& a, const QString& b);
 
 // Copies the pair to targetMission (and the briefing to that path's briefing path).
 // targetAgreed: the user already agreed to replace an existing targetMission (the save

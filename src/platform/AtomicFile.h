@@ -64,3 +64,7 @@ bool IsAtomicTemporaryName(const QString& fileName);
 // The final file a path stands for: a link's target (followed through every link), else
 // the path itself.
 QString ResolvedFilePath(const QString& path);
+
+// True when both paths name one existing file (also under another letter case on a file
+// system that ignores it, or through a link).
+bool SameFile(const QString& a, const QString& b);

@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const kTitle = kAppTitle;
-
 constexpr int kNone = std::numeric_limits<int>::max();
 
 int Lowest(int a, int b) { return a < b ? a : b; }
@@ -131,7 +129,7 @@ LoadResult LoadAircraftArray(ReferenceTables& tables, const AppPaths& paths, Err
     const std::optional<QStringList> weapons = ReadWeaponsFile(paths);
     if (!weapons) {
         prompts.MsgBox("Unable to load \"ZEV_Weapons.txt\", ZEV can not run without it.",
-                       MsgButtons::OK, MsgIcon::Critical, kTitle);
+                       MsgButtons::OK, MsgIcon::Critical, kAppTitle);
         return LoadResult::EndProgram;
     }
     const std::optional<TableText> aircraft = ReadTableFile(paths, "ZEV_Aircraft.txt");
@@ -154,7 +152,7 @@ LoadResult LoadAircraftArray(ReferenceTables& tables, const AppPaths& paths, Err
         return LoadResult::Continue;
     }
     prompts.MsgBox("Unable to load \"ZEV_Aircraft.txt\", you will not be able to use all features.",
-                   MsgButtons::OK, MsgIcon::Information, kTitle);
+                   MsgButtons::OK, MsgIcon::Information, kAppTitle);
     log.LogError(failure, "LoadAircraftArray");
     BuildAircraftKeys(tables);
     return LoadResult::Continue;
