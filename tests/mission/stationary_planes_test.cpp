@@ -114,7 +114,7 @@ TEST(StationaryPlanes, RowsAndTheirColours) {
 // Parked types are known by the game's own names for them and by home-base names, and a
 // chosen aircraft is parked under the game's name.
 TEST(StationaryPlanes, ParkedTypesStandForTheirAircraft) {
-    const ReferenceTables t = Tables();
+    const ReferenceTables t = StationaryTables();
     EXPECT_EQ(StationaryClass(t, "DO_217_K1"), "Do217_K1");
     EXPECT_EQ(StationaryClass(t, "ju-87d-3"), "JU_87D3");
     EXPECT_EQ(StationaryClass(t, "YAK_1B"), "YAK_1B");  // an aircraft class is that class
