@@ -190,6 +190,14 @@ bool IsKnownAircraft(const ReferenceTables& tables, const QString& name) {
     return FindExact(tables, name) != nullptr;
 }
 
+bool IsAircraftClass(const ReferenceTables& tables, const QString& name) {
+    if (tables.aircraftKeys.stamp.Covers(tables.AircraftTable))
+        return tables.aircraftKeys.classes.contains(name.toLower());
+    for (const AircraftRecord& row : tables.AircraftTable)
+        if (row.ClassName.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 QString GetPlaneFolder(const ReferenceTables& tables, const QString& name) {
     const AircraftRecord* row = FindExact(tables, name);
     return row ? row->SkinFolder : QString();

@@ -47,8 +47,12 @@ void FlightsTest::Show(const MissionRecord& m) {
 }
 
 void FlightsTest::ShowFixture(const QString& name) {
-    const QString path =
-        env.WriteFile("missions/" + name, ReadBytes(FixturePath("flights/" + name)));
+    ShowMissionFile(FixturePath("flights/" + name));
+}
+
+void FlightsTest::ShowMissionFile(const QString& source) {
+    const QString name = QFileInfo(source).fileName();
+    const QString path = env.WriteFile("missions/" + name, ReadBytes(source));
     MissionRecord m;
     m.Folder = WithTrailingSeparator(QFileInfo(path).absolutePath());
     m.MissionFile = name;

@@ -293,7 +293,7 @@ TEST_F(FlightRefsWindow, DuplicateGroupsTakeANegativeHeightStepTypedInTheDialog)
 namespace {
 TEST_F(FlightRefsWindow, CustomSkillStartsThePlanesAtTheFlightsSkillAndStaysEditable) {
     Open(kKuban);
-    Select({"III_JG5200"});
+    Select({"4_JG5200"});
     pane->PanelWidgets().cboSkill->setCurrentIndex(4);
     for (int p : {0, 1}) {
         EXPECT_TRUE(pane->Frame(p).cboSL->isEnabled()) << p;
@@ -305,7 +305,7 @@ TEST_F(FlightRefsWindow, CustomSkillStartsThePlanesAtTheFlightsSkillAndStaysEdit
     EXPECT_EQ(changes, (QStringList{"+Skill0 3", "+Skill1 3", "-Skill 3"}));
 
     // Read back, the flight shows "Custom" with plane skills that can be changed.
-    Select({"III_JG5200"});
+    Select({"4_JG5200"});
     EXPECT_EQ(pane->PanelWidgets().cboSkill->currentText(), "Custom");
     ASSERT_TRUE(pane->Frame(1).cboSL->isEnabled());
     EXPECT_EQ(pane->Frame(1).cboSL->currentText(), "Ace (3)");
@@ -342,7 +342,7 @@ TEST_F(FlightRefsWindow, WithoutFlightsThePanelAndFramesAreEmptyAndLocked) {
 
 TEST_F(FlightRefsWindow, AIOnlyOnSeveralFlightsStopsShowingThePlayer) {
     Open(kKuban);
-    Select({"1GvIAP00", "III_JG5200"});
+    Select({"1GvIAP00", "4_JG5200"});
     ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     env.prompts.QueueAnswer(MsgAnswer::Yes);
     pane->PanelWidgets().chkAI->click();
@@ -361,7 +361,7 @@ TEST_F(FlightRefsWindow, AIOnlyOnSeveralFlightsStopsShowingThePlayer) {
 TEST_F(FlightRefsWindow, AnEditInMultipleSelectionChangesOnlyThatFieldOfEachFlight) {
     Open(kKuban);
     EXPECT_EQ(untouched, Lines(ReadBytes(path)));  // an unedited save is the file as read
-    Select({"6GvShAP00", "III_JG5200"});
+    Select({"6GvShAP00", "4_JG5200"});
     ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     pane->PanelWidgets().txtFuel->setText("90");
     EXPECT_TRUE(UpdateLit());
@@ -373,7 +373,7 @@ TEST_F(FlightRefsWindow, AnEditInMultipleSelectionChangesOnlyThatFieldOfEachFlig
 
 TEST_F(FlightRefsWindow, MarkingsFromThePopUpLightUpdateAndAreSaved) {
     Open(kKuban);
-    Select({"III_JG5200"});
+    Select({"4_JG5200"});
     EXPECT_FALSE(UpdateLit());
     Command(kMarkings);
     EXPECT_TRUE(UpdateLit());

@@ -229,9 +229,13 @@ TEST(AircraftLookups, HashedAndScannedTablesAgree) {
             EXPECT_EQ(GetPlaneName(*t, name), GetPlaneName(scanned, name));
             EXPECT_EQ(GetIntPlaneName(*t, name), GetIntPlaneName(scanned, name));
             EXPECT_EQ(GetPlaneFolder(*t, name), GetPlaneFolder(scanned, name));
+            EXPECT_EQ(IsAircraftClass(*t, name), IsAircraftClass(scanned, name));
         }
     }
     EXPECT_EQ(FindAircraftIndex(hashed, "bf-109g-6"), 1);
+    // A class in any letter case; a display name is no class.
+    EXPECT_TRUE(IsAircraftClass(hashed, "bf-109g-6"));
+    EXPECT_FALSE(IsAircraftClass(hashed, "Bf-109 G-6"));
     EXPECT_EQ(GetIntPlaneName(hashed, "Bf-109 G-6"), "Bf-109G-6");
 }
 
