@@ -16,7 +16,7 @@
 #include "services/FileHelpers.h"
 
 namespace {
-const QString kSource = QStringLiteral("WriteMissionFile");
+const QString kSaveSource = QStringLiteral("WriteMissionFile");
 
 QByteArray ReadAll(const QString& path, QString* error) {
     QFile file(path);
@@ -64,7 +64,7 @@ bool WriteInPlace(const QString& target, const QByteArray& bytes, const QByteArr
             "Saved in place after the backup copy was flushed, as the folder "
             "cannot take a new file (" +
                 refused.error + ") ",
-            kSource);
+            kSaveSource);
         report.InPlace = true;
         return true;
     }
@@ -73,7 +73,8 @@ bool WriteInPlace(const QString& target, const QByteArray& bytes, const QByteArr
     if (ReadAll(target, &readError) == oldBytes) return false;  // nothing was written
     if (!WriteFileInPlace(target, oldBytes).ok)
         context.log.LogError(
-            "Cannot restore " + target + " from " + context.paths.TempCopyPath() + " ", kSource);
+            "Cannot restore " + target + " from " + context.paths.TempCopyPath() + " ",
+            kSaveSource);
     else
         report.Restored = true;
     return false;
@@ -178,7 +179,7 @@ bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, Sa
     SaveReport& r = report ? *report : own;
     r.Reason = SaveMission(lines, mission, context, r);
     if (r.Reason.isEmpty()) return true;
-    context.log.LogError(r.Reason + " ", kSource);
+    context.log.LogError(r.Reason + " ", kSaveSource);
     return false;
 }
 
