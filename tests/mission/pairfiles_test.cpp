@@ -265,7 +265,6 @@ TEST_F(PairFilesTest, TheEditorOpensThePlainBriefingElseALocalisedOne) {
     env.WriteFile("m/A.Properties", "x");
     EXPECT_EQ(BriefingToEdit(mission, "ru"), env.Path("m/A.Properties"));
 }
-}  // namespace
 
 // A name holding backslashes is one name: every command that writes keeps it whole in the
 // folder it writes to, and nothing lands in a parent folder.
@@ -318,3 +317,4 @@ TEST_F(PairFilesTest, ALinkAtTheTargetIsReplacedNeverWrittenThrough) {
     EXPECT_TRUE(QFile::exists(c));
     EXPECT_FALSE(QFile::exists(env.Path("outside/c.mis")));
 }
+}  // namespace
