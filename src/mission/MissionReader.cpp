@@ -9,7 +9,10 @@
 #include "mission/FlightNames.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
+#include "mission/MissionSave.h"
 #include "mission/MissionSections.h"
+#include "mission/MissionStamp.h"
+#include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
 #include "services/NumberRange.h"
@@ -102,6 +105,20 @@ bool MattersToReader(const QStringList& lines, const SectionInfo& section) {
     const QString name = TrimBlanks(section.LowerName).toString();
     return name == u"main" || name == u"wing" || name.endsWith(u"_way") ||
            name.startsWith(u"bornplace") || HasPlanesLine(lines, section);
+}
+
+// The line-end repair follows a link as the save does, and so says where it wrote.
+void TellRepairedLink(const QString& path, const MissionReaderServices& services) {
+    if (!QFileInfo(path).isSymLink()) return;
+    const QString target = ResolvedFilePath(path);
+    services.log.LogError(
+        path + " is a link: the line ends of " + target + " were converted to CR LF ",
+        "LoadMission");
+    if (services.prompts)
+        services.prompts->MsgBox(QFileInfo(path).fileName() +
+                                     " is a link: the line ends of the file it leads to, " +
+                                     target + ", were converted to CR LF.",
+                                 MsgButtons::OK, MsgIcon::Information, services.appTitle);
 }
 
 }  // namespace
@@ -206,7 +223,7 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
         return ReadOutcome::Incomplete;
     }
     MissionRecord& mission = state.MissionArray[index];
-    const QString path = mission.Folder + mission.MissionFile;
+    const QString path = MissionFilePath(mission);
     bool complete = true;
 
     QFile file(path);
@@ -225,6 +242,7 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
         complete = false;
     } else {
         bytes = file.readAll();
+        const QByteArray read = bytes;
         if (file.error() != QFileDevice::NoError) {
             services.log.LogError(path + ": " + file.errorString() + " ", "LoadMission");
             complete = false;
@@ -232,10 +250,15 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
             // An LF-only file that could not be converted is still read: lone LFs end lines too.
             services.log.LogError("The line ends of " + path + " could not be converted ",
                                   "LoadMission");
+        } else if (bytes != read) {
+            TellRepairedLink(path, services);
         }
     }
 
+    // Taken after the repair, which put a new file in place.
+    const ReadStamp stamp = complete ? StampOf(path, bytes) : ReadStamp{};
     if (!ReadMissionLines(mission, DecodeMissionLines(bytes), services)) complete = false;
+    mission.Stamp = stamp;
     mission.ReadFailed = !complete;
     mission.Loaded = true;
     return complete ? ReadOutcome::Read : ReadOutcome::Incomplete;

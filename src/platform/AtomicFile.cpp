@@ -150,14 +150,18 @@ QString ResolvedFilePath(const QString& path) {
 }
 
 WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExists ifExists,
-                             const WriteFaults* faults) {
-    const QString target = ResolvedFilePath(path);
+                             const WriteFaults* faults, AtLink atLink) {
+    const bool follow = atLink == AtLink::Follow;
+    const QString target = follow ? ResolvedFilePath(path) : path;
     const WriteFaults* f = FaultsFor(faults, path, target);
     const QString folder = QFileInfo(target).absolutePath();
-    if (ifExists == IfExists::Keep && Exists(target))
+    if (ifExists == IfExists::Keep && (Exists(path) || Exists(target)))
         return Failed(EEXIST, "cannot write " + target);
     struct stat old {};
-    const bool hadOld = ::stat(Native(target).constData(), &old) == 0;
+    // A link that is replaced passes none of its target's permissions on.
+    const bool hadOld =
+        follow ? ::stat(Native(target).constData(), &old) == 0
+               : ::lstat(Native(target).constData(), &old) == 0 && S_ISREG(old.st_mode);
 
     QString temp;
     const int fd = f && f->CreateError ? -f->CreateError : CreateTemporary(target, &temp);
@@ -208,7 +212,8 @@ WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
     return out;
 }
 
-bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExists, QString* error) {
+bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExists, QString* error,
+                        AtLink atLink) {
     const auto fail = [error](const QString& text) {
         if (error) *error = text;
         return false;
@@ -220,7 +225,7 @@ bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExist
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return fail(source.errorString() + ": cannot read " + from);
-    const WriteOutcome out = WriteFileAtomic(to, bytes, ifExists);
+    const WriteOutcome out = WriteFileAtomic(to, bytes, ifExists, nullptr, atLink);
     return out.ok || fail(out.error);
 }
 

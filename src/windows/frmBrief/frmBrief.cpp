@@ -166,7 +166,7 @@ void frmBrief::CoopTag(int index) {
 }
 
 void frmBrief::ShowHelp() {
-    ShowHelpFile(JoinPath(ctx_.services.paths.AppFolder, "ZEV.HLP"), ctx_.services.launcher,
+    ShowHelpFile(JoinName(ctx_.services.paths.AppFolder, "ZEV.HLP"), ctx_.services.launcher,
                  ctx_.services.prompts);
 }
 

@@ -147,7 +147,7 @@ void frmPrefs::cmdChg_Click() {
         }
         const QString found = FindGameFolderUp(chosen);
         if (found.isEmpty()) {
-            ctx_.services.log.LogError(JoinPath(chosen, "PaintSchemes/Skins"),
+            ctx_.services.log.LogError(JoinGamePath(chosen, "PaintSchemes/Skins"),
                                        "Does not exist! ZEV will not run!");
             gamePath_ = old;
             close = true;
