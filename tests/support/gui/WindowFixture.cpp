@@ -70,6 +70,8 @@ void WindowTest::ClickRow(int row, Qt::MouseButton button) {
 
 void WindowTest::KeyToRow(int row) {
     auto* list = Find<QListWidget>("lstMission");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &press);
     list->setCurrentRow(row);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(list, &release);
