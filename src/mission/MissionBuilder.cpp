@@ -13,7 +13,7 @@
 #include "services/ErrorLog.h"
 
 namespace {
-const QString kSource = QStringLiteral("BuildMissionFile");
+const QString kBuildSource = QStringLiteral("BuildMissionFile");
 
 bool SpansValid(const QList<LineSpan>& spans, int from, int lineCount) {
     int previousEnd = from;
@@ -259,7 +259,7 @@ bool BuildMissionFile(QStringList& lines, const MissionRecord& mission, const Er
         Builder builder(lines, mission, log);
         if (builder.Build(why)) return true;
     }
-    log.LogError(why + " Not written: " + path + " ", kSource);
+    log.LogError(why + " Not written: " + path + " ", kBuildSource);
     if (reason) *reason = why;
     return false;
 }
