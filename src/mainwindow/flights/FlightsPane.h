@@ -109,7 +109,6 @@ private:
     const MissionRecord* CurMissionRecord() const;
     const FlightRecord* Flight(int index) const;
     const FlightRecord* CurFlightRecord() const { return Flight(curFlight()); }
-    const FlightRecord* SnapshotFlight() const;
     int curFlight() const;
     MissionDocument& Document() const;
     // The pane's editing controls, whose signals are blocked while code fills them.
