@@ -88,7 +88,7 @@ void frmZEV::ShowReadOnlyState() {
         readOnly ? ReadOnlyText(CurrentMission())
         : noMain ? QString("No [MAIN] section: time, weather and switches cannot be saved")
                  : ctx_.MissionFolder);
-    panel_->ShowReadOnlyState(readOnly, noMain);
+    panel_->ShowReadOnlyState(readOnly);
     flights_->SetReadOnly(readOnly);
     list_->ShowMissionState(HasCurrentMission() && CurrentMission().HasBornPlace, readOnly, noMain);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "mission/FlightNames.h"
+#include "mission/HeaderLines.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
 #include "mission/MissionSave.h"
@@ -15,9 +16,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
-#include "services/NumberRange.h"
 #include "services/Numbers.h"
-#include "services/Units.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
 
@@ -30,51 +29,51 @@ bool IsBornPlaceList(const QString& lowerName) {
                        [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// A header number: kept as written when it is a plain number inside its range, else not
-// understood (""): the line stays as read and no conversion meets the odd value.
-QString InRange(const QString& value, FieldRange range) {
-    return PlainValueIn(value, range) ? value : QString();
-}
-
-int SwitchValue(const QString& value) {
-    const std::optional<double> number = PlainValueIn(value, FieldRange{-32768, 32767});
-    return number ? int(*number) : 0;
-}
+// A switch's value; a line not understood reads as off.
+int SwitchValue(const QString& value) { return value.isEmpty() ? 0 : int(Val(value)); }
 
 // The header values, from the item lines of one [MAIN] section. A key is the line's first
-// word; when a key stands more than once, the last line wins.
+// word; when a key stands more than once, the last line wins. A value whose line is not
+// understood reads as "" (HeaderLineValue): the line stays as read.
 void ReadMainSection(MissionRecord& mission, const QStringList& lines, const SectionInfo& section,
                      const MissionReaderServices& services) {
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);
-        const QString lower = trimmed.toString().toLower();
-        const QStringView key = FirstWord(lower);
-        if (key == u"map") {
-            mission.MapPath = GetValue(trimmed);
-            mission.MapName = services.mapName ? services.mapName(mission.MapPath) : QString();
-        } else if (key == u"time") {
-            if (MatchesPattern(lower, u"time #*"))
-                mission.MissionTime = InRange(GetValue(trimmed), FieldRange{0, 24});
-        } else if (key == u"cloudtype") {
-            mission.CloudType = InRange(GetValue(trimmed), FieldRange{0, 32767});
-        } else if (key == u"cloudheight") {
-            mission.CloudHeight = InRange(IntPart(GetValue(trimmed)), FieldRange{0, 100000});
-        } else if (key == u"player") {
-            if (MatchesPattern(lower, u"player *")) mission.Player = GetValue(trimmed);
-        } else if (key == u"playernum") {
-            mission.PlayerNum = InRange(GetValue(trimmed), FieldRange{0, 3});
-        } else if (key == u"timeconstant") {
-            if (MatchesPattern(lower, u"timeconstant *"))
-                mission.TimeConstant = SwitchValue(GetValue(trimmed));
-        } else if (key == u"weaponsconstant") {
-            if (MatchesPattern(lower, u"weaponsconstant *"))
-                mission.WeaponsConstant = SwitchValue(GetValue(trimmed));
-        } else if (key == u"briefsound") {
-            if (MatchesPattern(lower, u"briefsound *")) {
+        const HeaderKey key = HeaderKeyOf(trimmed);
+        const QString value = HeaderLineValue(key, trimmed);
+        switch (key) {
+            case HeaderKey::Map:
+                mission.MapPath = GetValue(trimmed);
+                mission.MapName = services.mapName ? services.mapName(mission.MapPath) : QString();
+                break;
+            case HeaderKey::Time:
+                mission.MissionTime = value;
+                break;
+            case HeaderKey::CloudType:
+                mission.CloudType = value;
+                break;
+            case HeaderKey::CloudHeight:
+                mission.CloudHeight = value;
+                break;
+            case HeaderKey::Player:
+                mission.Player = value;
+                break;
+            case HeaderKey::PlayerNum:
+                mission.PlayerNum = value;
+                break;
+            case HeaderKey::TimeConstant:
+                mission.TimeConstant = SwitchValue(value);
+                break;
+            case HeaderKey::WeaponsConstant:
+                mission.WeaponsConstant = SwitchValue(value);
+                break;
+            case HeaderKey::Sound:
                 mission.BriefSoundLine = lines[i];
                 mission.BriefSoundPath =
                     services.gameFilePath ? services.gameFilePath(lines[i]) : QString();
-            }
+                break;
+            case HeaderKey::Other:
+                break;
         }
     }
 }

@@ -230,7 +230,7 @@ void FlightsPane::MultiSelectMode() {
             w->setEnabled(false);
         f.fraPlane->setEnabled(false);
     }
-    panel_.cboWeap->setEnabled(same);
+    panel_.cboWeap->setEnabled(same && !ctx_.LockWeaponsTime);
     SetMenuItemAllowed(kFlightSkin, same);
     SetMenuItemAllowed(kDuplicate, false);
     SetMenuItemAllowed(kEditWaypoints, false);
