@@ -163,12 +163,7 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
 
     const bool hasSound = !mission.BriefSoundLine.trimmed().isEmpty();
     imgSnd->setVisible(hasSound);
-    // A sound named outside the game folder has no path; the tip still names its file.
-    const QString soundFile =
-        mission.BriefSoundPath.isEmpty()
-            ? mission.BriefSoundLine.trimmed().section(' ', 1, 1).replace('\\', '/')
-            : mission.BriefSoundPath;
-    if (hasSound) ShowSoundFile(QFileInfo(soundFile).fileName());
+    if (hasSound) ShowSoundFile(SoundFileName(mission));
 
     const int statics = CountStaticPlanes(mission);
     if (statics == 0) {
@@ -182,6 +177,15 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
     cmdCount->setEnabled(!mission.Flights.isEmpty());
 }
 
+// A sound named outside the game folder has no path; its name still comes from the line.
+QString MissionPanel::SoundFileName(const MissionRecord& mission) {
+    const QString soundFile =
+        mission.BriefSoundPath.isEmpty()
+            ? mission.BriefSoundLine.trimmed().section(' ', 1, 1).replace('\\', '/')
+            : mission.BriefSoundPath;
+    return QFileInfo(soundFile).fileName();
+}
+
 void MissionPanel::ShowSoundFile(const QString& fileName) {
     imgSnd->setVisible(true);
     imgSnd->setToolTip("Click here to hear the sound file \"" + fileName +
@@ -189,10 +193,10 @@ void MissionPanel::ShowSoundFile(const QString& fileName) {
 }
 
 void MissionPanel::ShowReadOnlyState(bool readOnly, bool noMain) {
+    readOnly_ = readOnly;
     for (QWidget* w :
          std::initializer_list<QWidget*>{cboWeather, txtWeather, udClouds, dtMission, chkST, chkWL})
         w->setEnabled(!readOnly && !noMain);
-    if (readOnly) cmdModSA->setEnabled(false);
 }
 
 void MissionPanel::ShowEmpty() {

@@ -29,8 +29,9 @@ public:
     void InitLists();
     // The header values of mission, its sound and what the two buttons would open.
     void ShowMission(const MissionRecord& mission);
-    // readOnly: nothing that edits the mission is on. noMain: the header values have no
-    // line to go to, so their controls are off.
+    // readOnly: nothing that edits the mission is on; the stationary aircraft are shown
+    // without Apply. noMain: the header values have no line to go to, so their controls
+    // are off.
     void ShowReadOnlyState(bool readOnly, bool noMain);
     // A folder without missions: the panel is off and shows no sound.
     void ShowEmpty();
@@ -41,6 +42,11 @@ public:
 
     // Plays the sound at path (inside the game folder only), or stops what plays.
     void PlayMissionSound(const QString& path, bool stop);
+    // Why the sound at path is not played ("lies outside the game folder", "is not a
+    // regular file", ...); "" when it can be.
+    QString SoundRefusal(const QString& path) const;
+    // The file a mission's briefing sound line names, as its tip shows it.
+    static QString SoundFileName(const MissionRecord& mission);
 
 signals:
     // The user changed the mission time.
@@ -76,4 +82,5 @@ private:
     QPushButton* cmdCount = nullptr;
     QLabel* imgSnd = nullptr;
     std::array<QLabel*, 15> lbl{};
+    bool readOnly_ = false;
 };

@@ -42,7 +42,13 @@ MissionPopupCommands::End MissionPopupCommands::SaveMissionAs() {
     };
     // Saved first, the copy holds the edits; either way the reload would drop them.
     if (!KeepOrDropEdits()) return End::Abort;
-    if (!Changed(SaveMissionPairAs(missionPath, chosen, agreed, confirm))) return End::Abort;
+    const PairOutcome outcome = SaveMissionPairAs(missionPath, chosen, agreed, confirm);
+    if (outcome == PairOutcome::NameTaken)
+        s.prompts.MsgBox(QFileInfo(chosen).fileName() +
+                             " differs only in letter case from a file already in that "
+                             "folder; the game would take the two for one file.",
+                         MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    if (!Changed(outcome)) return End::Abort;
     s.settings.Save("LastSavAsPath", GetFolderOfPath(chosen));
     return End::Reload;
 }
@@ -86,9 +92,9 @@ void MissionPopupCommands::Rename(MissionList::RenameCase how) {
         case RenameCase::Manual:
             newName = prompts.InputBox("Enter the new name for " + baseName, kAppTitle, baseName);
             if (newName.isEmpty()) return;
-            if (!IsPlainFileName(newName)) {
-                prompts.MsgBox("\"" + newName + "\" is not a valid file name.", MsgButtons::OK,
-                               MsgIcon::Exclamation, kAppTitle);
+            if (const QString problem = FileNameProblem(newName); !problem.isEmpty()) {
+                prompts.MsgBox("\"" + newName + "\" is not a valid file name: it " + problem + ".",
+                               MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
                 return;
             }
             // The folder load after the rename would drop the edits.

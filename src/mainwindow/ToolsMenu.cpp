@@ -58,12 +58,21 @@ void frmZEV::RenameAll() {
         "Enter the new mission name.\nThe format will be - NewNameXX.\nWhere XX is an incremented "
         "number.",
         kAppTitle, "");
+    if (name.isEmpty()) return;
     // A name with a folder in it would move the missions out of their folder.
-    if (!IsPlainFileName(name)) return;
+    if (const QString problem = FileNameProblem(name); !problem.isEmpty()) {
+        prompts.MsgBox("\"" + name + "\" cannot name the missions: it " + problem + ".",
+                       MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
     const QString startText = prompts.InputBox("Please enter a starting number.", kAppTitle, "1");
-    if (startText.isEmpty() || !IsNumeric(startText)) return;
+    if (startText.isEmpty()) return;
     const double start = std::nearbyint(Val(startText));
-    if (start < -32768 || start > 32767) return;
+    if (!IsNumeric(startText) || start < -32768 || start > 32767) {
+        prompts.MsgBox("\"" + startText + "\" is no whole number from -32768 to 32767.",
+                       MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
     if (ctx_.MissionFiles.isEmpty()) return;
 
     const QList<FileMove> plan = PlanRenameAll(ctx_.MissionFiles, name, int(start));
@@ -95,7 +104,12 @@ void frmZEV::ConvertMissionFolder() {
     if (!answer) return;
     const QString name = *answer;
     // The copies must land inside the destination folder.
-    if (!name.isEmpty() && !IsPlainFileName(name)) return;
+    if (const QString problem = name.isEmpty() ? QString() : FileNameProblem(name);
+        !problem.isEmpty()) {
+        s.prompts.MsgBox("\"" + name + "\" cannot name the missions: it " + problem + ".",
+                         MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
 
     QStringList missions;
     GetFileList(missions, campaign, "*.mis", false, "");
@@ -125,9 +139,11 @@ void frmZEV::CopyFrom() {
     if (files.isEmpty() || !KeepOrDropEdits()) return;
     const CopyFromResult result = CopyMissionPairs(files, ctx_.MissionFolder);
     if (!result.Skipped.isEmpty())
-        s.prompts.MsgBox("These files already exist in the mission folder and were not copied:\n" +
-                             NameList(result.Skipped),
-                         MsgButtons::OK, MsgIcon::Information, kAppTitle);
+        s.prompts.MsgBox(
+            "These files, or files whose names differ from them only in letter "
+            "case, already exist in the mission folder and were not copied:\n" +
+                NameList(result.Skipped),
+            MsgButtons::OK, MsgIcon::Information, kAppTitle);
     if (!result.Completed) return;
     Start();
 }

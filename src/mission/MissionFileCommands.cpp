@@ -42,11 +42,18 @@ QString FindBriefingFile(const QString& missionPath) {
     return {};
 }
 
-bool IsPlainFileName(const QString& name) {
-    if (name.trimmed().isEmpty() || name == "." || name == "..") return false;
-    for (const QChar c : name)
-        if (c == '/' || c == '\\' || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
-    return true;
+bool IsPlainFileName(const QString& name) { return FileNameProblem(name).isEmpty(); }
+
+QString FileNameProblem(const QString& name) {
+    if (name.trimmed().isEmpty()) return QStringLiteral("is empty");
+    if (name == "." || name == "..") return QStringLiteral("names a folder");
+    for (const QChar c : name) {
+        if (c == '/' || c == '\\')
+            return QStringLiteral("holds \"%1\", which leads into another folder").arg(c);
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return QStringLiteral("holds a control character");
+    }
+    return {};
 }
 
 QString ProperCase(const QString& text) {
@@ -81,6 +88,8 @@ PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetM
     if (!FileExists(missionPath) || targetMission.isEmpty() || SameFile(missionPath, targetMission))
         return PairOutcome::Unchanged;
     const bool targetExists = FileExists(targetMission);
+    // "Binary.mis" beside "binary.mis" would be one file where the game runs.
+    if (!targetExists && !CaseTwins(targetMission).isEmpty()) return PairOutcome::NameTaken;
     if (targetExists && !targetAgreed && !confirm(targetMission)) return PairOutcome::Unchanged;
 
     // Each briefing goes to the target's name for it; an existing one of another letter

@@ -70,6 +70,9 @@ bool RunRenames(const QList<FileMove>& plan);
 // A base name the user typed is usable as a file name inside the mission folder: not
 // empty, no folder separators, not "." or "..", no control characters.
 bool IsPlainFileName(const QString& name);
+// Why name is not usable so, fit to follow the name in a message ("holds \"/\", which
+// leads into another folder"); "" when it is.
+QString FileNameProblem(const QString& name);
 // The first letter of every blank-separated word in upper case, every other letter in
 // lower case: "my first_mission" gives "My First_mission".
 QString ProperCase(const QString& text);
@@ -84,9 +87,10 @@ bool SameFile(const QString& a, const QString& b);
 
 // Copies the pair to targetMission (and the briefing to that path's briefing path).
 // targetAgreed: the user already agreed to replace an existing targetMission (the save
-// dialog asked); otherwise confirm is asked for it. An existing target briefing is
-// replaced with the mission when the mission target was agreed, else confirm is asked.
-// A copy onto the mission itself changes nothing.
+// dialog asked); otherwise confirm is asked for it. A target that another file holds in
+// other letters' case gives NameTaken: the game's file system would take them for one. An existing
+// target briefing is replaced with the mission when the mission target was agreed, else confirm is
+// asked. A copy onto the mission itself changes nothing.
 PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetMission,
                               bool targetAgreed, const ConfirmReplace& confirm);
 // Deletes the mission file and its briefing files. A file without write permission is not

@@ -99,7 +99,8 @@ CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFol
     enum class Copy { Done, Skipped, Failed };
     const auto copyInto = [&](const QString& file) {
         const QString name = QFileInfo(file).fileName();
-        if (QFileInfo::exists(dest.filePath(name))) {
+        // A name that differs only in letter case would be the same file where the game runs.
+        if (QFileInfo::exists(dest.filePath(name)) || !CaseTwins(dest.filePath(name)).isEmpty()) {
             result.Skipped << name;
             return Copy::Skipped;
         }

@@ -11,6 +11,7 @@
 #include "mission/MissionLines.h"
 #include "mission/MissionSections.h"
 #include "platform/Prompts.h"
+#include "platform/RegularFile.h"
 #include "services/ErrorLog.h"
 #include "services/NumberRange.h"
 #include "services/Numbers.h"
@@ -211,7 +212,12 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
 
     QFile file(path);
     QByteArray bytes;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A pipe named like a mission would wait for a writer: only a regular file is opened.
+    const QString refusal = QFileInfo::exists(path) ? FileRefusal(path) : QString();
+    if (!refusal.isEmpty()) {
+        services.log.LogError(path + " " + refusal + " ", "LoadMission");
+        complete = false;
+    } else if (!file.open(QIODevice::ReadOnly)) {
         if (!QFileInfo::exists(path)) {
             services.log.LogError(path, "File does not exist!");
             if (services.prompts)
