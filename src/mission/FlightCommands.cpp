@@ -22,12 +22,6 @@ FlightRecord* FlightAt(MissionRecord* mission, int index) {
                                                                     : nullptr;
 }
 
-// Planes 0 to Planes - 1 of a flight, at most its four slots; no number counts as none.
-int PlaneCount(const FlightRecord& f) {
-    return std::clamp(WholePart<int>(Val(f.Planes)), 0,
-                      int(std::min<qsizetype>(f.Slots.size(), 4)));
-}
-
 // True when the aircraft lists the load-out code (letter case ignored).
 bool ListsLoadOut(const AircraftRecord& aircraft, const QString& code) {
     for (const QString& entry : aircraft.Weapons)
@@ -35,6 +29,11 @@ bool ListsLoadOut(const AircraftRecord& aircraft, const QString& code) {
     return false;
 }
 }  // namespace
+
+int PlaneCount(const FlightRecord& f) {
+    return std::clamp(WholePart<int>(Val(f.Planes)), 0,
+                      int(std::min<qsizetype>(f.Slots.size(), 4)));
+}
 
 void RemoveMarkedFlights(MissionRecord& mission) {
     const QList<FlightRecord> old = mission.Flights;

@@ -12,6 +12,9 @@
 struct ReferenceTables;
 class ErrorLog;
 
+// Planes 0 to Planes - 1 of a flight, at most its four slots; no number counts as none.
+int PlaneCount(const FlightRecord& flight);
+
 // Drops every flight whose Marker is "delete"; the others keep their order. The baseline
 // is not touched, so the change detection sees the removal.
 void RemoveMarkedFlights(MissionRecord& mission);

@@ -14,7 +14,7 @@
 #include "services/ErrorLog.h"
 
 namespace {
-const QString kSource = QStringLiteral("BuildMissionFile");
+const QString kBuildSource = QStringLiteral("BuildMissionFile");
 
 // Every line the file reads is in the game's code page; an edited value may not be, and
 // would be written as "?". False, with the reason, for the first line that holds one.
@@ -274,7 +274,7 @@ bool BuildMissionFile(QStringList& lines, const MissionRecord& mission, const Er
         if (builder.Build(why) && WritableInCodePage(lines, first, why)) return true;
         lines.resize(first);
     }
-    log.LogError(why + " Not written: " + path + " ", kSource);
+    log.LogError(why + " Not written: " + path + " ", kBuildSource);
     if (reason) *reason = why;
     return false;
 }

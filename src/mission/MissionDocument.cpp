@@ -1,6 +1,7 @@
 #include "mission/MissionDocument.h"
 
 #include "mission/ChangeDetection.h"
+#include "mission/FlightCommands.h"
 #include "mission/MissionFolder.h"
 #include "mission/MissionSave.h"
 #include "services/Numbers.h"
@@ -59,12 +60,6 @@ QString& SlotValue(PlaneSlot& s, MissionDocument::SlotField field) {
             break;
     }
     return s.NumberOn;
-}
-
-// Planes 0 to Planes - 1 of a flight, at most the four it has.
-int PlaneCount(const FlightRecord& f) {
-    return std::clamp(WholePart<int>(Val(f.Planes)), 0,
-                      int(std::min<qsizetype>(4, f.Slots.size())));
 }
 
 // Sets target to value; true when it changed.

@@ -15,7 +15,7 @@
 #include "services/FileHelpers.h"
 
 namespace {
-const QString kSource = QStringLiteral("WriteMissionFile");
+const QString kSaveSource = QStringLiteral("WriteMissionFile");
 
 QByteArray ReadAll(const QString& path, QString* error) {
     QFile file(path);
@@ -63,14 +63,15 @@ bool WriteInPlace(const QString& target, const QByteArray& bytes, const QByteArr
             "Saved in place after the backup copy was flushed, as the folder "
             "cannot take a new file (" +
                 refused.error + ") ",
-            kSource);
+            kSaveSource);
         report.InPlace = true;
         return true;
     }
     report.Reason = out.error;
     if (!WriteFileInPlace(target, oldBytes).ok)
         context.log.LogError(
-            "Cannot restore " + target + " from " + context.paths.TempCopyPath() + " ", kSource);
+            "Cannot restore " + target + " from " + context.paths.TempCopyPath() + " ",
+            kSaveSource);
     return false;
 }
 
@@ -165,7 +166,7 @@ bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, Sa
     SaveReport& r = report ? *report : own;
     r.Reason = SaveMission(lines, mission, context, r);
     if (r.Reason.isEmpty()) return true;
-    context.log.LogError(r.Reason + " ", kSource);
+    context.log.LogError(r.Reason + " ", kSaveSource);
     return false;
 }
 

@@ -15,11 +15,10 @@
 #include <QTimer>
 #include <functional>
 
+#include "PrintKit.h"
 #include "WindowFixture.h"
 #include "platform/CodePage.h"
 #include "windows/frmBrief/frmBrief.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 using Result = frmZEV::StartResult;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "PrintKit.h"
 #include "TestKit.h"
 #include "mission/MissionBuilder.h"
 #include "mission/MissionLines.h"
@@ -42,11 +43,6 @@ struct SaverKit {
     }
     QString Log() const { return QString::fromUtf8(ReadBytes(env.paths.ErrorLogPath())); }
 };
-
-// Readable failure output of texts and lines.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Lines as one text for readable failure output.
 inline std::string Text(const QStringList& lines) { return lines.join('\n').toStdString(); }

@@ -9,10 +9,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "PrintKit.h"
 #include "TestKit.h"
 #include "mission/BriefingFile.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 BriefingText Parse(const QString& fixture) {

@@ -19,7 +19,7 @@ QStringList BuiltHeader(SaverKit& kit, const MissionRecord& mission) {
     return built.mid(0, built.indexOf("[Wing]"));
 }
 
-struct HeaderCase {
+struct BuiltHeaderCase {
     const char* name;
     QString main;  // the [MAIN] section, ahead of kTail
     std::function<void(MissionRecord&)> edit;
@@ -28,7 +28,7 @@ struct HeaderCase {
 }  // namespace
 
 TEST(BuilderHeader, EditedValuesLandInTheirLines) {
-    const QList<HeaderCase> cases = {
+    const QList<BuiltHeaderCase> cases = {
         {"values in place", kMain,
          [](MissionRecord& m) {
              m.CloudType = "4", m.CloudHeight = "1500", m.MissionTime = "12.5";
@@ -94,7 +94,7 @@ TEST(BuilderHeader, EditedValuesLandInTheirLines) {
          [](MissionRecord& m) { m.BriefSoundLine = ""; },
          "[MAIN]\n  briefSound samples/old.wav\n[SEASON]\n  Year 1941"},
     };
-    for (const HeaderCase& c : cases) {
+    for (const BuiltHeaderCase& c : cases) {
         SCOPED_TRACE(c.name);
         SaverKit kit;
         MissionRecord mission = kit.Read(c.main + kTail);

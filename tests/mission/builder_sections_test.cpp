@@ -6,7 +6,7 @@
 #include "mission/SectionText.h"
 
 namespace {
-FlightRecord Flight(const QString& wing, const QString& planes) {
+FlightRecord BuiltFlight(const QString& wing, const QString& planes) {
     FlightRecord f;
     f.WingName = wing;
     f.Planes = planes;
@@ -17,8 +17,8 @@ FlightRecord Flight(const QString& wing, const QString& planes) {
     return f;
 }
 
-WaypointRecord Point(const QString& raw, const QString& altitude, const QString& speed,
-                     const QString& flag) {
+WaypointRecord BuiltPoint(const QString& raw, const QString& altitude, const QString& speed,
+                          const QString& flag) {
     WaypointRecord w;
     w.RawLine = raw;
     w.WpType = raw.trimmed().section(' ', 0, 0);
@@ -36,7 +36,7 @@ QStringList FlightLines(const FlightRecord& f) {
 }  // namespace
 
 TEST(BuilderSections, FlightKeysInTheirFixedOrder) {
-    FlightRecord f = Flight(" r0101 ", "3");
+    FlightRecord f = BuiltFlight(" r0101 ", "3");
     f.OnlyAI = "1";
     f.Parachute = "0";
     f.Skill = "Custom";
@@ -82,7 +82,7 @@ TEST(BuilderSections, FlightValuesAreWrittenAsHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FlightRecord f = Flight("w", c.planes);
+        FlightRecord f = BuiltFlight("w", c.planes);
         f.OnlyAI = c.onlyAI;
         f.Parachute = c.parachute;
         for (PlaneSlot& slot : f.Slots) slot.Skin = "s.bmp";
@@ -102,21 +102,21 @@ TEST(BuilderSections, RoutePointsFromTheLineAsRead) {
     };
     const QList<Case> cases = {
         {"ground attack with a new flag",
-         Point("GATTACK 1000.50 2000.70 500.00 300.00 0_Chief 0 &0", "500", "300", "&1"),
+         BuiltPoint("GATTACK 1000.50 2000.70 500.00 300.00 0_Chief 0 &0", "500", "300", "&1"),
          "  GATTACK 1000.50 2000.70 500.0 300.0 0_Chief 0 &1 "},
         {"a point without flag gets one; zero written 0",
-         Point("NORMFLY 100.00 200.00 0.00 300.00", "0", "300", "&0"),
+         BuiltPoint("NORMFLY 100.00 200.00 0.00 300.00", "0", "300", "&0"),
          "  NORMFLY 100.00 200.00 0 300.0 &0"},
         {"names are no numbers and stay",
-         Point("GATTACK 0.00 2000.00 500.00 300.00 Bridge Bridge12 &0", "500", "300", "&0"),
+         BuiltPoint("GATTACK 0.00 2000.00 500.00 300.00 Bridge Bridge12 &0", "500", "300", "&0"),
          "  GATTACK 0 2000.00 500.0 300.0 Bridge Bridge12 &0 "},
         {"escort of a flight keeps the wing name",
-         Point("  NORMFLY 1.00 2.00 1500.00 350.00 r0100 0 &1", "1500", "350", "&1"),
+         BuiltPoint("  NORMFLY 1.00 2.00 1500.00 350.00 r0100 0 &1", "1500", "350", "&1"),
          "  NORMFLY 1.00 2.00 1500.0 350.0 r0100 0 &1 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FlightRecord f = Flight("w", "1");
+        FlightRecord f = BuiltFlight("w", "1");
         f.Waypoints = {c.point};
         f.LastWaypoint = "0";
         QStringList lines;
@@ -128,7 +128,7 @@ TEST(BuilderSections, RoutePointsFromTheLineAsRead) {
 
 TEST(BuilderSections, FlightWithoutRouteGetsNoRouteSection) {
     TestEnv env;
-    FlightRecord f = Flight("w", "1");
+    FlightRecord f = BuiltFlight("w", "1");
     QStringList lines;
     WaypointArray(lines, f, env.log);
     EXPECT_TRUE(lines.isEmpty());

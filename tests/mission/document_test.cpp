@@ -12,7 +12,7 @@ using Field = MissionDocument::FlightField;
 using Slot = MissionDocument::SlotField;
 using Header = MissionDocument::HeaderField;
 
-FlightRecord Flight(const QString& wing, const QString& planes) {
+FlightRecord DocFlight(const QString& wing, const QString& planes) {
     FlightRecord f;
     f.WingName = wing;
     f.AircraftClass = "I_16TYPE24";
@@ -35,7 +35,7 @@ MissionState OneMission() {
     m.MissionTime = "12.0";
     m.Player = "r0100";
     m.PlayerNum = "0";
-    m.Flights = {Flight("r0100", "2"), Flight("r0101", "4")};
+    m.Flights = {DocFlight("r0100", "2"), DocFlight("r0101", "4")};
     m.HasBornPlace = true;
     m.BornPlaces = {BornPlaceRecord{1, 1000, {}, 0, 0, {}}};
     m.FileLines = {"[MAIN]", "  MAP Smolensk/load.ini"};
@@ -51,7 +51,7 @@ struct EditCase {
     std::function<void(MissionDocument&)> undo;
 };
 
-const EditCase kEdits[] = {
+const EditCase kDocumentEdits[] = {
     {"header value", [](MissionDocument& d) { d.SetHeader(Header::CloudType, "5"); },
      [](MissionDocument& d) { d.SetHeader(Header::CloudType, "2"); }},
     {"static time", [](MissionDocument& d) { d.SetStaticTime(true); },
@@ -123,12 +123,13 @@ TEST_P(DocumentEdits, TellTheModifiedStateAndTurnBackWhenUndone) {
     EXPECT_FALSE(doc.Current()->IsModified);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DocumentEdits, ::testing::ValuesIn(kEdits), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (c == ' ') c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Kinds, DocumentEdits, ::testing::ValuesIn(kDocumentEdits),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
 
 TEST(Document, AFieldOnASetOfFlightsChangesThatFieldAlone) {
     MissionDocument doc;

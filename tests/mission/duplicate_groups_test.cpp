@@ -12,7 +12,7 @@
 #include "services/reference/ReferenceTables.h"
 
 namespace {
-WaypointRecord Point(const QString& line) {
+WaypointRecord GroupPoint(const QString& line) {
     WaypointRecord p;
     const QStringList t = line.split(' ');
     p.WpType = t[0];
@@ -23,7 +23,7 @@ WaypointRecord Point(const QString& line) {
     return p;
 }
 
-FlightRecord Flight(const QString& wing, const QString& cls) {
+FlightRecord GroupFlight(const QString& wing, const QString& cls) {
     FlightRecord f;
     f.WingName = wing;
     f.AircraftClass = cls;
@@ -33,14 +33,14 @@ FlightRecord Flight(const QString& wing, const QString& cls) {
     f.Weapons = "default";
     f.StartTime = "5";
     f.FlightArmy = "1";
-    f.Waypoints = {Point("TAKEOFF 1000.00 2000.00 0 0 &0"),
-                   Point("NORMFLY 20000.00 25000.00 1500.00 350.00 &0"),
-                   Point("LANDING 1000.00 2000.00 0 0 &0")};
+    f.Waypoints = {GroupPoint("TAKEOFF 1000.00 2000.00 0 0 &0"),
+                   GroupPoint("NORMFLY 20000.00 25000.00 1500.00 350.00 &0"),
+                   GroupPoint("LANDING 1000.00 2000.00 0 0 &0")};
     f.LastWaypoint = "2";
     return f;
 }
 
-ReferenceTables Tables() {
+ReferenceTables GroupTables() {
     ReferenceTables t;
     AircraftRecord tb3;
     tb3.DisplayName = "TB-3-4M-17 SPB";
@@ -66,7 +66,7 @@ QStringList Names(const MissionRecord& m) {
 TEST(UniqueWingName, CountsUpToTheFirstFreeName) {
     MissionRecord m;
     for (const char* w : {"r0100", "r0101", "r0103", "r0133", "r0999", "x9"})
-        m.Flights << Flight(w, "YAK_1");
+        m.Flights << GroupFlight(w, "YAK_1");
     const struct {
         const char* given;
         const char* unique;
@@ -81,7 +81,7 @@ TEST(UniqueWingName, CountsUpToTheFirstFreeName) {
 
 TEST(UniqueWingName, FailsWhenItMustCountWithoutADigitOrBeyondSixteenBits) {
     MissionRecord m;
-    for (const char* w : {"GROUP", "r32767", "r32763"}) m.Flights << Flight(w, "YAK_1");
+    for (const char* w : {"GROUP", "r32767", "r32763"}) m.Flights << GroupFlight(w, "YAK_1");
     for (const char* given : {"GROUP", "r32767", "r32763"}) {
         QString name = given;
         EXPECT_FALSE(UniqueWingName(m, name).has_value()) << given;
@@ -91,11 +91,11 @@ TEST(UniqueWingName, FailsWhenItMustCountWithoutADigitOrBeyondSixteenBits) {
 }
 
 TEST(OffsetWaypoints, ShiftsAllButTakeOffAndLandingAndSpeedsUpBeforeLanding) {
-    QList<WaypointRecord> route = {Point("TAKEOFF 1000.00 2000.00 0 0 &0"),
-                                   Point("NORMFLY 154367.08 25000.00 1500.00 350.00 &0"),
-                                   Point("GATTACK 30000.00 30000.00 800.00 300.00 &1"),
-                                   Point("NORMFLY 30000.00 40000.00 30000.00 300.00 &0"),
-                                   Point("LANDING 1000.00 2000.00 0 0 &0")};
+    QList<WaypointRecord> route = {GroupPoint("TAKEOFF 1000.00 2000.00 0 0 &0"),
+                                   GroupPoint("NORMFLY 154367.08 25000.00 1500.00 350.00 &0"),
+                                   GroupPoint("GATTACK 30000.00 30000.00 800.00 300.00 &1"),
+                                   GroupPoint("NORMFLY 30000.00 40000.00 30000.00 300.00 &0"),
+                                   GroupPoint("LANDING 1000.00 2000.00 0 0 &0")};
     OffsetWaypoints(route, {10, 20, 5});
     EXPECT_EQ(route[0].RawLine, "  TAKEOFF 1000.00 2000.00 0 0 &0");
     EXPECT_EQ(route[0].Altitude, "0");
@@ -108,21 +108,21 @@ TEST(OffsetWaypoints, ShiftsAllButTakeOffAndLandingAndSpeedsUpBeforeLanding) {
     EXPECT_EQ(route[3].Speed, "305");
     EXPECT_EQ(route[4].Speed, "0");
 
-    QList<WaypointRecord> still = {Point("NORMFLY 154367.08 25000.50 1500.00 350.00 &0")};
+    QList<WaypointRecord> still = {GroupPoint("NORMFLY 154367.08 25000.50 1500.00 350.00 &0")};
     OffsetWaypoints(still, {0, 0, 0});
     EXPECT_EQ(still[0].RawLine, "  NORMFLY 154367.1 25000.5 1500.00 350.00 &0");
 
-    QList<WaypointRecord> landingFirst = {Point("LANDING 1000.00 2000.00 0 0 &0"),
-                                          Point("NORMFLY 1.00 2.00 100.00 200.00 &0")};
+    QList<WaypointRecord> landingFirst = {GroupPoint("LANDING 1000.00 2000.00 0 0 &0"),
+                                          GroupPoint("NORMFLY 1.00 2.00 100.00 200.00 &0")};
     OffsetWaypoints(landingFirst, {0, 0, 5});
     EXPECT_EQ(landingFirst[1].Speed, "200.00");
 }
 
 TEST(DuplicateFlight, CopiesGetFreeNamesAndRoutesMovedStepByStep) {
-    MissionState s =
-        StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0200", "YAK_1")});
+    MissionState s = StateOf({GroupFlight("r0100", "YAK_1"), GroupFlight("r0101", "YAK_1"),
+                              GroupFlight("r0200", "YAK_1")});
     ErrorLog log;
-    ASSERT_TRUE(DuplicateFlight(s, Tables(), 3, {100, 50, 10}, log));
+    ASSERT_TRUE(DuplicateFlight(s, GroupTables(), 3, {100, 50, 10}, log));
     const MissionRecord& m = s.MissionArray[0];
     EXPECT_EQ(Names(m), (QStringList{"r0100", "r0101", "r0200", "r0102", "r0103", "r0110"}));
     for (int c = 1; c <= 3; ++c) {
@@ -142,15 +142,15 @@ TEST(DuplicateFlight, CopiesGetFreeNamesAndRoutesMovedStepByStep) {
     EXPECT_EQ(base.Flights[3].Waypoints, s.MissionArray[0].Flights[0].Waypoints);
     EXPECT_TRUE(IsMissionModified(s, 0));
 
-    MissionState none = StateOf({Flight("r0100", "YAK_1")});
-    EXPECT_TRUE(DuplicateFlight(none, Tables(), 0, {100, 50, 10}, log));
+    MissionState none = StateOf({GroupFlight("r0100", "YAK_1")});
+    EXPECT_TRUE(DuplicateFlight(none, GroupTables(), 0, {100, 50, 10}, log));
     EXPECT_EQ(none.MissionArray[0].Flights.size(), 1);
 }
 
 TEST(DuplicateFlight, EachCopyOfACarrierIsFollowedByItsCompanion) {
-    MissionState s = StateOf({Flight("r0100", "TB_3_4M_17_ZVENO")});
+    MissionState s = StateOf({GroupFlight("r0100", "TB_3_4M_17_ZVENO")});
     ErrorLog log;
-    ASSERT_TRUE(DuplicateFlight(s, Tables(), 2, {10, 10, 10}, log));
+    ASSERT_TRUE(DuplicateFlight(s, GroupTables(), 2, {10, 10, 10}, log));
     const MissionRecord& m = s.MissionArray[0];
     EXPECT_EQ(Names(m), (QStringList{"r0100", "r0101", "r0102", "r0103", "r0110"}));
     const FlightRecord& drone = m.Flights[2];
@@ -170,26 +170,26 @@ TEST(DuplicateFlight, EachCopyOfACarrierIsFollowedByItsCompanion) {
     WaypointArray(lines, drone, log);
     EXPECT_EQ(lines, (QStringList{"[r0102_Way]", "  TAKEOFF 1000.00 2000.00 0 0 r0101 0 &0 "}));
 
-    MissionState yak = StateOf({Flight("r0100", "YAK_1"), Flight("r0200", "LA_5")});
-    ASSERT_TRUE(DuplicateFlight(yak, Tables(), 1, {}, log));
+    MissionState yak = StateOf({GroupFlight("r0100", "YAK_1"), GroupFlight("r0200", "LA_5")});
+    ASSERT_TRUE(DuplicateFlight(yak, GroupTables(), 1, {}, log));
     EXPECT_EQ(yak.MissionArray[0].Flights.size(), 3);
     yak.CurFlight = 1;  // an aircraft the table does not know has no companion
-    ASSERT_TRUE(DuplicateFlight(yak, Tables(), 1, {}, log));
+    ASSERT_TRUE(DuplicateFlight(yak, GroupTables(), 1, {}, log));
     EXPECT_EQ(Names(yak.MissionArray[0]), (QStringList{"r0100", "r0200", "r0101", "r0201"}));
 }
 
 TEST(AddSpecial, OnlyAKnownCompanionForARoutedFlightIsAdded) {
     ErrorLog log;
-    FlightRecord noRoute = Flight("r0100", "TB_3_4M_17_ZVENO");
+    FlightRecord noRoute = GroupFlight("r0100", "TB_3_4M_17_ZVENO");
     noRoute.Waypoints.clear();
-    MissionState s = StateOf({noRoute, Flight("r0200", "TB_3_4M_17_ZVENO")});
+    MissionState s = StateOf({noRoute, GroupFlight("r0200", "TB_3_4M_17_ZVENO")});
     QString base = "r0100";
-    AddSpecial(s, Tables(), "I_16TYPE24DRONE", base, 0, log);
-    AddSpecial(s, Tables(), "  ", base, 1, log);
-    AddSpecial(s, Tables(), "NO_SUCH_PLANE", base, 1, log);
+    AddSpecial(s, GroupTables(), "I_16TYPE24DRONE", base, 0, log);
+    AddSpecial(s, GroupTables(), "  ", base, 1, log);
+    AddSpecial(s, GroupTables(), "NO_SUCH_PLANE", base, 1, log);
     EXPECT_EQ(s.MissionArray[0].Flights.size(), 2);
     base = " r0200 ";
-    AddSpecial(s, Tables(), "YAK_1", base, 1, log);
+    AddSpecial(s, GroupTables(), "YAK_1", base, 1, log);
     ASSERT_EQ(s.MissionArray[0].Flights.size(), 3);
     EXPECT_EQ(base, "r0200");
     EXPECT_EQ(s.MissionArray[0].Flights[2].WingName, "r0201");

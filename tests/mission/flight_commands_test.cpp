@@ -11,7 +11,7 @@
 #include "services/reference/ReferenceTables.h"
 
 namespace {
-FlightRecord Flight(const QString& wing, const QString& cls, const QString& planes = "3") {
+FlightRecord CommandFlight(const QString& wing, const QString& cls, const QString& planes = "3") {
     FlightRecord f;
     f.WingName = wing;
     f.AircraftClass = cls;
@@ -47,7 +47,7 @@ AircraftRecord Aircraft(const char* name, const char* cls, bool flyable,
     return a;
 }
 
-ReferenceTables Tables() {
+ReferenceTables CommandTables() {
     ReferenceTables t;
     t.AircraftTable = {Aircraft("Bf-109G-6", "BF_109G6", true), Aircraft("Yak-1", "YAK_1", true),
                        Aircraft("TB-3 SPB", "TB_3_SPB", false, "I_16DRONE"),
@@ -59,8 +59,8 @@ ReferenceTables Tables() {
 }  // namespace
 
 TEST(FlightCommands, RemoveKeepsTheOrderOfTheOthersAndLeavesTheBaseline) {
-    MissionState s = StateOf({Flight("a00", "YAK_1"), Flight("b00", "YAK_1"),
-                              Flight("c00", "YAK_1"), Flight("d00", "YAK_1")});
+    MissionState s = StateOf({CommandFlight("a00", "YAK_1"), CommandFlight("b00", "YAK_1"),
+                              CommandFlight("c00", "YAK_1"), CommandFlight("d00", "YAK_1")});
     MissionRecord& m = s.MissionArray[0];
     m.Flights[0].Marker = "delete";
     m.Flights[2].Marker = "delete";
@@ -75,8 +75,8 @@ TEST(FlightCommands, RemoveKeepsTheOrderOfTheOthersAndLeavesTheBaseline) {
 
 TEST(FlightCommands, MarkingsChangeThePlanesOfEachChosenFlight) {
     MissionDocument d;
-    d.Reset(StateOf(
-        {Flight("a00", "YAK_1", "3"), Flight("b00", "YAK_1", "x"), Flight("c00", "YAK_1", "2")}));
+    d.Reset(StateOf({CommandFlight("a00", "YAK_1", "3"), CommandFlight("b00", "YAK_1", "x"),
+                     CommandFlight("c00", "YAK_1", "2")}));
     d.SetMarkings({0, 1, 7}, true);
     const MissionRecord& m = d.State().MissionArray[0];
     EXPECT_EQ(m.Flights[0].Slots[2].NumberOn, "");
@@ -86,7 +86,7 @@ TEST(FlightCommands, MarkingsChangeThePlanesOfEachChosenFlight) {
 }
 
 TEST(FlightCommands, CustomSkillStartsTheFlightsPlanesAtItsSkill) {
-    FlightRecord f = Flight("a00", "YAK_1", "2");
+    FlightRecord f = CommandFlight("a00", "YAK_1", "2");
     f.Skill = "3";
     SetFlightSkill(f, "Custom");
     EXPECT_EQ(f.Skill, "Custom");
@@ -103,7 +103,8 @@ TEST(FlightCommands, CustomSkillStartsTheFlightsPlanesAtItsSkill) {
 }
 
 TEST(FlightCommands, FlightSkinGoesToEveryPlaneWithMarkingsOff) {
-    MissionState s = StateOf({Flight("a00", "YAK_1", "2"), Flight("b00", "YAK_1", "4")});
+    MissionState s =
+        StateOf({CommandFlight("a00", "YAK_1", "2"), CommandFlight("b00", "YAK_1", "4")});
     for (PlaneSlot& slot : s.MissionArray[0].Flights[1].Slots) slot.NumberOn.clear();
     ApplyFlightSkin(s.MissionArray[0], {1}, "Winter.BMP");
     const FlightRecord& f = s.MissionArray[0].Flights[1];
@@ -115,7 +116,8 @@ TEST(FlightCommands, FlightSkinGoesToEveryPlaneWithMarkingsOff) {
 }
 
 TEST(FlightCommands, ClipboardTextHoldsEachFlightThenItsRouteWithCrLf) {
-    MissionState s = StateOf({Flight("a00", "YAK_1", "1"), Flight("b00", "BF_109G6", "1")});
+    MissionState s =
+        StateOf({CommandFlight("a00", "YAK_1", "1"), CommandFlight("b00", "BF_109G6", "1")});
     for (FlightRecord& f : s.MissionArray[0].Flights)
         for (PlaneSlot& slot : f.Slots) slot = PlaneSlot{};
     ErrorLog log;
@@ -130,12 +132,13 @@ TEST(FlightCommands, ClipboardTextHoldsEachFlightThenItsRouteWithCrLf) {
 }
 
 TEST(ChangeAircraft, ChangedPlaneResetsTheFlightsAndEachGetsANameOfTheSquadron) {
-    MissionState s =
-        StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"), Flight("r0200", "YAK_1")});
+    MissionState s = StateOf({CommandFlight("r0100", "YAK_1"), CommandFlight("r0101", "YAK_1"),
+                              CommandFlight("r0200", "YAK_1")});
     s.MissionArray[0].Player = "I_JG5400";
     ErrorLog log;
     const AircraftChoice choice{"TB-3 SPB     Red", "r02", "1", true};
-    const AircraftChangeResult r = ChangeAircraftOfFlights(s, Tables(), log, choice, 0, {0, 1});
+    const AircraftChangeResult r =
+        ChangeAircraftOfFlights(s, CommandTables(), log, choice, 0, {0, 1});
     EXPECT_TRUE(r.Applied);
     const MissionRecord& m = s.MissionArray[0];
     ASSERT_EQ(m.Flights.size(), 5);
@@ -155,12 +158,13 @@ TEST(ChangeAircraft, ChangedPlaneResetsTheFlightsAndEachGetsANameOfTheSquadron) 
 }
 
 TEST(ChangeAircraft, WithoutAPickInTheListOnlyNamesAndSideChange) {
-    MissionState s = StateOf({Flight("I_JG5400", "BF_109G6"), Flight("I_JG5401", "BF_109G6")});
+    MissionState s =
+        StateOf({CommandFlight("I_JG5400", "BF_109G6"), CommandFlight("I_JG5401", "BF_109G6")});
     s.MissionArray[0].Player = "I_JG5401";
     s.MissionArray[0].PlayerNum = "1";
     ErrorLog log;
     const AircraftChoice choice{"Bf-109G-6     Blue", "I_JG54", "", false};
-    const AircraftChangeResult r = ChangeAircraftOfFlights(s, Tables(), log, choice, 0, {1});
+    const AircraftChangeResult r = ChangeAircraftOfFlights(s, CommandTables(), log, choice, 0, {1});
     EXPECT_TRUE(r.Applied);
     const FlightRecord& f = s.MissionArray[0].Flights[1];
     EXPECT_EQ(f.WingName, "I_JG5402");
@@ -173,26 +177,28 @@ TEST(ChangeAircraft, WithoutAPickInTheListOnlyNamesAndSideChange) {
 }
 
 TEST(ChangeAircraft, CancelAndAnUnknownAircraftChangeNothing) {
-    const MissionState before = StateOf({Flight("r0100", "YAK_1")});
+    const MissionState before = StateOf({CommandFlight("r0100", "YAK_1")});
     MissionState s = before;
     ErrorLog log;
     EXPECT_FALSE(
-        ChangeAircraftOfFlights(s, Tables(), log, {"Cancel", "r02", "1", true}, 0, {0}).Applied);
+        ChangeAircraftOfFlights(s, CommandTables(), log, {"Cancel", "r02", "1", true}, 0, {0})
+            .Applied);
     EXPECT_FALSE(
-        ChangeAircraftOfFlights(s, Tables(), log, {"La-7     Red", "r02", "1", true}, 0, {0})
+        ChangeAircraftOfFlights(s, CommandTables(), log, {"La-7     Red", "r02", "1", true}, 0, {0})
             .Applied);
     EXPECT_EQ(s.MissionArray, before.MissionArray);
 }
 
 TEST(ChangeAircraft, ALoadOutTheNewAircraftLacksBecomesDefaultAndIsReported) {
-    MissionState s = StateOf(
-        {Flight("r0100", "BF_109G6"), Flight("r0101", "BF_109G6"), Flight("r0102", "BF_109G6")});
+    MissionState s =
+        StateOf({CommandFlight("r0100", "BF_109G6"), CommandFlight("r0101", "BF_109G6"),
+                 CommandFlight("r0102", "BF_109G6")});
     s.MissionArray[0].Flights[0].Weapons = "1xSC500_2xSC250";
     s.MissionArray[0].Flights[1].Weapons = "r3dt";  // listed, in other letter case
     s.MissionArray[0].Flights[2].Weapons = "1xSC500_2xSC250";
     ErrorLog log;
-    const AircraftChangeResult r =
-        ChangeAircraftOfFlights(s, Tables(), log, {"Yak-1     Red", "r02", "", true}, 0, {0, 1});
+    const AircraftChangeResult r = ChangeAircraftOfFlights(
+        s, CommandTables(), log, {"Yak-1     Red", "r02", "", true}, 0, {0, 1});
     const MissionRecord& m = s.MissionArray[0];
     EXPECT_EQ(m.Flights[0].Weapons, "default");
     EXPECT_EQ(m.Flights[1].Weapons, "r3dt");
@@ -200,14 +206,14 @@ TEST(ChangeAircraft, ALoadOutTheNewAircraftLacksBecomesDefaultAndIsReported) {
     EXPECT_EQ(r.Aircraft, "Yak-1");
     EXPECT_EQ(r.LoadOutsReset, QStringList{"r0200 (1xSC500_2xSC250)"});
     // Without a pick in the list the aircraft and so its load-out stay.
-    const AircraftChangeResult same =
-        ChangeAircraftOfFlights(s, Tables(), log, {"Yak-1     Red", "r02", "", false}, 0, {2});
+    const AircraftChangeResult same = ChangeAircraftOfFlights(
+        s, CommandTables(), log, {"Yak-1     Red", "r02", "", false}, 0, {2});
     EXPECT_EQ(m.Flights[2].Weapons, "1xSC500_2xSC250");
     EXPECT_TRUE(same.LoadOutsReset.isEmpty());
 }
 
 namespace {
-WaypointRecord Point(const QString& line) {
+WaypointRecord CommandPoint(const QString& line) {
     WaypointRecord p;
     p.RawLine = line;
     p.WpType = line.trimmed().section(' ', 0, 0);
@@ -216,17 +222,18 @@ WaypointRecord Point(const QString& line) {
 }  // namespace
 
 TEST(ChangeAircraft, RouteTargetsFollowTheRenamedFlights) {
-    MissionState s = StateOf(
-        {Flight("r0100", "YAK_1"), Flight("I_JG5400", "BF_109G6"), Flight("r0101", "YAK_1")});
+    MissionState s =
+        StateOf({CommandFlight("r0100", "YAK_1"), CommandFlight("I_JG5400", "BF_109G6"),
+                 CommandFlight("r0101", "YAK_1")});
     MissionRecord& m = s.MissionArray[0];
-    m.Flights[1].Waypoints = {Point("  NORMFLY 47800.00 66300.00 1500.00 380.00 r0100 1 &0"),
-                              Point("  NORMFLY 1.00 2.00 3.00 4.00 r0101 2 &1"),
-                              Point("  GATTACK 1.00 2.00 3.00 4.00 0_Chief 0 &0")};
-    m.Flights[2].Waypoints = {Point("NORMFLY 5.00 6.00 7.00 8.00 r0100 0 &0")};
+    m.Flights[1].Waypoints = {CommandPoint("  NORMFLY 47800.00 66300.00 1500.00 380.00 r0100 1 &0"),
+                              CommandPoint("  NORMFLY 1.00 2.00 3.00 4.00 r0101 2 &1"),
+                              CommandPoint("  GATTACK 1.00 2.00 3.00 4.00 0_Chief 0 &0")};
+    m.Flights[2].Waypoints = {CommandPoint("NORMFLY 5.00 6.00 7.00 8.00 r0100 0 &0")};
     ErrorLog log;
-    ASSERT_TRUE(
-        ChangeAircraftOfFlights(s, Tables(), log, {"Yak-1     Red", "r02", "", false}, 0, {0, 2})
-            .Applied);
+    ASSERT_TRUE(ChangeAircraftOfFlights(s, CommandTables(), log,
+                                        {"Yak-1     Red", "r02", "", false}, 0, {0, 2})
+                    .Applied);
     EXPECT_EQ(m.Flights[0].WingName, "r0200");
     EXPECT_EQ(m.Flights[2].WingName, "r0201");
     EXPECT_EQ(m.Flights[1].Waypoints[0].RawLine,
@@ -237,17 +244,18 @@ TEST(ChangeAircraft, RouteTargetsFollowTheRenamedFlights) {
 }
 
 TEST(FlightCommands, RemovingFlightsClearsThePlayerAndTheTargetsNamingThem) {
-    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("r0101", "YAK_1"),
-                              Flight("r0102", "YAK_1"), Flight("r0103", "YAK_1")});
+    MissionState s = StateOf({CommandFlight("r0100", "YAK_1"), CommandFlight("r0101", "YAK_1"),
+                              CommandFlight("r0102", "YAK_1"), CommandFlight("r0103", "YAK_1")});
     MissionRecord& m = s.MissionArray[0];
     m.Player = "r0101";
     m.PlayerNum = "2";
-    m.Flights[0].Waypoints = {Point("  NORMFLY 1.00 2.00 3.00 4.00 r0101 1 &0"),
-                              Point("  NORMFLY 1.00 2.00 3.00 4.00 r0102 3 &1"),
-                              Point("  LANDING 1.00 2.00 0 0 &0")};
-    m.Flights[2].Waypoints = {Point("  NORMFLY 1.00 2.00 3.00 4.00 r0103 0 &0")};
-    m.Flights[3].Waypoints = {Point("  NORMFLY 1.00 2.00 3.00 4.00 r0101 0 &0"),
-                              Point("  TAKEOFF 1.00 2.00 0 0 &0 r0101 0")};  // a companion's point
+    m.Flights[0].Waypoints = {CommandPoint("  NORMFLY 1.00 2.00 3.00 4.00 r0101 1 &0"),
+                              CommandPoint("  NORMFLY 1.00 2.00 3.00 4.00 r0102 3 &1"),
+                              CommandPoint("  LANDING 1.00 2.00 0 0 &0")};
+    m.Flights[2].Waypoints = {CommandPoint("  NORMFLY 1.00 2.00 3.00 4.00 r0103 0 &0")};
+    m.Flights[3].Waypoints = {
+        CommandPoint("  NORMFLY 1.00 2.00 3.00 4.00 r0101 0 &0"),
+        CommandPoint("  TAKEOFF 1.00 2.00 0 0 &0 r0101 0")};  // a companion's point
     EXPECT_EQ(FlightsAimingAt(m, {"r0101"}, {1}), (QStringList{"r0100", "r0103"}));
 
     const RemoveFlightsResult r = RemoveFlights(m, {1, 9});

@@ -50,7 +50,7 @@ struct Edit {
     QString written;                            // the text the changed line holds
 };
 
-const Edit kEdits[] = {
+const Edit kLosslessEdits[] = {
     {"cloud type",
      [](MissionRecord& m) {
          m.CloudType = m.CloudType == "5" ? "6" : "5";
@@ -107,7 +107,7 @@ TEST(LosslessRoundTrip, EveryMissionBuildsToItsOwnLinesAndAnEditChangesOnlyItsLi
         const QStringList unedited = BuildOf(c.mission, c);
         ASSERT_EQ(unedited, c.diskLines);
 
-        for (const Edit& edit : kEdits) {
+        for (const Edit& edit : kLosslessEdits) {
             SCOPED_TRACE(edit.name);
             MissionRecord m = c.mission;
             if (!edit.apply(m)) continue;

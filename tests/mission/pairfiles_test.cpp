@@ -7,11 +7,10 @@
 #include <QFileInfo>
 #include <functional>
 
+#include "PrintKit.h"
 #include "TestKit.h"
 #include "mission/BriefSoundLine.h"
 #include "mission/MissionFileCommands.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -2,13 +2,12 @@
 // rewritten, and the country and army lookups.
 #include <gtest/gtest.h>
 
+#include "PrintKit.h"
 #include "mission/StationaryPlanes.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
-ReferenceTables Tables() {
+ReferenceTables StationaryTables() {
     ReferenceTables t;
     t.AircraftTable = {{"Red", "Yak-1b", "YAK_1B", {}, {}, {}, true, false},
                        {"Blue", "Ju-87D-3", "JU_87D3", {}, {}, {}, false, false}};
@@ -72,7 +71,7 @@ TEST(StationaryPlanes, ApplyLeavesUnchangedRecordsAsRead) {
 }
 
 TEST(StationaryPlanes, CountryAndArmyLookups) {
-    const ReferenceTables t = Tables();
+    const ReferenceTables t = StationaryTables();
     EXPECT_EQ(CountryByCode(t, "ru"), "USSR");
     EXPECT_EQ(CountryByCode(t, "gb"), "RAF");      // Code of RAF before the StaticCode of RN
     EXPECT_EQ(CountryByCode(t, "DE"), "Default");  // letter case counts
@@ -88,7 +87,7 @@ TEST(StationaryPlanes, CountryAndArmyLookups) {
 }
 
 TEST(StationaryPlanes, RowsAndTheirColours) {
-    const ReferenceTables t = Tables();
+    const ReferenceTables t = StationaryTables();
     StationaryRow row = BuildStationaryRow(t, {"YAK_1B", 0, "de"});
     EXPECT_EQ(row.Aircraft, "Yak-1b");
     EXPECT_EQ(row.Flyable, "F");

@@ -3,7 +3,8 @@
 #include "mission/MissionUtilities.h"
 
 namespace {
-FlightRecord Flight(const QString& wing, const QString& aircraftClass, const QString& planes) {
+FlightRecord SummaryFlight(const QString& wing, const QString& aircraftClass,
+                           const QString& planes) {
     FlightRecord f;
     f.WingName = wing;
     f.AircraftClass = aircraftClass;
@@ -12,7 +13,7 @@ FlightRecord Flight(const QString& wing, const QString& aircraftClass, const QSt
 }
 
 // Regiments r01 (red), g01 (blue) and w01 (white); other wings are unknown.
-ReferenceTables Tables() {
+ReferenceTables SummaryTables() {
     ReferenceTables t;
     t.SquadronTable = {{"Red", "ru", "Russia", {{"r01", ""}}},
                        {"Blue", "de", "Germany", {{"g01", ""}}},
@@ -27,7 +28,7 @@ ReferenceTables Tables() {
 QString Summary(const QList<FlightRecord>& flights) {
     MissionRecord m;
     m.Flights = flights;
-    return BuildAircraftSummary(m, Tables());
+    return BuildAircraftSummary(m, SummaryTables());
 }
 }  // namespace
 
@@ -41,8 +42,8 @@ TEST(Utilities, CountStaticPlanesIsCaseSensitive) {
 }
 
 TEST(Utilities, SummaryPerArmy) {
-    EXPECT_EQ(Summary({Flight("r0100", "Yak-3", "4"), Flight("r0101", "Yak-3", "4"),
-                       Flight("g0100", "Bf-109G6", "2")}),
+    EXPECT_EQ(Summary({SummaryFlight("r0100", "Yak-3", "4"), SummaryFlight("r0101", "Yak-3", "4"),
+                       SummaryFlight("g0100", "Bf-109G6", "2")}),
               " * Red Army *\r\n"
               "    8 - Yak-3 (1944)\r\n"
               "-----------------------\r\n"
@@ -53,12 +54,12 @@ TEST(Utilities, SummaryPerArmy) {
               "    2  Blue A/C Total\r\n\r\n\r\n"
               " Total Aircraft - 10");
     // Only red: no grand total. Unknown wings count nowhere.
-    EXPECT_EQ(Summary({Flight("r0100", "Yak-3", "2"), Flight("x0100", "Yak-3", "4")}),
+    EXPECT_EQ(Summary({SummaryFlight("r0100", "Yak-3", "2"), SummaryFlight("x0100", "Yak-3", "4")}),
               " * Red Army *\r\n    2 - Yak-3 (1944)\r\n-----------------------\r\n"
               "    2  Red A/C Total\r\n\r\n\r\n");
     // One class on two sides makes one row per side; white comes first; no planes count 0.
-    EXPECT_EQ(Summary({Flight("g0100", "Yak-3", "1"), Flight("w0100", "Yak-3", "3"),
-                       Flight("g0101", "Yak-3", "")}),
+    EXPECT_EQ(Summary({SummaryFlight("g0100", "Yak-3", "1"), SummaryFlight("w0100", "Yak-3", "3"),
+                       SummaryFlight("g0101", "Yak-3", "")}),
               " * White Army *\r\n    3 - Yak-3 (1944)\r\n-----------------------\r\n"
               "    3  White A/C Total\r\n\r\n\r\n"
               " * Blue Army *\r\n    1 - Yak-3 (1944)\r\n-----------------------\r\n"

@@ -8,7 +8,7 @@
 #include "ReliabilityKit.h"
 
 namespace {
-QByteArray Fixture() { return ReadBytes(FixturePath("save/Coop_Edit.mis")); }
+QByteArray CoopEditBytes() { return ReadBytes(FixturePath("save/Coop_Edit.mis")); }
 
 // The id of a process that has ended.
 qint64 EndedProcessId() {
@@ -20,7 +20,7 @@ qint64 EndedProcessId() {
 }  // namespace
 
 TEST(SavePaths, BackslashInTheNameIsACharacterNotAFolder) {
-    SavedMissionKit kit(Fixture(), "a\\b.mis");
+    SavedMissionKit kit(CoopEditBytes(), "a\\b.mis");
     const QString other = kit.env.WriteFile("missions/a/b.mis", "another mission");
     kit.Edit("3");
     SaveContext context = kit.Context(true);
@@ -31,7 +31,7 @@ TEST(SavePaths, BackslashInTheNameIsACharacterNotAFolder) {
 }
 
 TEST(SavePaths, LinkedMissionIsSavedToItsTargetAndTheUserIsTold) {
-    SavedMissionKit kit(Fixture());
+    SavedMissionKit kit(CoopEditBytes());
     const QString target = kit.env.WriteFile("elsewhere/real.mis", kit.original);
     QFile::remove(kit.path);
     ASSERT_TRUE(QFile::link(target, kit.path));
@@ -48,7 +48,7 @@ TEST(SavePaths, LinkedMissionIsSavedToItsTargetAndTheUserIsTold) {
 }
 
 TEST(SavePaths, DanglingLinkIsRefusedWithWhereItPoints) {
-    SavedMissionKit kit(Fixture());
+    SavedMissionKit kit(CoopEditBytes());
     QFile::remove(kit.path);
     const QString gone = kit.env.Path("elsewhere/gone.mis");
     ASSERT_TRUE(QFile::link(gone, kit.path));
@@ -62,7 +62,7 @@ TEST(SavePaths, DanglingLinkIsRefusedWithWhereItPoints) {
 }
 
 TEST(SavePaths, TemporaryFilesOfKilledSavesAreRemovedByTheNextSave) {
-    SavedMissionKit kit(Fixture());
+    SavedMissionKit kit(CoopEditBytes());
     const QString dead = QString::number(EndedProcessId());
     const QString alive = QString::number(::getppid());
     const QStringList stale{"missions/a.mis.zev-tmp." + dead + ".Ab12Cd",

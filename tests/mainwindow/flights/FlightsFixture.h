@@ -11,11 +11,10 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "PrintKit.h"
 #include "TestKit.h"
 #include "app/AppContext.h"
 #include "mainwindow/flights/FlightsPane.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 FlightRecord MakeFlight(const QString& wing, const QString& aircraftClass,
                         const QString& planes = "4", const QString& skill = "1");

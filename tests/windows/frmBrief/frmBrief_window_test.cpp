@@ -17,11 +17,10 @@
 #include <QTimer>
 #include <memory>
 
+#include "PrintKit.h"
 #include "TestKit.h"
 #include "mission/BriefingFile.h"
 #include "windows/frmBrief/frmBrief.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 const QByteArray kFile =

@@ -9,11 +9,10 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "PrintKit.h"
 #include "TestKit.h"
 #include "app/AppContext.h"
 #include "windows/frmChgAC/frmChgAC.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Aircraft: Yak-9 (red, flyable), Pe-2 (red), Bf-109G-6 (blue, flyable), "He-111 Red
 // Tail" (blue), and a second row with the Bf-109G-6's class. Squadrons: USSR, RAF,

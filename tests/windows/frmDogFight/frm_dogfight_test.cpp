@@ -10,14 +10,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "PrintKit.h"
 #include "TestKit.h"
 #include "mission/ChangeDetection.h"
 #include "mission/MissionReader.h"
 #include "services/gui/Colors.h"
 #include "widgets/ArrowUpDown.h"
 #include "windows/frmDogFight/frmDogFight.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

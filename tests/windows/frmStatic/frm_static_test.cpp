@@ -11,13 +11,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "PrintKit.h"
 #include "TestKit.h"
 #include "mission/ChangeDetection.h"
 #include "mission/MissionReader.h"
 #include "windows/frmChgAC/frmChgAC.h"
 #include "windows/frmStatic/frmStatic.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

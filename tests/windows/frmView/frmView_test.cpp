@@ -13,9 +13,8 @@
 #include <QTest>
 #include <memory>
 
+#include "PrintKit.h"
 #include "TestKit.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 class ViewWindow : public ::testing::Test {

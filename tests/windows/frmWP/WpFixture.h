@@ -7,12 +7,11 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "PrintKit.h"
 #include "TestKit.h"
 #include "app/AppContext.h"
 #include "windows/frmWP/WaypointGrid.h"
 #include "windows/frmWP/frmWP.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 WaypointRecord MakePoint(const QString& type, const QString& alt, const QString& speed, double leg,
                          const QString& radio = "&0");

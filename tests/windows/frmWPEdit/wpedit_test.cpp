@@ -9,11 +9,10 @@
 #include <QToolButton>
 #include <memory>
 
+#include "PrintKit.h"
 #include "TestKit.h"
 #include "windows/frmWPEdit/StepInput.h"
 #include "windows/frmWPEdit/frmWPEdit.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class WPEditTest : public ::testing::Test {
 protected:
