@@ -136,13 +136,13 @@ struct BriefingKey {
     QString word;
     QString BriefingText::*entry;
 };
-const std::array<BriefingKey, 3> kKeys{
+const std::array<BriefingKey, 3> kBriefingKeys{
     {{QStringLiteral("Name "), &BriefingText::Name},
      {QStringLiteral("Short "), &BriefingText::Short},
      {QStringLiteral("Description "), &BriefingText::Description}}};
 
-const BriefingKey* KeyOf(const QString& line) {
-    for (const BriefingKey& key : kKeys)
+const BriefingKey* BriefingKeyOf(const QString& line) {
+    for (const BriefingKey& key : kBriefingKeys)
         if (line.startsWith(key.word)) return &key;
     return nullptr;
 }
@@ -153,7 +153,7 @@ BriefingText ParseBriefing(const QByteArray& bytes) {
     QString* current = nullptr;
     for (const QString& line : SplitLines(DecodeFile(bytes))) {
         QString rest = line;
-        if (const BriefingKey* key = KeyOf(line)) {
+        if (const BriefingKey* key = BriefingKeyOf(line)) {
             current = &(text.*key->entry);
             rest = line.mid(key->word.size());
         }
@@ -181,7 +181,7 @@ bool IsBriefingText(const QByteArray& bytes) {
     const QStringList lines = SplitLines(DecodeFile(bytes));
     bool blank = true;
     for (const QString& line : lines) {
-        if (KeyOf(line)) return true;
+        if (BriefingKeyOf(line)) return true;
         blank = blank && line.trimmed().isEmpty();
     }
     return blank;

@@ -73,7 +73,7 @@ bool IsGameWingNameOf(const QString& name, const QString& regiment) {
 
 namespace {
 // Whether each copy of the flight brings a companion (AddSpecial would add one).
-bool HasCompanion(const ReferenceTables& tables, const FlightRecord& flight) {
+bool CopiesBringCompanions(const ReferenceTables& tables, const FlightRecord& flight) {
     const int k = FindAircraftIndex(tables, flight.AircraftClass);
     if (k < 0 || flight.Waypoints.isEmpty()) return false;
     const QString& companion = tables.AircraftTable[k].Companion;
@@ -97,7 +97,7 @@ int DuplicateCapacity(const MissionRecord& mission, int flight, const ReferenceT
         pool.Take(*next);
         name = *next;
     }
-    return free / (HasCompanion(tables, source) ? 2 : 1);
+    return free / (CopiesBringCompanions(tables, source) ? 2 : 1);
 }
 
 void OffsetWaypoints(QList<WaypointRecord>& route, const DuplicateSteps& steps) {

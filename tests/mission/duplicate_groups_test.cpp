@@ -216,11 +216,11 @@ TEST(DuplicateCapacity, TheFreeWingNamesOfTheRegimentFromTheFlightsOwn) {
         {{"x9"}, "YAK_1", 0},
         {{"GROUP"}, "YAK_1", 0},
     };
-    const ReferenceTables tables = Tables();
+    const ReferenceTables tables = GroupTables();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wings.join(' ').toStdString());
         MissionRecord m;
-        for (const QString& w : c.wings) m.Flights << Flight(w, c.aircraft);
+        for (const QString& w : c.wings) m.Flights << GroupFlight(w, c.aircraft);
         EXPECT_EQ(DuplicateCapacity(m, 0, tables), c.capacity);
     }
     EXPECT_EQ(DuplicateCapacity(MissionRecord(), 0, tables), 0);
@@ -230,9 +230,9 @@ TEST(DuplicateCapacity, TheFreeWingNamesOfTheRegimentFromTheFlightsOwn) {
 // game wing name, and says that it made fewer; it used to search every name from the
 // start for each copy and held the window for minutes.
 TEST(DuplicateFlight, MakesNoMoreCopiesThanTheGamesWingNamesAllow) {
-    MissionState s = StateOf({Flight("r0100", "YAK_1"), Flight("r0111", "YAK_1")});
+    MissionState s = StateOf({GroupFlight("r0100", "YAK_1"), GroupFlight("r0111", "YAK_1")});
     TestEnv env;
-    EXPECT_FALSE(DuplicateFlight(s, Tables(), 30000, {10, 10, 10}, env.log));
+    EXPECT_FALSE(DuplicateFlight(s, GroupTables(), 30000, {10, 10, 10}, env.log));
     const QStringList names = Names(s.MissionArray[0]);
     ASSERT_EQ(names.size(), 2 + 14);
     for (const QString& name : names)

@@ -98,15 +98,15 @@ namespace {
 // A note as the boxes hold it: whole, however long (the profile functions' cut at 255
 // would lose the rest on the next write), and "" for the "Empty" that stands for a blank
 // note, so that nothing typed is added to the placeholder.
-QString Note(const QString& infoFile, const QString& skin, const char* key) {
+QString SkinNote(const QString& infoFile, const QString& skin, const char* key) {
     const QString value = ReadIni(infoFile, skin, key, "", std::numeric_limits<int>::max());
     return value == QLatin1String(kEmptyNote) ? QString() : Lines(value);
 }
 }  // namespace
 
 SkinInfo ReadSkinInfo(const QString& infoFile, const QString& skin) {
-    return {Note(infoFile, skin, kSkinnerKey), Note(infoFile, skin, kCountryKey),
-            Note(infoFile, skin, kCommentsKey)};
+    return {SkinNote(infoFile, skin, kSkinnerKey), SkinNote(infoFile, skin, kCountryKey),
+            SkinNote(infoFile, skin, kCommentsKey)};
 }
 
 void WriteSkinInfo(const QString& infoFile, const QString& skin, const SkinInfo& info) {
