@@ -143,16 +143,17 @@ bool IsPointLine(QStringView trimmed) {
 }
 
 bool ReadPointLine(QStringView trimmed, PointFields& fields) {
+    // Every field that can be read is filled, also when another cannot: a mission shown
+    // read-only still shows its points.
     const QList<QStringView> tokens = SplitTokens(trimmed);
-    if (tokens.size() < 5 || !WholeNumberText(tokens[3], fields.Altitude) ||
-        !WholeNumberText(tokens[4], fields.Speed))
-        return false;
-    const std::optional<double> x = PlainValueIn(tokens[1], kCoordinateRange);
-    const std::optional<double> y = PlainValueIn(tokens[2], kCoordinateRange);
-    if (!x || !y) return false;
-    fields.X = std::trunc(*x);
-    fields.Y = std::trunc(*y);
-    fields.WpType = tokens[0].toString();
+    bool complete = tokens.size() >= 5;
+    complete = WholeNumberText(tokens.value(3), fields.Altitude) && complete;
+    complete = WholeNumberText(tokens.value(4), fields.Speed) && complete;
+    const std::optional<double> x = PlainValueIn(tokens.value(1), kCoordinateRange);
+    const std::optional<double> y = PlainValueIn(tokens.value(2), kCoordinateRange);
+    fields.X = x ? std::trunc(*x) : 0;
+    fields.Y = y ? std::trunc(*y) : 0;
+    fields.WpType = tokens.value(0).toString();
     // The flag is the "&<digit>" token wherever it stands; formations ("F3") and targets
     // may follow it. A line without one counts as radio silence off.
     // FlagToken counts runs of characters between blanks, as WithToken does.
@@ -167,7 +168,7 @@ bool ReadPointLine(QStringView trimmed, PointFields& fields) {
             break;
         }
     }
-    return true;
+    return complete && x && y;
 }
 
 void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionInfo& section,
@@ -187,8 +188,9 @@ void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionI
         }
         PointFields fields;
         if (!ReadPointLine(trimmed, fields)) {
+            // The mission turns read-only; the point stays in the route with what its line
+            // lets read, so the whole route can still be looked at.
             context.FailAt(i, trimmed.toString(), "is no route point", "LoadWayPoint");
-            break;
         }
         WaypointRecord point;
         point.WpType = fields.WpType;

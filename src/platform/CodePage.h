@@ -4,8 +4,17 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 // Fast enough to decode each line of a file straight into its own string.
 QString DecodeAnsi(QByteArrayView bytes);
 // Characters outside the code page become '?'.
 QByteArray EncodeAnsi(const QString& text);
+// True when the code page holds c.
+bool InCodePage(QChar c);
+// The characters of text that the code page cannot hold, each once, in the order they
+// first stand there; "" when it holds them all. EncodeAnsi would write each as '?'.
+QString OutsideCodePage(QStringView text);
+// Why text cannot be written in the code page, fit to follow its name in a message
+// ("holds letters the game's code page cannot hold: з, и, м, а"); "" when it can.
+QString CodePageRefusal(QStringView text);
