@@ -38,7 +38,9 @@ step "test suite under ASan and UBSan"
 # Leak reports are off: Qt's and fontconfig's process-wide caches would be reported at
 # every exit. The build runs the test programs too, to list their tests.
 export ASAN_OPTIONS="detect_leaks=0" UBSAN_OPTIONS="print_stacktrace=1"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV_SANITIZE=ON
+# -O1, as the sanitizers recommend: it keeps their reports exact and the build short.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEV_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG"
 cmake --build build-asan -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
 unset ASAN_OPTIONS UBSAN_OPTIONS
