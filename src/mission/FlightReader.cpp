@@ -1,7 +1,9 @@
 // Flight and route sections of a mission file: LoadPlane and LoadWayPoint.
 // A key is the first word of its line, letter case ignored; per-plane keys carry the
 // plane's digit ("skin0" .. "skin3"). A per-plane value is the text after its key.
+#include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "mission/LinePatterns.h"
@@ -113,7 +115,11 @@ constexpr FieldRange kRouteValueRange{-1e6, 1e6};
 bool WholeNumberText(QStringView token, QString& text) {
     const std::optional<double> value = PlainValueIn(token, kRouteValueRange);
     if (!value) return false;
-    text = QString::number(qint64(std::trunc(*value)));
+    // As QString::number writes it, without its locale machinery.
+    char digits[24];
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, qint64(std::trunc(*value)));
+    text = QString::fromLatin1(digits, written.ptr - digits);
     return true;
 }
 
@@ -142,30 +148,61 @@ bool IsPointLine(QStringView trimmed) {
     return false;
 }
 
+namespace {
+
+// The texts the record keeps for a point's type and flag: the usual ones share one
+// string, others are copied.
+QString PointTypeText(QStringView type) {
+    static const QString kKinds[] = {QStringLiteral("NORMFLY"), QStringLiteral("TAKEOFF"),
+                                     QStringLiteral("LANDING"), QStringLiteral("GATTACK")};
+    for (const QString& kind : kKinds)
+        if (type == kind) return kind;
+    return type.toString();
+}
+
+QString RadioFlagText(QStringView flag) {
+    if (flag == u"&0") return QStringLiteral("&0");
+    if (flag == u"&1") return QStringLiteral("&1");
+    return flag.toString();
+}
+
+}  // namespace
+
 bool ReadPointLine(QStringView trimmed, PointFields& fields) {
-    const QList<QStringView> tokens = SplitTokens(trimmed);
-    if (tokens.size() < 5 || !WholeNumberText(tokens[3], fields.Altitude) ||
-        !WholeNumberText(tokens[4], fields.Speed))
+    // The line split once at every blank: two blanks in a row give an empty piece, which
+    // is no number.
+    QVarLengthArray<QStringView, 16> pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        if (!IsBlank(trimmed[i])) continue;
+        pieces.append(trimmed.sliced(start, i - start));
+        start = i + 1;
+    }
+    pieces.append(trimmed.sliced(start));
+    if (pieces.size() < 5 || !WholeNumberText(pieces[3], fields.Altitude) ||
+        !WholeNumberText(pieces[4], fields.Speed))
         return false;
-    const std::optional<double> x = PlainValueIn(tokens[1], kCoordinateRange);
-    const std::optional<double> y = PlainValueIn(tokens[2], kCoordinateRange);
+    const std::optional<double> x = PlainValueIn(pieces[1], kCoordinateRange);
+    const std::optional<double> y = PlainValueIn(pieces[2], kCoordinateRange);
     if (!x || !y) return false;
     fields.X = std::trunc(*x);
     fields.Y = std::trunc(*y);
-    fields.WpType = tokens[0].toString();
+    fields.WpType = PointTypeText(pieces[0]);
     // The flag is the "&<digit>" token wherever it stands; formations ("F3") and targets
     // may follow it. A line without one counts as radio silence off.
-    // FlagToken counts runs of characters between blanks, as WithToken does.
+    // FlagToken counts runs of characters between blanks (the pieces that are not empty),
+    // as WithToken does.
     fields.FlagToken = -1;
     fields.RadioFlag = QStringLiteral("&0");
-    const QList<TokenSpan> spans = TokenSpans(trimmed);
-    for (qsizetype t = 5; t < spans.size(); ++t) {
-        const QStringView token = trimmed.sliced(spans[t].Start, spans[t].Length);
-        if (IsRadioFlag(token)) {
-            fields.FlagToken = int(t);
-            fields.RadioFlag = token.toString();
+    int token = 0;
+    for (const QStringView piece : pieces) {
+        if (piece.isEmpty()) continue;
+        if (token >= 5 && IsRadioFlag(piece)) {
+            fields.FlagToken = token;
+            fields.RadioFlag = RadioFlagText(piece);
             break;
         }
+        ++token;
     }
     return true;
 }
@@ -191,10 +228,10 @@ void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionI
             break;
         }
         WaypointRecord point;
-        point.WpType = fields.WpType;
-        point.Altitude = fields.Altitude;
-        point.Speed = fields.Speed;
-        point.RadioFlag = fields.RadioFlag;
+        point.WpType = std::move(fields.WpType);
+        point.Altitude = std::move(fields.Altitude);
+        point.Speed = std::move(fields.Speed);
+        point.RadioFlag = std::move(fields.RadioFlag);
         point.X = fields.X;
         point.Y = fields.Y;
         point.RawLine = lines[i];
@@ -204,7 +241,7 @@ void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionI
             const double dy = std::abs(point.Y - previous.Y) / 10;
             previous.LegLength = std::sqrt(dx * dx + dy * dy);
         }
-        flight.Waypoints.append(point);
+        flight.Waypoints.append(std::move(point));
     }
     flight.LastWaypoint = QString::number(flight.Waypoints.size() - 1);
 }

@@ -5,7 +5,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-// Fast enough to decode each line of a file straight into its own string.
+// Fast enough to decode each line of a file straight into its own string; bytes other
+// than 0x80-0x9F decode as in Latin-1.
 QString DecodeAnsi(QByteArrayView bytes);
 // Characters outside the code page become '?'.
 QByteArray EncodeAnsi(const QString& text);
