@@ -24,11 +24,6 @@ QStringList SplitKey(const QString& subKey) {
     return parts;
 }
 
-void Store(const QString& path, const QJsonObject& all) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    WriteFileAtomically(path, QJsonDocument(all).toJson());
-}
-
 // Finds the key object along parts; returns false when a key is missing.
 bool FindKey(const QJsonObject& rootKey, const QStringList& parts, QJsonObject* found) {
     QJsonObject key = rootKey;
@@ -102,7 +97,13 @@ void RegistryStore::Commit(const QJsonObject& before, const QJsonObject& all) {
         changed_ = true;
         return;
     }
-    Store(filePath_, all);
+    Write(all);
+}
+
+void RegistryStore::Write(const QJsonObject& all) {
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    WriteFileAtomically(filePath_, QJsonDocument(all).toJson());
+    ++writes_;
 }
 
 template <typename Change>
@@ -120,7 +121,7 @@ RegistryStore::Batch::Batch(RegistryStore& store) : store_(store) { ++store_.bat
 
 RegistryStore::Batch::~Batch() {
     if (--store_.batches_ > 0) return;
-    if (store_.changed_) Store(store_.filePath_, store_.held_);
+    if (store_.changed_) store_.Write(store_.held_);
     store_.changed_ = store_.cached_ = false;
     store_.held_ = {};
 }

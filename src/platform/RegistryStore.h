@@ -38,6 +38,8 @@ public:
 
     // The dated copy an unreadable file was kept as in this run; "" when none.
     const QString& SetAsideCopy() const { return setAside_; }
+    // How often this store has written its file.
+    int Writes() const { return writes_; }
 
     // While one lives, the store works on the content it read first and keeps its changes;
     // the last one to end writes them, once. For a sequence such as the start-up, where no
@@ -58,6 +60,7 @@ private:
     QJsonObject ReadFile() const;
     // Writes all unless it equals what the file held before the change.
     void Commit(const QJsonObject& before, const QJsonObject& all);
+    void Write(const QJsonObject& all);
     template <typename Change>
     void ModifyFile(RootKey root, const QString& subKey, Change change);
 
@@ -67,4 +70,5 @@ private:
     mutable bool cached_ = false;  // held_ is the content while a batch lives
     mutable QJsonObject held_;
     bool changed_ = false;  // held_ differs from the file
+    int writes_ = 0;
 };
