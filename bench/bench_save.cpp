@@ -70,7 +70,7 @@ void BM_BuildAndWrite(benchmark::State& st) {
 }
 BENCHMARK(BM_BuildAndWrite)->Arg(0)->Arg(1)->ArgName("backup")->Unit(benchmark::kMillisecond);
 
-// The worst case: nothing edited, so every field and line is compared.
+// Nothing edited: the record is compared with its baseline, every line included.
 void BM_IsMissionModified(benchmark::State& st) {
     Fixture f;
     // A detached copy, as after a real edit, so the lines are compared character by character.
@@ -79,6 +79,18 @@ void BM_IsMissionModified(benchmark::State& st) {
     for (auto _ : st) benchmark::DoNotOptimize(IsMissionModified(f.state, 0));
 }
 BENCHMARK(BM_IsMissionModified)->Unit(benchmark::kMicrosecond);
+
+// After an edit the comparison builds the text a save would write and compares it with
+// the lines read: the cost of every edit of the largest mission.
+void BM_IsMissionModifiedAfterAnEdit(benchmark::State& st) {
+    Fixture f;
+    MissionRecord& live = f.state.MissionArray[0];
+    if (live.Flights.isEmpty()) st.SkipWithError("no flight to edit");
+    live.Flights[0].Fuel = "37";
+    for (auto _ : st) benchmark::DoNotOptimize(IsMissionModified(f.state, 0));
+    st.counters["lines"] = double(live.FileLines.size());
+}
+BENCHMARK(BM_IsMissionModifiedAfterAnEdit)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -13,10 +13,13 @@
 #include "services/reference/AircraftTable.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/SquadronTables.h"
+#include "services/reference/StationaryTable.h"
 
 namespace {
 const char* const kTables[] = {"ZEV_Aircraft.txt",  "ZEV_Weapons.txt", "ZEV_Squadron.txt",
-                               "ZEV_Countries.txt", "ZEV_Maps.txt",    "ZEV_DF.txt"};
+                               "ZEV_Countries.txt", "ZEV_Maps.txt",    "ZEV_DF.txt",
+                               "ZEV_Stationary.txt"};
+constexpr int kTableCount = int(sizeof(kTables) / sizeof(kTables[0]));
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppPaths paths;
     paths.AppFolder = paths.DataFolder = folder.path();
     for (const char* name : kTables) QFile::remove(QDir(folder.path()).filePath(name));
-    QFile file(QDir(folder.path()).filePath(kTables[data[0] % 6]));
+    QFile file(QDir(folder.path()).filePath(kTables[data[0] % kTableCount]));
     if (!file.open(QIODevice::WriteOnly)) return 0;
     file.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1));
     file.close();
@@ -38,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadAC(tables, paths, log);
     LoadMaps(tables, paths, log);
     ReadDogFight(tables, paths, log);
+    LoadStationary(tables, paths, log);
     if (const auto weapons = ReadWeaponsFile(paths)) {
         QStringList list;
         BuildWeaponList(*weapons, "I_16TYPE24", list);
@@ -57,5 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             GetColorByGroup(tables, wing);
         }
     for (const MapRecord& map : tables.MapTable) GetMapName(tables, map.MapKey);
+    for (const StationaryRecord& row : tables.StationaryTable) {
+        StationaryClass(tables, row.Name);
+        StationaryName(tables, row.ClassName);
+    }
     return 0;
 }

@@ -30,7 +30,8 @@ while IFS= read -r -d '' f; do
   cp "$f" "$seeds/fuzz_briefing/$((n++)).properties"
 done < <(find tests/fixtures "$shared" -iname '*.properties' -type f -print0 2>/dev/null)
 # A table seed is the table's number (its order in fuzz_tables.cpp) followed by its file.
-tables=(ZEV_Aircraft.txt ZEV_Weapons.txt ZEV_Squadron.txt ZEV_Countries.txt ZEV_Maps.txt ZEV_DF.txt)
+tables=(ZEV_Aircraft.txt ZEV_Weapons.txt ZEV_Squadron.txt ZEV_Countries.txt ZEV_Maps.txt ZEV_DF.txt
+  ZEV_Stationary.txt)
 for i in "${!tables[@]}"; do
   while IFS= read -r -d '' f; do
     { printf "\\x$(printf %02x "$i")"; cat "$f"; } > "$seeds/fuzz_tables/$((n++)).txt"

@@ -20,7 +20,7 @@ import unicodedata
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAME = os.path.join(ROOT, "data", "game")
 TABLES = ["ZEV_Aircraft.txt", "ZEV_Weapons.txt", "ZEV_Squadron.txt", "ZEV_Countries.txt",
-          "ZEV_Maps.txt", "ZEV_DF.txt"]
+          "ZEV_Maps.txt", "ZEV_DF.txt", "ZEV_Stationary.txt"]
 
 # The chooser lists "name F" and the side within 40 characters, with a run of five blanks
 # between them that ends the name in its caption.
@@ -139,15 +139,30 @@ def weapon_blocks(ordered, weapons):
     blocks = []
     for a in ordered:
         cls = a["class"]
-        block = ["Standard load (%s),default" % cls]
+        loads = []
         for w in sorted(by_class.get(cls, []), key=lambda w: int(w["order"])):
             code = w["code"]
             if code in ("default", "none"):
                 continue  # the reader adds both itself
             assert "," not in code and "none" not in code, code
-            block.append("%s,%s" % (clean_name(w["display_name"]) or code, code))
+            loads.append((clean_name(w["display_name"]) or code, code))
+        block = ["Standard load (%s),default" % cls] + ["%s,%s" % load for load in unique_names(loads)]
         blocks.append((cls, block))
     return order_blocks(blocks)
+
+
+def unique_names(loads):
+    """A load-out is chosen by its name: where the game's texts name two alike (or like one
+    the program adds), each such name gets its code in brackets."""
+    taken = {"Default", "Empty (No Ammo)"}
+    seen = {}
+    for name, _ in loads:
+        seen[name] = seen.get(name, 0) + 1
+    out = [("%s (%s)" % (name, code) if seen[name] > 1 or name in taken else name, code)
+           for name, code in loads]
+    names = [name for name, _ in out]
+    assert len(set(names)) == len(names) and not taken & set(names), names
+    return out
 
 
 def keep_order_except(items, after):
@@ -216,7 +231,7 @@ def tooltip(reg):
     return ""
 
 
-def countries(air_forces):
+def countries(air_forces, regiments):
     forces = sorted((f for f in air_forces),
                     key=lambda f: (ARMY_ORDER[f["army"]], FLAG_NAMES.get(f["game_name"], f["game_name"])))
     out = []
@@ -227,6 +242,36 @@ def countries(air_forces):
             "name": FLAG_NAMES.get(f["game_name"], f["game_name"]),
             "army": {"Red": "red", "Blue": "blue"}.get(f["army"], "z"),
         })
+    return out + add_on_countries(air_forces, regiments, out)
+
+
+def add_on_countries(air_forces, regiments, stock):
+    """The air forces that add-ons bring, after the stock ones so that stock regiments are
+    found first. Their side is their regiments' side; their name the text of their default
+    regiment (its short name, else its description), which always names the air force."""
+    known = {f["air_force"] for f in air_forces}
+    forces = {}
+    for r in regiments:
+        if r["air_force"] in known:
+            continue
+        force = forces.setdefault(r["air_force"], {"armies": set(), "name": ""})
+        force["armies"].add(r["army"])
+        if r["code"] == r["default_prefix"]:
+            for text in (r["display_name"], r["description"]):
+                text = re.sub(r"\s*-?\s*<none>\s*$", "", text)
+                if text and not force["name"]:
+                    force["name"] = clean_name(text)
+    out = []
+    for key, force in forces.items():
+        assert len(force["armies"]) == 1 and force["name"], key
+        army = force["armies"].pop()
+        out.append({"key": key, "code": key, "name": force["name"], "army": army.lower()})
+    out.sort(key=lambda f: (ARMY_ORDER[f["army"].capitalize()], f["name"].lower()))
+    # The chooser finds a country by its name or its code, letter case ignored.
+    words = {w.lower() for f in stock for w in (f["name"], f["code"])}
+    for f in out:
+        assert f["code"] not in words and f["name"].lower() not in words, f["key"]
+        words |= {f["code"], f["name"].lower()}
     return out
 
 
@@ -266,17 +311,42 @@ def dogfight_lines(ordered):
     return lines
 
 
+def stationary_lines(ordered, stationary):
+    """Names of parked aircraft that are not an aircraft class, with the class they stand for:
+    the game's own parked types ("*": the name written when that aircraft is parked) and the
+    aircraft's home-base names, which mission generators write there too."""
+    classes = {a["class"].lower(): a["class"] for a in ordered}
+    own = {}
+    for row in stationary:
+        name = row["stationary_class"].split("$", 1)[1]
+        own[name.lower()] = (name, classes.get(row["air_class"].lower()))
+    lines = []
+    for lower, (name, cls) in sorted(own.items()):
+        # A type named after an aircraft class is that class, as it is everywhere else.
+        if cls and lower not in classes:
+            written = cls.lower() not in own
+            lines.append(",".join([name, cls, "*" if written else ""]))
+    for a in ordered:
+        name = a["home_base_name"]
+        if name and name.lower() not in classes and name.lower() not in own:
+            assert "," not in name, name
+            lines.append(",".join([name, a["class"], ""]))
+    return lines
+
+
 def generate():
     aircraft = read_tsv("aircraft.tsv")
     ordered = build_aircraft(aircraft)
-    forces = countries(read_tsv("air_forces.tsv"))
+    regiments = read_tsv("regiments.tsv")
+    forces = countries(read_tsv("air_forces.tsv"), regiments)
     tables = {
         "ZEV_Aircraft.txt": aircraft_lines(ordered),
         "ZEV_Weapons.txt": weapon_blocks(ordered, read_tsv("weapons.tsv")),
-        "ZEV_Squadron.txt": squadron_lines(forces, read_tsv("regiments.tsv")),
+        "ZEV_Squadron.txt": squadron_lines(forces, regiments),
         "ZEV_Countries.txt": ["%s,%s,%s,%s" % (f["code"], f["name"], f["army"], f["key"]) for f in forces],
         "ZEV_Maps.txt": map_lines(read_tsv("maps.tsv")),
         "ZEV_DF.txt": dogfight_lines(ordered),
+        "ZEV_Stationary.txt": stationary_lines(ordered, read_tsv("stationary_planes.tsv")),
     }
     return {name: "".join(l + "\r\n" for l in lines).encode("cp1252") for name, lines in tables.items()}
 

@@ -1,5 +1,5 @@
 // The commands of the buttons under the mission list ("Directory", "Exit", "Update"; the
-// window minimizes itself) and of "File" > "Exit".
+// window minimizes itself), "File" > "Exit" and the question before the program ends.
 #include <QLabel>
 
 #include "app/AppContext.h"
@@ -35,20 +35,22 @@ void frmZEV::DirectoryCommand() {
     Start();
 }
 
-void frmZEV::ExitCommand() {
-    if (list_->UpdateEnabled()) {
-        const MsgAnswer answer =
-            ctx_.services.prompts.MsgBox("Would you like to save your updates before exiting?",
-                                         MsgButtons::YesNoCancel, MsgIcon::Question, kAppTitle);
-        if (answer == MsgAnswer::Cancel) return;
-        // A failed save keeps the program open with the edits.
-        if (answer == MsgAnswer::Yes && !SaveChanges()) return;
-    }
-    close();
-}
+// The window's close runs the one rule for every way out (EndAllowed).
+void frmZEV::ExitCommand() { close(); }
 
-// The same question as the "Exit" button: unsaved edits are never dropped unasked.
 void frmZEV::mnuExit_Click() { ExitCommand(); }
+
+// Before the program ends, however it is asked to (the "Exit" button, File > Exit, the
+// close box, a logout): unsaved edits are never dropped unasked. False keeps it open:
+// Cancel, or a save that failed (its edits stay on screen).
+bool frmZEV::EndAllowed() {
+    if (shutDown_ || !ctx_.document.IsModified()) return true;
+    const MsgAnswer answer =
+        ctx_.services.prompts.MsgBox("Would you like to save your updates before exiting?",
+                                     MsgButtons::YesNoCancel, MsgIcon::Question, kAppTitle);
+    if (answer == MsgAnswer::Cancel) return false;
+    return answer != MsgAnswer::Yes || SaveChanges();
+}
 
 // Saves every modified mission and loads the folder again, so the missions are shown as
 // read back from disk. When a save failed the folder is not reloaded: the edits stay on

@@ -16,6 +16,7 @@
 #include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
 #include "services/reference/SquadronTables.h"
+#include "services/reference/StationaryTable.h"
 
 // The reference tables, in the order the start-up needs them (InitForm fills its lists
 // from the pilot and nose-art files). False when a required file or folder is missing:
@@ -32,6 +33,7 @@ bool frmZEV::LoadTables() {
     InitForm();
     LoadAC(tables, s.paths, s.log);
     LoadMaps(tables, s.paths, s.log);
+    LoadStationary(tables, s.paths, s.log);
     return LoadAircraftArray(tables, s.paths, s.log, s.prompts) != LoadResult::EndProgram;
 }
 
@@ -86,7 +88,7 @@ void frmZEV::ShowReadOnlyState() {
         readOnly ? ReadOnlyText(CurrentMission())
         : noMain ? QString("No [MAIN] section: time, weather and switches cannot be saved")
                  : ctx_.MissionFolder);
-    panel_->ShowReadOnlyState(readOnly, noMain);
+    panel_->ShowReadOnlyState(readOnly);
     flights_->SetReadOnly(readOnly);
     list_->ShowMissionState(HasCurrentMission() && CurrentMission().HasBornPlace, readOnly, noMain);
 }

@@ -1,6 +1,6 @@
 // The folder load and the shown mission: Start (re)loads the current folder, ShowMission
-// brings the document's current mission on screen (panel, flight list, plane frames) and
-// takes the baseline for change detection, InitForm empties the window; the save rule
+// brings the document's current mission on screen (panel, flight list, plane frames),
+// InitForm empties the window; the save rule
 // (SaveWarn) is applied before the shown mission's unsaved edits would be dropped.
 #include <QLabel>
 
@@ -85,10 +85,10 @@ bool frmZEV::KeepOrDropEdits() {
     return true;
 }
 
+// Showing changes nothing: the baseline is the file as read, taken when it is read.
 void frmZEV::ShowMission() {
     flights_->ClearAll();
     if (!HasCurrentMission()) return;
-    ctx_.document.TakeBaseline();
     if (!CurrentMission().Loaded) {
         ReadCurrentMission();
         if (shutDown_) return;

@@ -53,7 +53,7 @@ MainMenus::MainMenus(AppContext& ctx, QMenuBar* bar, QObject* parent) : QObject(
 // The launcher finds our pages for the help file's name.
 void MainMenus::HelpContents() {
     const AppServices& s = ctx_.services;
-    ShowHelpFile(JoinPath(s.paths.AppFolder, "ZEV.HLP"), s.launcher, s.prompts);
+    ShowHelpFile(JoinName(s.paths.AppFolder, "ZEV.HLP"), s.launcher, s.prompts);
 }
 
 void MainMenus::About() {

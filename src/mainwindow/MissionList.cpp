@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <utility>
 
 #include "app/AppContext.h"
 #include "mission/ChangeDetection.h"
@@ -113,8 +114,12 @@ bool MissionList::eventFilter(QObject* watched, QEvent* event) {
             // The list moved its selection on the press already.
             lstMission_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
         }
+    } else if (watched == lstMission && type == QEvent::KeyPress) {
+        keyDown_ = true;
     } else if (watched == lstMission && type == QEvent::KeyRelease) {
-        lstMission_KeyUp();
+        // Only the release of a key pressed here: the release of a key that answered a
+        // question (Escape on the save question) is no new pick.
+        if (std::exchange(keyDown_, false)) lstMission_KeyUp();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -81,6 +81,7 @@ private:
 
     AppContext& ctx_;
     std::function<bool()> leaveRule_;
+    bool keyDown_ = false;  // a key went down on the list and is not released yet
     QListWidget* lstMission = nullptr;
     std::array<QPushButton*, 4> cmd{};
     QMenu* mnuMisPop = nullptr;

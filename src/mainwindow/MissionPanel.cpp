@@ -66,7 +66,6 @@ void MissionPanel::BuildControls() {
     cboWeather = Named(new QComboBox(this), "cboWeather", "Set the mission's weather");
     txtWeather = Named(new QLineEdit(this), "txtWeather", "Current cloud height");
     txtWeather->setMaximumWidth(70);
-    txtWeather->installEventFilter(this);
     udClouds = Named(new flights::UpDown(50, 2500, 100, this), "udClouds", "Set the cloud height");
     udClouds->SetBuddy(txtWeather);
     dtMission = Named(new QTimeEdit(this), "dtMission", "Set the mission time");
@@ -123,11 +122,9 @@ void MissionPanel::ConnectControls() {
     connect(cmdModSA, &QPushButton::clicked, this, &MissionPanel::cmdModSA_Click);
 }
 
-// The cloud-height box checks its text when left; a click on the sound icon plays or stops.
+// A click on the sound icon plays or stops.
 bool MissionPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtWeather && event->type() == QEvent::FocusOut) {
-        txtWeather_Validate();
-    } else if (watched == imgSnd && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == imgSnd && event->type() == QEvent::MouseButtonRelease) {
         imgSnd_MouseUp(static_cast<QMouseEvent*>(event)->button());
         return true;
     }
@@ -188,14 +185,59 @@ void MissionPanel::ShowSoundFile(const QString& fileName) {
                        "\" attached to this mission.");
 }
 
-void MissionPanel::ShowReadOnlyState(bool readOnly, bool noMain) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cboWeather, txtWeather, udClouds, dtMission, chkST, chkWL})
-        w->setEnabled(!readOnly && !noMain);
+void MissionPanel::ShowReadOnlyState(bool readOnly) {
+    // Each header value's controls are on only where its edit can be saved; when off, the
+    // tip says why. The mission time also obeys the lock of the preferences.
+    const MissionDocument& doc = ctx_.document;
+    const struct {
+        QList<QWidget*> controls;
+        HeaderKey key;
+        const char* tip;
+        bool locked;
+    } rows[] = {
+        {{cboWeather}, HeaderKey::CloudType, "Set the mission's weather", false},
+        {{txtWeather, udClouds}, HeaderKey::CloudHeight, nullptr, false},
+        {{dtMission}, HeaderKey::Time, "Set the mission time", ctx_.LockWeaponsTime},
+        {{chkST},
+         HeaderKey::TimeConstant,
+         "Prevent time advancement in the selected mission",
+         false},
+        {{chkWL},
+         HeaderKey::WeaponsConstant,
+         "Locks the weapons load out for the selected mission",
+         false},
+    };
+    for (const auto& row : rows) {
+        const QString problem = readOnly ? QString() : doc.HeaderProblem(row.key);
+        const bool on = !readOnly && problem.isEmpty() && !row.locked;
+        for (QWidget* w : row.controls) {
+            w->setEnabled(on);
+            if (!problem.isEmpty())
+                w->setToolTip(problem);
+            else if (row.tip)
+                w->setToolTip(row.tip);
+        }
+    }
+    if (udClouds->isEnabled()) udClouds->setToolTip("Set the cloud height");
     if (readOnly) cmdModSA->setEnabled(false);
 }
 
 void MissionPanel::ShowEmpty() {
     setEnabled(false);
+    setTitle("Mission Map:");
+    {
+        const QSignalBlocker blockWeather(cboWeather), blockClouds(txtWeather),
+            blockTime(dtMission), blockWL(chkWL), blockST(chkST);
+        cboWeather->setCurrentIndex(-1);
+        txtWeather->clear();
+        txtWeather->setToolTip("Current cloud height");
+        dtMission->setTime(QTime(0, 0));
+        chkWL->setChecked(false);
+        chkST->setChecked(false);
+    }
     imgSnd->setVisible(false);
+    lbl[9]->setToolTip("Modify Stationary ground aircraft");
+    cmdModSA->setToolTip("Modify Stationary ground aircraft");
+    cmdModSA->setEnabled(false);
+    cmdCount->setEnabled(false);
 }

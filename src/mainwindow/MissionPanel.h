@@ -29,9 +29,10 @@ public:
     void InitLists();
     // The header values of mission, its sound and what the two buttons would open.
     void ShowMission(const MissionRecord& mission);
-    // readOnly: nothing that edits the mission is on. noMain: the header values have no
-    // line to go to, so their controls are off.
-    void ShowReadOnlyState(bool readOnly, bool noMain);
+    // readOnly: nothing that edits the mission is on. Otherwise a header value's controls
+    // are on where its edit can be saved (the document's HeaderProblem, whose reason the
+    // tip then shows) and the mission time not while the preferences lock it.
+    void ShowReadOnlyState(bool readOnly);
     // A folder without missions: the panel is off and shows no sound.
     void ShowEmpty();
     // The sound icon, its tip naming the file the mission's briefing plays.

@@ -87,8 +87,8 @@ void MissionPopupCommands::Rename(MissionList::RenameCase how) {
             newName = prompts.InputBox("Enter the new name for " + baseName, kAppTitle, baseName);
             if (newName.isEmpty()) return;
             if (!IsPlainFileName(newName)) {
-                prompts.MsgBox("\"" + newName + "\" is not a valid file name.", MsgButtons::OK,
-                               MsgIcon::Exclamation, kAppTitle);
+                prompts.MsgBox(NotAFileNameText(newName), MsgButtons::OK, MsgIcon::Exclamation,
+                               kAppTitle);
                 return;
             }
             // The folder load after the rename would drop the edits.

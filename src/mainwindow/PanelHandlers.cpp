@@ -16,7 +16,9 @@
 #include "platform/Launcher.h"
 #include "platform/PathGuard.h"
 #include "platform/Prompts.h"
+#include "services/AppInfo.h"
 #include "services/Clock.h"
+#include "services/NumberRange.h"
 #include "services/Numbers.h"
 #include "services/SystemHelpers.h"
 #include "services/Units.h"
@@ -29,8 +31,8 @@ void MissionPanel::cboWeather_Click() {
                             QString::number(cboWeather->currentIndex()));
 }
 
-// Holds the box's number to the up-down's range and shows it in feet; false when the
-// text is no number.
+// Holds the box's number to the up-down's range (as shown; the record keeps its value) and
+// shows it in feet; false when the text is no number or is being typed.
 bool MissionPanel::ClampCloudHeight() {
     const QString text = txtWeather->text();
     if (!IsNumeric(text)) {
@@ -53,32 +55,40 @@ bool MissionPanel::ClampCloudHeight() {
     return true;
 }
 
+// The arrows store their height at once.
 void MissionPanel::txtWeather_Change() {
     if (ClampCloudHeight() && ctx_.document.HasCurrent())
         ctx_.document.SetHeader(MissionDocument::HeaderField::CloudHeight, txtWeather->text());
 }
 
-// The typed height counts: a number is kept within the up-down's range and stored; a text
-// that is no number puts the baseline back (txtWeather_Validate).
+// A typed height counts when the user is done with the box: a number within the
+// up-down's range is stored; anything else is refused with the range, and the box shows
+// the mission's height again and keeps the focus.
 void MissionPanel::txtWeather_Commit() {
     if (!txtWeather->isModified()) return;
     txtWeather->setModified(false);
-    if (!IsNumeric(txtWeather->text())) {
-        txtWeather_Validate();
+    const QString text = txtWeather->text().trimmed();
+    const FieldRange range{double(udClouds->Minimum()), double(udClouds->Maximum())};
+    if (IsNumeric(text) && FiniteIn(Val(text), range)) {
+        txtWeather_Change();
         return;
     }
-    txtWeather_Change();
+    txtWeather_Validate();
+    ctx_.services.prompts.MsgBox(
+        "Cloud Height: \"" + text + "\" is refused. " + RangeMessage(range, "meters"),
+        MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    QTimer::singleShot(0, txtWeather, [box = txtWeather] { box->setFocus(); });
 }
 
-// Leaving the box with a text that is no number puts the baseline's height back and
-// keeps the focus there.
+// The box shows the mission's height again, held to the up-down's range.
 void MissionPanel::txtWeather_Validate() {
-    if (IsNumeric(txtWeather->text())) return;
-    QString height = "0";
-    if (const MissionRecord* base = ctx_.document.CurrentBaseline())
-        height = QString::number(WholePart<qint64>(Val(base->CloudHeight)));
-    txtWeather->setText(height);
-    QTimer::singleShot(0, txtWeather, [box = txtWeather] { box->setFocus(); });
+    const MissionRecord* mission = ctx_.document.Current();
+    {
+        const QSignalBlocker block(txtWeather);
+        txtWeather->setText(
+            QString::number(WholePart<qint64>(Val(mission ? mission->CloudHeight : QString()))));
+    }
+    ClampCloudHeight();
 }
 
 void MissionPanel::chkST_Click() { ctx_.document.SetStaticTime(chkST->isChecked()); }

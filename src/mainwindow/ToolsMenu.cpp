@@ -28,7 +28,7 @@ QString NameList(const QStringList& paths) {
     return names.join("\n");
 }
 
-QString ParentFolder(const QString& folder) {
+QString ContainingFolder(const QString& folder) {
     QString trimmed = folder;
     while (trimmed.size() > 1 && (trimmed.endsWith('/') || trimmed.endsWith('\\'))) trimmed.chop(1);
     return QFileInfo(trimmed).path();
@@ -58,8 +58,12 @@ void frmZEV::RenameAll() {
         "Enter the new mission name.\nThe format will be - NewNameXX.\nWhere XX is an incremented "
         "number.",
         kAppTitle, "");
+    if (name.isEmpty()) return;
     // A name with a folder in it would move the missions out of their folder.
-    if (!IsPlainFileName(name)) return;
+    if (!IsPlainFileName(name)) {
+        prompts.MsgBox(NotAFileNameText(name), MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
     const QString startText = prompts.InputBox("Please enter a starting number.", kAppTitle, "1");
     if (startText.isEmpty() || !IsNumeric(startText)) return;
     const double start = std::nearbyint(Val(startText));
@@ -87,7 +91,7 @@ void frmZEV::ConvertMissionFolder() {
     if (campaign.isEmpty()) return;
     s.settings.Save("CampaignPath", campaign);
     const QString destination =
-        AskFolder("Please select the destination directory", true, ParentFolder(campaign));
+        AskFolder("Please select the destination directory", true, ContainingFolder(campaign));
     if (destination.isEmpty()) return;
     // An empty name keeps the file names; Cancel ends the command.
     const std::optional<QString> answer = s.prompts.AskInput(
@@ -95,7 +99,10 @@ void frmZEV::ConvertMissionFolder() {
     if (!answer) return;
     const QString name = *answer;
     // The copies must land inside the destination folder.
-    if (!name.isEmpty() && !IsPlainFileName(name)) return;
+    if (!name.isEmpty() && !IsPlainFileName(name)) {
+        s.prompts.MsgBox(NotAFileNameText(name), MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
 
     QStringList missions;
     GetFileList(missions, campaign, "*.mis", false, "");

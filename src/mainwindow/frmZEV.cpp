@@ -4,9 +4,11 @@
 // is named "<array>_<index>" (cmd_3, lbl_9).
 #include "mainwindow/frmZEV.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -23,13 +25,31 @@
 frmZEV::frmZEV(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setObjectName("frmZEV");
     BuildControls();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &frmZEV::CommitSession);
 }
 
 frmZEV::~frmZEV() = default;
 
 void frmZEV::closeEvent(QCloseEvent* event) {
+    if (!EndAllowed()) {
+        event->ignore();
+        return;
+    }
     ShutDown();
     event->accept();
+}
+
+// A logout asks like the close box when the desktop lets the program ask; Cancel keeps
+// the session. Without that leave, the edits are lost and the file stays as it was.
+void frmZEV::CommitSession(QSessionManager& manager) {
+    if (!ctx_.document.IsModified()) return;
+    if (!manager.allowsInteraction()) {
+        ctx_.services.log.LogError("Unsaved edits dropped at the end of the session ",
+                                   "CommitSession");
+        return;
+    }
+    if (!EndAllowed()) manager.cancel();
+    manager.release();
 }
 
 void frmZEV::BuildControls() {

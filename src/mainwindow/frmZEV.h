@@ -26,6 +26,7 @@ class MissionList;
 class MissionPanel;
 class MissionPopupCommands;
 class QLabel;
+class QSessionManager;
 class SingleInstance;
 
 class frmZEV : public QMainWindow {
@@ -52,7 +53,8 @@ public:
     void Start();
     void ShowMission();
 
-    // "Directory" and "Exit" under the mission list.
+    // "Directory" and "Exit" under the mission list. "Exit" closes the window, which asks
+    // the save question first (EndAllowed), as every way out does.
     void DirectoryCommand();
     void ExitCommand();
 
@@ -71,6 +73,7 @@ protected:
 private:
     // frmZEV.cpp
     void BuildControls();
+    void CommitSession(QSessionManager& manager);
     void ConnectParts();
     void BuildStatusBar();
 
@@ -102,6 +105,7 @@ private:
 
     // Buttons.cpp
     bool UpdateCommand();
+    bool EndAllowed();
     QString AskFolder(const QString& title, bool allowNewUI, const QString& start);
 
     // ToolsMenu.cpp

@@ -164,11 +164,13 @@ QByteArray BriefingBytes(const BriefingText& text) {
 
 QString ResolveBriefingPath(const QString& path) {
     if (path.isEmpty() || QFileInfo::exists(path)) return path;
-    const QString found = FindPathNoCase(QStringLiteral("/"), path);
+    // A path of this system: a backslash in a name is part of the name, never a folder.
+    const QString found = FindHostPathNoCase(path);
     if (!found.isEmpty()) return found;
     const QFileInfo info(path);
-    const QString folder = FindPathNoCase(QStringLiteral("/"), info.path());
-    return folder.isEmpty() ? path : JoinPath(folder, info.fileName());
+    const QString folder = FindHostPathNoCase(info.path());
+    const QString joined = folder.isEmpty() ? QString() : JoinName(folder, info.fileName());
+    return joined.isEmpty() ? path : joined;
 }
 
 BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const ErrorLog& log) {

@@ -1,15 +1,17 @@
 #pragma once
-// Whether the shown mission has unsaved edits: its live record in MissionArray is compared
-// with its baseline in MissionSnapshot every time something was edited. The core decides;
+// Whether the shown mission has unsaved edits: every time something was edited, the text
+// its live record in MissionArray would be saved as is compared with the file's lines as
+// read (its baseline in MissionSnapshot). The core decides;
 // the main window only shows the answer on its "Update" button, so nothing here touches
 // a widget.
 #include "mission/MissionRecord.h"
 
 class ErrorLog;
 
-// True when MissionArray[index] differs from MissionSnapshot[index] in a compared field,
-// or in the number of flights, waypoints, home bases, aircraft-list entries or lines.
-// False when either list has no record at index. Changes nothing.
+// True when a save of MissionArray[index] would write other lines than its baseline in
+// MissionSnapshot holds as read from disk, or when it differs from the baseline but cannot
+// be built (the save tells why). False when the record equals its baseline, and when
+// either list has no record at index. Changes nothing.
 bool IsMissionModified(const MissionState& state, int index);
 
 // What SetModify decided. Checked is false when it returned without comparing (the window

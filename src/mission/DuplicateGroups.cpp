@@ -11,15 +11,6 @@ MissionRecord* Current(QList<MissionRecord>& list, int index) {
     return index >= 0 && index < list.size() ? &list[index] : nullptr;
 }
 
-// Puts flight at index of the baseline, growing it as needed, so the baseline keeps the
-// same index for the same flight.
-void PutBaselineFlight(MissionState& state, int index, const FlightRecord& flight) {
-    MissionRecord* base = Current(state.MissionSnapshot, state.CurMission);
-    if (!base) return;
-    if (base->Flights.size() <= index) base->Flights.resize(index + 1);
-    base->Flights[index] = flight;
-}
-
 // Route lines split at every single blank: two blanks in a row give an empty token.
 QList<QStringView> Tokens(const QString& line) { return SplitTokens(TrimBlanks(line)); }
 
@@ -146,9 +137,7 @@ void AddSpecial(MissionState& state, const ReferenceTables& tables, const QStrin
     c.Waypoints = {point};
     c.LastWaypoint = QStringLiteral("0");  // the builder writes the route up to this point
 
-    const int m = int(mission->Flights.size());
     mission->Flights.append(c);
-    PutBaselineFlight(state, m, c);
 }
 
 bool DuplicateFlight(MissionState& state, const ReferenceTables& tables, int copies,
@@ -176,7 +165,6 @@ bool DuplicateFlight(MissionState& state, const ReferenceTables& tables, int cop
             break;
         }
         mission->Flights[m].WingName = *unique;
-        PutBaselineFlight(state, m, mission->Flights[m]);
         const int k = FindAircraftIndex(tables, mission->Flights[m].AircraftClass);
         if (k >= 0 && !tables.AircraftTable[k].Companion.isEmpty()) {
             QString base = *unique;

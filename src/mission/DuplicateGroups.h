@@ -1,8 +1,9 @@
 #pragma once
 // Turning one flight of the current mission into a group: copies with their own wing
 // names and step-wise shifted routes, and the companion flight that an aircraft's table
-// row names. Everything works on MissionArray and MissionSnapshot of the current mission
-// (the copies and companions enter both lists); nothing touches a file or a widget.
+// row names. Everything works on the live record of the current mission in MissionArray:
+// copies and companions are edits like any other, so going back to the baseline
+// (MissionSnapshot, never touched here) drops them. Nothing touches a file or a widget.
 // Failures are logged under the name of the procedure that failed and end the operation; what
 // was done before stays.
 #include <QList>
@@ -42,7 +43,7 @@ void OffsetWaypoints(QList<WaypointRecord>& route, const DuplicateSteps& steps);
 // such flight in list order, and clears the marks (the source's too).
 void CopyGroupWaypoints(QList<FlightRecord>& flights, int source, const DuplicateSteps& steps);
 
-// Appends to the current mission, in both lists, a one-point companion flight of the
+// Appends to the current mission a one-point companion flight of the
 // aircraft companion bound to flight accompanied: named by UniqueWingName(baseWing).
 // Nothing when companion is empty, unknown to the aircraft table, or flight accompanied
 // has no route. Failures are logged under "AddSpecial".

@@ -60,7 +60,12 @@ RemoveFlightsResult RemoveFlights(MissionRecord& mission, const QList<int>& flig
     return result;
 }
 
-void SetFlightSkill(FlightRecord& flight, const QString& skill) {
+void SetFlightSkill(FlightRecord& flight, const QString& skill, const FlightRecord* asRead) {
+    // Back from "Custom" to a skill of the whole flight: the planes' skills are no longer
+    // written, so they return to those read, and "Custom" and back leaves the flight as it was.
+    if (skill != u"Custom" && flight.Skill == u"Custom" && asRead)
+        for (qsizetype p = 0; p < std::min(flight.Slots.size(), asRead->Slots.size()); ++p)
+            flight.Slots[p].Skill = asRead->Slots[p].Skill;
     if (skill == u"Custom" && flight.Skill != u"Custom") {
         const QString own = QString::number(std::clamp(WholePart<int>(Val(flight.Skill)), 0, 3));
         // Only the flight's own planes: a slot past its count would write a SkillN the game

@@ -31,8 +31,11 @@ RemoveFlightsResult RemoveFlights(MissionRecord& mission, const QList<int>& flig
 
 // The flight's skill, "0" to "3" or "Custom". A flight that turns "Custom" gives each of
 // its four planes the skill it had as the plane's own (Rookie when it had none), so the
-// planes start where the flight was and every plane has a skill line to write.
-void SetFlightSkill(FlightRecord& flight, const QString& skill);
+// planes start where the flight was and every plane has a skill line to write. A flight
+// leaving "Custom" gives its planes back the skills of the flight as read (asRead), when
+// it was read from the file.
+void SetFlightSkill(FlightRecord& flight, const QString& skill,
+                    const FlightRecord* asRead = nullptr);
 
 // Every plane 0 to Planes - 1 of each flight: markings off and the skin file name.
 void ApplyFlightSkin(MissionRecord& mission, const QList<int>& flights, const QString& skinFile);

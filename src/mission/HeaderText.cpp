@@ -2,6 +2,7 @@
 
 #include <QMap>
 
+#include "mission/HeaderLines.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionSections.h"
 #include "mission/SectionText.h"
@@ -10,34 +11,8 @@
 
 namespace {
 
-enum class HeaderKey {
-    Other,
-    CloudType,
-    CloudHeight,
-    Time,
-    TimeConstant,
-    WeaponsConstant,
-    Player,
-    PlayerNum,
-    Sound
-};
-
 // The key of a [MAIN] line as the reader knows it.
-HeaderKey KeyOf(const QString& line) {
-    const QString lower = TrimBlanks(line).toString().toLower();
-    const QStringView key = FirstWord(lower);
-    if (key == u"cloudtype") return HeaderKey::CloudType;
-    if (key == u"cloudheight") return HeaderKey::CloudHeight;
-    if (key == u"time" && MatchesPattern(lower, u"time #*")) return HeaderKey::Time;
-    if (key == u"timeconstant" && MatchesPattern(lower, u"timeconstant *"))
-        return HeaderKey::TimeConstant;
-    if (key == u"weaponsconstant" && MatchesPattern(lower, u"weaponsconstant *"))
-        return HeaderKey::WeaponsConstant;
-    if (key == u"player" && MatchesPattern(lower, u"player *")) return HeaderKey::Player;
-    if (key == u"playernum") return HeaderKey::PlayerNum;
-    if (key == u"briefsound" && MatchesPattern(lower, u"briefsound *")) return HeaderKey::Sound;
-    return HeaderKey::Other;
-}
+HeaderKey KeyOf(const QString& line) { return HeaderKeyOf(TrimBlanks(line)); }
 
 // A typed number for the header: plain text of a finite value inside range, else "".
 QString Checked(const QString& value, FieldRange range, const char* what, QString& reason) {
@@ -81,7 +56,7 @@ bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEn
         return false;
 
     QList<bool> inMain(headerEnd, false);
-    bool has[9] = {};
+    bool has[int(HeaderKey::Sound) + 1] = {};
     int firstCloud = -1;
     for (const SectionInfo& main : mains) {
         for (int i = main.Header + 1; i < main.End; ++i) {
@@ -176,6 +151,7 @@ bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEn
                         line = now.BriefSoundLine;
                     }
                     break;
+                case HeaderKey::Map:
                 case HeaderKey::Other:
                     break;
             }

@@ -1,6 +1,7 @@
 #include "mission/HomeBasePool.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace homebases {
 
@@ -94,15 +95,28 @@ BaseRows ShowBaseRows(QList<DogfightRecord>& pool, const BornPlaceRecord& base) 
 
 void MoveSelected(QList<DogfightRecord>& pool, BornPlaceRecord& base,
                   const QList<int>& selectedRows, const QString& flag) {
+    // The rows at the base before the move, in the order shown.
+    const QList<int> before = ShowBaseRows(pool, base).AtBase;
     for (int row : selectedRows)
         if (row >= 0 && row < pool.size()) pool[row].Location = flag;
     QHash<int, QStringList> listed;  // pool row -> the lines the base has for it
     for (const QStringList& entry : Entries(base.AircraftList))
         listed[PoolIndex(pool, EntryAircraft(entry.first()))] << entry;
+    const auto lines = [&](int row) {
+        return listed.value(row, QStringList{pool[row].MissionName});
+    };
     QStringList list;
+    for (int row : before)
+        if (pool[row].Location == "A") list << lines(row);
     for (qsizetype i = 0; i < pool.size(); ++i)
-        if (pool[i].Location == "A") list << listed.value(int(i), QStringList{pool[i].MissionName});
+        if (pool[i].Location == "A" && !before.contains(int(i))) list << lines(int(i));
     base.AircraftList = list;
+}
+
+bool SameAircraft(QList<int> a, QList<int> b) {
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
 }
 
 bool IsDefaultAircraftSet(const QList<DogfightRecord>& pool, const QList<int>& baseRows) {

@@ -55,10 +55,14 @@ struct BaseRows {
 BaseRows ShowBaseRows(QList<DogfightRecord>& pool, const BornPlaceRecord& base);
 
 // Moves the given pool rows (the selected rows of one list) to flag's side and rebuilds
-// the base's AircraftList in pool order: an aircraft the base listed keeps its lines as
-// written (count, load-outs, "+" lines), one new to it is written by its MissionName.
+// the base's AircraftList: the aircraft that stay keep their place and their lines as
+// written (count, load-outs, "+" lines); those new to the base follow in pool order,
+// each written by its MissionName.
 void MoveSelected(QList<DogfightRecord>& pool, BornPlaceRecord& base,
                   const QList<int>& selectedRows, const QString& flag);
+
+// True when the two lists of pool rows hold the same rows, in any order.
+bool SameAircraft(QList<int> a, QList<int> b);
 
 // True when the base rows are exactly the pool rows without the Reserve flag, in pool
 // order; false when the pool has no such row.

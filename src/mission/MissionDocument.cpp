@@ -2,6 +2,7 @@
 
 #include "mission/ChangeDetection.h"
 #include "mission/FlightCommands.h"
+#include "mission/HeaderLines.h"
 #include "mission/MissionFolder.h"
 #include "mission/MissionSave.h"
 #include "services/Numbers.h"
@@ -22,6 +23,22 @@ QString& HeaderValue(MissionRecord& m, MissionDocument::HeaderField field) {
             break;
     }
     return m.BriefSoundPath;
+}
+
+HeaderKey HeaderKeyOfField(MissionDocument::HeaderField field) {
+    using F = MissionDocument::HeaderField;
+    switch (field) {
+        case F::CloudType:
+            return HeaderKey::CloudType;
+        case F::CloudHeight:
+            return HeaderKey::CloudHeight;
+        case F::MissionTime:
+            return HeaderKey::Time;
+        case F::BriefSoundLine:
+        case F::BriefSoundPath:
+            break;
+    }
+    return HeaderKey::Sound;
 }
 
 QString& FlightValue(FlightRecord& f, MissionDocument::FlightField field) {
@@ -62,6 +79,12 @@ QString& SlotValue(PlaneSlot& s, MissionDocument::SlotField field) {
     return s.NumberOn;
 }
 
+// The flight as the file holds it; null for a flight made in memory.
+const FlightRecord* ReadFlightOf(const MissionRecord& m, const FlightRecord& f) {
+    return f.ReadIndex >= 0 && f.ReadIndex < m.ReadFlights.size() ? &m.ReadFlights[f.ReadIndex]
+                                                                  : nullptr;
+}
+
 // Sets target to value; true when it changed.
 bool Assign(QString& target, const QString& value) {
     if (target == value) return false;
@@ -69,6 +92,11 @@ bool Assign(QString& target, const QString& value) {
     return true;
 }
 }  // namespace
+
+QString MissionDocument::PlayerProblem() const {
+    const QString problem = HeaderProblem(HeaderKey::Player);
+    return problem.isEmpty() ? HeaderProblem(HeaderKey::PlayerNum) : problem;
+}
 
 bool MissionDocument::HasCurrent() const { return Current() != nullptr; }
 
@@ -146,11 +174,6 @@ ReadOutcome MissionDocument::ReadCurrent(const MissionReaderServices& services) 
     return outcome;
 }
 
-void MissionDocument::TakeBaseline() {
-    state_.MissionSnapshot = state_.MissionArray;
-    Finish(Change::Saved, false);
-}
-
 bool MissionDocument::SaveModified(SaveContext& context) {
     const bool saved = UpdateChanges(state_, context);
     Finish(Change::Saved);
@@ -179,15 +202,20 @@ void MissionDocument::RenameCurrent(const QString& fileName, const QString& base
 
 // --- edits --------------------------------------------------------------------------------
 
+QString MissionDocument::HeaderProblem(HeaderKey key) const {
+    const MissionRecord* m = Current();
+    return m ? HeaderEditProblem(*m, key) : QStringLiteral("No mission is shown.");
+}
+
 void MissionDocument::SetHeader(HeaderField field, const QString& value) {
     MissionRecord* m = Live();
-    if (!m) return;
+    if (!m || !HeaderProblem(HeaderKeyOfField(field)).isEmpty()) return;
     Finish(Change::Header, Assign(HeaderValue(*m, field), value));
 }
 
 void MissionDocument::SetStaticTime(bool on) {
     MissionRecord* m = Live();
-    if (!m) return;
+    if (!m || !HeaderProblem(HeaderKey::TimeConstant).isEmpty()) return;
     const int value = on ? 1 : 0;
     const bool touched = m->TimeConstant != value;
     m->TimeConstant = value;
@@ -196,7 +224,7 @@ void MissionDocument::SetStaticTime(bool on) {
 
 void MissionDocument::SetLockWeapons(bool on) {
     MissionRecord* m = Live();
-    if (!m) return;
+    if (!m || !HeaderProblem(HeaderKey::WeaponsConstant).isEmpty()) return;
     const int value = on ? 1 : 0;
     const bool touched = m->WeaponsConstant != value;
     m->WeaponsConstant = value;
@@ -205,7 +233,7 @@ void MissionDocument::SetLockWeapons(bool on) {
 
 void MissionDocument::SetPlayer(const QString& wing, const QString& planeIndex) {
     MissionRecord* m = Live();
-    if (!m) return;
+    if (!m || !PlayerProblem().isEmpty()) return;
     bool touched = Assign(m->Player, wing);
     touched |= Assign(m->PlayerNum, planeIndex);
     Finish(Change::Player, touched);
@@ -222,7 +250,7 @@ void MissionDocument::SetFlightField(const QList<int>& flights, FlightField fiel
         const FlightRecord before = *f;
         // A skill goes through its own rule: "Custom" starts the planes at the flight's.
         if (field == FlightField::Skill)
-            SetFlightSkill(*f, value);
+            SetFlightSkill(*f, value, ReadFlightOf(*m, *f));
         else
             FlightValue(*f, field) = value;
         touched |= *f != before;

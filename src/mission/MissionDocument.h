@@ -2,8 +2,11 @@
 // The one door for every edit of the missions of the current folder. The document owns
 // the live records (MissionArray), their baselines (MissionSnapshot) and the current
 // indexes; windows read through const access and change missions only through the
-// operations below. After every operation the current mission is compared with its
-// baseline and its IsModified stored: changed() says what an operation touched,
+// operations below. A baseline is the mission as on disk: only reading a file (a folder
+// load, the first showing) writes it; every edit, copied and companion flights included,
+// goes to the live record, so going back to the baseline drops it and nothing else.
+// After every operation the current mission is compared with its baseline (by the text a
+// save would write) and its IsModified stored: changed() says what an operation touched,
 // modifiedChanged() says when the answer for the current mission turned. "Update" and the
 // save question follow that answer. Qt Core only: usable without a window.
 //
@@ -18,6 +21,7 @@
 
 #include "mission/DuplicateGroups.h"
 #include "mission/FlightCommands.h"
+#include "mission/HeaderLines.h"
 #include "mission/MissionReader.h"
 #include "mission/MissionRecord.h"
 
@@ -74,8 +78,6 @@ public:
     void SetCurFlight(int index);
     // Reads the current mission from its file (see LoadMission).
     ReadOutcome ReadCurrent(const MissionReaderServices& services);
-    // The baselines become the live records: what is shown now counts as unedited.
-    void TakeBaseline();
     // Saves every modified mission (see UpdateChanges); true when all were saved.
     bool SaveModified(SaveContext& context);
     // The current mission goes back to its baseline.
@@ -85,6 +87,12 @@ public:
                        const QString& folder = {});
 
     // --- edits of the current mission ------------------------------------------------
+    // Why a header value cannot be saved on the current mission ("" when it can): no
+    // [MAIN] section, or a line of it not understood. Such an edit is refused: the window
+    // keeps its control off and shows the reason.
+    QString HeaderProblem(HeaderKey key) const;
+    // The same for the player's flight and plane (two lines).
+    QString PlayerProblem() const;
     void SetHeader(HeaderField field, const QString& value);
     void SetStaticTime(bool on);
     void SetLockWeapons(bool on);

@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/AtomicFile.h"
 #include "services/FileHelpers.h"
@@ -43,10 +41,16 @@ QString FindBriefingFile(const QString& missionPath) {
 }
 
 bool IsPlainFileName(const QString& name) {
-    if (name.trimmed().isEmpty() || name == "." || name == "..") return false;
+    if (name.trimmed().isEmpty() || !IsEntryName(name)) return false;
     for (const QChar c : name)
-        if (c == '/' || c == '\\' || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
     return true;
+}
+
+QString NotAFileNameText(const QString& name) {
+    return "\"" + name +
+           "\" is not a valid file name: a name may not be \".\" or \"..\", hold \"/\" or "
+           "control characters, or be blank.";
 }
 
 QString ProperCase(const QString& text) {
@@ -65,22 +69,20 @@ QString ProperCase(const QString& text) {
     return result;
 }
 
-bool SameFile(const QString& a, const QString& b) {
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(std::filesystem::path(a.toStdString()),
-                                                  std::filesystem::path(b.toStdString()), error);
-    return !error && same;
-}
-
 bool CopyFileReplacing(const QString& source, const QString& target) {
     return CopyFileAtomically(source, target, IfExists::Replace);
+}
+
+bool CopyFileIntoFolder(const QString& source, const QString& target, IfExists ifExists) {
+    return CopyFileAtomically(source, target, ifExists, nullptr, AtLink::Replace);
 }
 
 PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetMission,
                               bool targetAgreed, const ConfirmReplace& confirm) {
     if (!FileExists(missionPath) || targetMission.isEmpty() || SameFile(missionPath, targetMission))
         return PairOutcome::Unchanged;
-    const bool targetExists = FileExists(targetMission);
+    // A link counts as taken, a dangling one too, and is replaced, never written through.
+    const bool targetExists = EntryExists(targetMission);
     if (targetExists && !targetAgreed && !confirm(targetMission)) return PairOutcome::Unchanged;
 
     // Each briefing goes to the target's name for it; an existing one of another letter
@@ -88,20 +90,21 @@ PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetM
     QList<FileMove> copies;
     for (const QString& briefing : BriefingFilesOf(missionPath)) {
         const QString target = BriefingTargetFor(briefing, missionPath, targetMission);
+        if (target.isEmpty()) return PairOutcome::Unchanged;
         const QString existing =
-            FindPathNoCase(QFileInfo(target).path(), QFileInfo(target).fileName());
+            FindNameNoCase(QFileInfo(target).path(), QFileInfo(target).fileName());
         const QString to = existing.isEmpty() ? target : existing;
         if (SameFile(briefing, to)) continue;
         // The briefings of a mission the user agreed to replace go with it; any other
         // existing briefing is asked for, before anything is written.
-        if (FileExists(to) && !(targetExists && targetAgreed) && !confirm(to))
+        if (EntryExists(to) && !(targetExists && targetAgreed) && !confirm(to))
             return PairOutcome::Unchanged;
         copies.append({briefing, to});
     }
 
-    if (!CopyFileReplacing(missionPath, targetMission)) return PairOutcome::Unchanged;
+    if (!CopyFileIntoFolder(missionPath, targetMission)) return PairOutcome::Unchanged;
     for (const FileMove& copy : copies)
-        if (!CopyFileReplacing(copy.From, copy.To)) return PairOutcome::Partial;
+        if (!CopyFileIntoFolder(copy.From, copy.To)) return PairOutcome::Partial;
     return PairOutcome::Done;
 }
 
@@ -127,6 +130,13 @@ QList<FileMove> PairPlan(const QString& missionPath, const QString& newMission) 
     return plan;
 }
 
+// Every file of the plan goes to a name in a folder ("" where a name could not be one).
+bool AllTargetsNamed(const QList<FileMove>& plan) {
+    for (const FileMove& move : plan)
+        if (move.To.isEmpty()) return false;
+    return true;
+}
+
 // A target of the plan that another file holds, exactly or in other letters' case.
 bool NameTaken(const QList<FileMove>& plan) {
     for (const QString& blocked : BlockedTargets(plan))
@@ -150,19 +160,22 @@ PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder) {
     if (QFileInfo(GetFolderOfPath(missionPath)).canonicalFilePath() ==
         QFileInfo(folder).canonicalFilePath())
         return PairOutcome::Unchanged;
-    const QString targetMission = JoinPath(folder, QFileInfo(missionPath).fileName());
+    // Each file keeps its name, whatever it holds: a backslash in it leads to no folder.
+    const QString targetMission = JoinName(folder, QFileInfo(missionPath).fileName());
     QList<FileMove> plan{{missionPath, targetMission}};
     for (const QString& briefing : BriefingFilesOf(missionPath))
-        plan.append({briefing, JoinPath(folder, QFileInfo(briefing).fileName())});
+        plan.append({briefing, JoinName(folder, QFileInfo(briefing).fileName())});
+    if (!AllTargetsNamed(plan)) return PairOutcome::Unchanged;
     // Nothing is replaced, nor joined by a name that differs only in letter case.
     if (NameTaken(plan)) return PairOutcome::NameTaken;
     return RunPairPlan(plan);
 }
 
 PairOutcome RenameMissionPair(const QString& missionPath, const QString& newBaseName) {
-    if (!IsPlainFileName(newBaseName) || !FileExists(missionPath)) return PairOutcome::Unchanged;
-    const QString newMission = GetFolderOfPath(missionPath) + newBaseName + kMis;
+    if (!IsEntryName(newBaseName) || !FileExists(missionPath)) return PairOutcome::Unchanged;
+    const QString newMission = JoinName(GetFolderOfPath(missionPath), newBaseName + kMis);
     const QList<FileMove> plan = PairPlan(missionPath, newMission);
+    if (!AllTargetsNamed(plan)) return PairOutcome::Unchanged;
     // The new names may only be held by the pair itself (a change of letter case).
     if (NameTaken(plan)) return PairOutcome::NameTaken;
     return RunPairPlan(plan);
@@ -181,7 +194,7 @@ QStringList LocalisedBriefings(const QString& missionPath) {
         if (!match.hasMatch()) continue;
         // "<base>_de.properties" beside "<base>_de.mis" is that mission's own briefing.
         const QString other = name.left(name.size() - QStringLiteral(".properties").size()) + kMis;
-        if (!FindPathNoCase(folder.path(), other).isEmpty()) continue;
+        if (!FindNameNoCase(folder.path(), other).isEmpty()) continue;
         found << folder.filePath(name);
     }
     return found;
@@ -212,7 +225,7 @@ QString BriefingTargetFor(const QString& briefing, const QString& missionPath,
     const QString base = target.fileName().endsWith(kMis, Qt::CaseInsensitive)
                              ? target.fileName().chopped(kMis.size())
                              : target.fileName();
-    return JoinPath(target.path(), base + rest);
+    return JoinName(target.path(), base + rest);
 }
 
 QStringList CaseTwins(const QString& path) {
@@ -234,9 +247,10 @@ QStringList BlockedTargets(const QList<FileMove>& plan) {
     };
     QStringList blocked;
     for (const FileMove& move : plan) {
-        if (QFileInfo::exists(move.To + kTmp)) blocked << move.To + kTmp;
+        // A dangling link holds its name as much as a file does.
+        if (EntryExists(move.To + kTmp)) blocked << move.To + kTmp;
         QStringList holders = CaseTwins(move.To);
-        if (QFileInfo::exists(move.To)) holders << move.To;
+        if (EntryExists(move.To)) holders << move.To;
         for (const QString& holder : holders)
             if (outsidePlan(holder) && !blocked.contains(move.To)) blocked << move.To;
     }
@@ -244,6 +258,8 @@ QStringList BlockedTargets(const QList<FileMove>& plan) {
 }
 
 bool RunRenames(const QList<FileMove>& plan) {
+    for (const FileMove& move : plan)
+        if (move.From.isEmpty() || move.To.isEmpty()) return false;
     for (int i = 0; i < plan.size(); ++i) {
         if (Renamed(plan.at(i).From, plan.at(i).To + kTmp)) continue;
         for (int k = i - 1; k >= 0; --k) RenameFile(plan.at(k).To + kTmp, plan.at(k).From);

@@ -9,11 +9,15 @@
 // unless the caller says it may (the save dialog asked, or ConfirmReplace answered yes).
 // Renames and moves also refuse a name that another file of the target folder holds in
 // other letters' case: the game's file system ignores case, so the two would collide.
+// Every target is a name joined to its folder and kept whole (a backslash in a name is
+// part of it), and a link at a target is never written through.
 // Nothing here shows a message or logs; the outcome says what happened on disk.
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include "platform/AtomicFile.h"
 
 // What a command did on disk. The caller reloads the folder for Done and Partial.
 enum class PairOutcome {
@@ -67,9 +71,12 @@ QStringList BlockedTargets(const QList<FileMove>& plan);
 // it can.
 bool RunRenames(const QList<FileMove>& plan);
 
-// A base name the user typed is usable as a file name inside the mission folder: not
-// empty, no folder separators, not "." or "..", no control characters.
+// A base name the user typed is usable as a file name inside the mission folder: one
+// entry name (not "." or "..", no "/"; a backslash is a character of the name), not blank, no
+// control characters.
 bool IsPlainFileName(const QString& name);
+// The message that refuses a typed name IsPlainFileName does not take.
+QString NotAFileNameText(const QString& name);
 // The first letter of every blank-separated word in upper case, every other letter in
 // lower case: "my first_mission" gives "My First_mission".
 QString ProperCase(const QString& text);
@@ -78,9 +85,11 @@ QString ProperCase(const QString& text);
 // existing target whole. Replaces an existing target; the caller asks first. Copying a
 // file onto itself fails.
 bool CopyFileReplacing(const QString& source, const QString& target);
-// True when both paths name one existing file (also under another letter case on a file
-// system that ignores it).
-bool SameFile(const QString& a, const QString& b);
+// The same for a file copied into a folder under a name: a link standing at target is
+// replaced by the copy, never written through, so the copy stays in that folder. With
+// IfExists::Keep nothing at target is replaced.
+bool CopyFileIntoFolder(const QString& source, const QString& target,
+                        IfExists ifExists = IfExists::Replace);
 
 // Copies the pair to targetMission (and the briefing to that path's briefing path).
 // targetAgreed: the user already agreed to replace an existing targetMission (the save

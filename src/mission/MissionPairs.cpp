@@ -32,7 +32,7 @@ QList<FileMove> PlanRenameAll(const QStringList& missionFiles, const QString& na
     for (int i = 0; i < missionFiles.size(); ++i) {
         const QString& mission = missionFiles.at(i);
         const QString folder = QFileInfo(mission).path();
-        const QString target = QDir(folder).filePath(name + Numbered(start + i) + ".mis");
+        const QString target = JoinName(folder, name + Numbered(start + i) + ".mis");
         plan.append({mission, target});
         for (const QString& briefing : BriefingFilesOf(mission))
             plan.append({briefing, BriefingTargetFor(briefing, mission, target)});
@@ -43,15 +43,14 @@ QList<FileMove> PlanRenameAll(const QStringList& missionFiles, const QString& na
 QList<CopyJob> PlanConversion(const QStringList& missions, const QString& destFolder,
                               const QString& name) {
     QList<CopyJob> jobs;
-    const QDir dest(destFolder);
     for (int i = 0; i < missions.size(); ++i) {
         const QString& mission = missions.at(i);
         const QString missionName =
             name.isEmpty() ? QFileInfo(mission).fileName() : name + "-" + Numbered(1 + i) + ".mis";
-        jobs.append({mission, dest.filePath(missionName), true});
+        const QString target = JoinName(destFolder, missionName);
+        jobs.append({mission, target, true});
         for (const QString& briefing : BriefingFilesOf(mission))
-            jobs.append({briefing, BriefingTargetFor(briefing, mission, dest.filePath(missionName)),
-                         false});
+            jobs.append({briefing, BriefingTargetFor(briefing, mission, target), false});
     }
     return jobs;
 }
@@ -59,7 +58,8 @@ QList<CopyJob> PlanConversion(const QStringList& missions, const QString& destFo
 QStringList ExistingTargets(const QList<CopyJob>& jobs) {
     QStringList existing;
     for (const CopyJob& job : jobs) {
-        if (!QFileInfo::exists(job.To)) continue;
+        // A link counts as an existing file, a dangling one too.
+        if (!EntryExists(job.To)) continue;
         if (!job.Mission && Canonical(job.From) == Canonical(job.To)) continue;
         existing << job.To;
     }
@@ -70,6 +70,8 @@ bool RunConversion(const QList<CopyJob>& givenJobs) {
     // A source that an earlier copy replaces (converting in place under a new name) is
     // read from a copy taken before anything is written.
     QList<CopyJob> jobs = givenJobs;
+    for (const CopyJob& job : jobs)
+        if (job.To.isEmpty()) return false;  // a name that cannot stay in the folder
     std::vector<std::unique_ptr<QTemporaryFile>> held;
     QSet<QString> written;
     for (CopyJob& job : jobs) {
@@ -87,7 +89,7 @@ bool RunConversion(const QList<CopyJob>& givenJobs) {
         if (job.Mission) {
             if (!CopyMissionNoPlayer(job.From, QFileInfo(job.To).path(), job.To)) return false;
         } else if (Canonical(job.From) != Canonical(job.To)) {
-            if (!CopyFileAtomically(job.From, job.To)) return false;
+            if (!CopyFileIntoFolder(job.From, job.To)) return false;
         }
     }
     return true;
@@ -95,16 +97,17 @@ bool RunConversion(const QList<CopyJob>& givenJobs) {
 
 CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFolder) {
     CopyFromResult result;
-    const QDir dest(destFolder);
     enum class Copy { Done, Skipped, Failed };
     const auto copyInto = [&](const QString& file) {
         const QString name = QFileInfo(file).fileName();
-        if (QFileInfo::exists(dest.filePath(name))) {
+        const QString target = JoinName(destFolder, name);
+        if (target.isEmpty()) return Copy::Failed;
+        // Whatever holds the name, a dangling link too, keeps it.
+        if (EntryExists(target)) {
             result.Skipped << name;
             return Copy::Skipped;
         }
-        return CopyFileAtomically(file, dest.filePath(name), IfExists::Keep) ? Copy::Done
-                                                                             : Copy::Failed;
+        return CopyFileIntoFolder(file, target, IfExists::Keep) ? Copy::Done : Copy::Failed;
     };
     for (const QString& file : files) {
         // A skipped mission keeps its briefings back too: they would pair with the folder's own.

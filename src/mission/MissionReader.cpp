@@ -7,14 +7,16 @@
 #include <algorithm>
 
 #include "mission/FlightNames.h"
+#include "mission/HeaderLines.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
+#include "mission/MissionSave.h"
 #include "mission/MissionSections.h"
+#include "mission/MissionStamp.h"
+#include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
 #include "services/ErrorLog.h"
-#include "services/NumberRange.h"
 #include "services/Numbers.h"
-#include "services/Units.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
 
@@ -27,51 +29,51 @@ bool IsBornPlaceList(const QString& lowerName) {
                        [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// A header number: kept as written when it is a plain number inside its range, else not
-// understood (""): the line stays as read and no conversion meets the odd value.
-QString InRange(const QString& value, FieldRange range) {
-    return PlainValueIn(value, range) ? value : QString();
-}
-
-int SwitchValue(const QString& value) {
-    const std::optional<double> number = PlainValueIn(value, FieldRange{-32768, 32767});
-    return number ? int(*number) : 0;
-}
+// A switch's value; a line not understood reads as off.
+int SwitchValue(const QString& value) { return value.isEmpty() ? 0 : int(Val(value)); }
 
 // The header values, from the item lines of one [MAIN] section. A key is the line's first
-// word; when a key stands more than once, the last line wins.
+// word; when a key stands more than once, the last line wins. A value whose line is not
+// understood reads as "" (HeaderLineValue): the line stays as read.
 void ReadMainSection(MissionRecord& mission, const QStringList& lines, const SectionInfo& section,
                      const MissionReaderServices& services) {
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);
-        const QString lower = trimmed.toString().toLower();
-        const QStringView key = FirstWord(lower);
-        if (key == u"map") {
-            mission.MapPath = GetValue(trimmed);
-            mission.MapName = services.mapName ? services.mapName(mission.MapPath) : QString();
-        } else if (key == u"time") {
-            if (MatchesPattern(lower, u"time #*"))
-                mission.MissionTime = InRange(GetValue(trimmed), FieldRange{0, 24});
-        } else if (key == u"cloudtype") {
-            mission.CloudType = InRange(GetValue(trimmed), FieldRange{0, 32767});
-        } else if (key == u"cloudheight") {
-            mission.CloudHeight = InRange(IntPart(GetValue(trimmed)), FieldRange{0, 100000});
-        } else if (key == u"player") {
-            if (MatchesPattern(lower, u"player *")) mission.Player = GetValue(trimmed);
-        } else if (key == u"playernum") {
-            mission.PlayerNum = InRange(GetValue(trimmed), FieldRange{0, 3});
-        } else if (key == u"timeconstant") {
-            if (MatchesPattern(lower, u"timeconstant *"))
-                mission.TimeConstant = SwitchValue(GetValue(trimmed));
-        } else if (key == u"weaponsconstant") {
-            if (MatchesPattern(lower, u"weaponsconstant *"))
-                mission.WeaponsConstant = SwitchValue(GetValue(trimmed));
-        } else if (key == u"briefsound") {
-            if (MatchesPattern(lower, u"briefsound *")) {
+        const HeaderKey key = HeaderKeyOf(trimmed);
+        const QString value = HeaderLineValue(key, trimmed);
+        switch (key) {
+            case HeaderKey::Map:
+                mission.MapPath = GetValue(trimmed);
+                mission.MapName = services.mapName ? services.mapName(mission.MapPath) : QString();
+                break;
+            case HeaderKey::Time:
+                mission.MissionTime = value;
+                break;
+            case HeaderKey::CloudType:
+                mission.CloudType = value;
+                break;
+            case HeaderKey::CloudHeight:
+                mission.CloudHeight = value;
+                break;
+            case HeaderKey::Player:
+                mission.Player = value;
+                break;
+            case HeaderKey::PlayerNum:
+                mission.PlayerNum = value;
+                break;
+            case HeaderKey::TimeConstant:
+                mission.TimeConstant = SwitchValue(value);
+                break;
+            case HeaderKey::WeaponsConstant:
+                mission.WeaponsConstant = SwitchValue(value);
+                break;
+            case HeaderKey::Sound:
                 mission.BriefSoundLine = lines[i];
                 mission.BriefSoundPath =
                     services.gameFilePath ? services.gameFilePath(lines[i]) : QString();
-            }
+                break;
+            case HeaderKey::Other:
+                break;
         }
     }
 }
@@ -102,6 +104,20 @@ bool MattersToReader(const QStringList& lines, const SectionInfo& section) {
     const QString name = TrimBlanks(section.LowerName).toString();
     return name == u"main" || name == u"wing" || name.endsWith(u"_way") ||
            name.startsWith(u"bornplace") || HasPlanesLine(lines, section);
+}
+
+// The line-end repair follows a link as the save does, and so says where it wrote.
+void TellRepairedLink(const QString& path, const MissionReaderServices& services) {
+    if (!QFileInfo(path).isSymLink()) return;
+    const QString target = ResolvedFilePath(path);
+    services.log.LogError(
+        path + " is a link: the line ends of " + target + " were converted to CR LF ",
+        "LoadMission");
+    if (services.prompts)
+        services.prompts->MsgBox(QFileInfo(path).fileName() +
+                                     " is a link: the line ends of the file it leads to, " +
+                                     target + ", were converted to CR LF.",
+                                 MsgButtons::OK, MsgIcon::Information, services.appTitle);
 }
 
 }  // namespace
@@ -206,7 +222,7 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
         return ReadOutcome::Incomplete;
     }
     MissionRecord& mission = state.MissionArray[index];
-    const QString path = mission.Folder + mission.MissionFile;
+    const QString path = MissionFilePath(mission);
     bool complete = true;
 
     QFile file(path);
@@ -225,6 +241,7 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
         complete = false;
     } else {
         bytes = file.readAll();
+        const QByteArray read = bytes;
         if (file.error() != QFileDevice::NoError) {
             services.log.LogError(path + ": " + file.errorString() + " ", "LoadMission");
             complete = false;
@@ -232,10 +249,15 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
             // An LF-only file that could not be converted is still read: lone LFs end lines too.
             services.log.LogError("The line ends of " + path + " could not be converted ",
                                   "LoadMission");
+        } else if (bytes != read) {
+            TellRepairedLink(path, services);
         }
     }
 
+    // Taken after the repair, which put a new file in place.
+    const ReadStamp stamp = complete ? StampOf(path, bytes) : ReadStamp{};
     if (!ReadMissionLines(mission, DecodeMissionLines(bytes), services)) complete = false;
+    mission.Stamp = stamp;
     mission.ReadFailed = !complete;
     mission.Loaded = true;
     return complete ? ReadOutcome::Read : ReadOutcome::Incomplete;

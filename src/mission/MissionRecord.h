@@ -3,9 +3,12 @@
 // text that stands in it ("" = no such line); numbers are converted where they are used.
 // All records are plain Qt value types: copying a whole list (the baseline
 // MissionSnapshot := MissionArray) is cheap through implicit sharing and shares no state.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "platform/FileIdentity.h"
 
 // A run of stored lines: FileLines[First] up to, not including, FileLines[End].
 struct LineSpan {
@@ -93,6 +96,18 @@ struct FlightRecord {
     friend bool operator==(const FlightRecord&, const FlightRecord&) = default;
 };
 
+// The file a mission was read from, as it stood then: a save writes only while the disk
+// still holds that file (MissionStamp.h). Taken by LoadMission and by each save; a record
+// made in memory has none.
+struct ReadStamp {
+    bool Taken = false;
+    QString LinkTarget;     // the file the mission's link led to; "" when it was no link
+    FileIdentity Identity;  // of the file read
+    QByteArray Hash;        // of the bytes read
+
+    friend bool operator==(const ReadStamp&, const ReadStamp&) = default;
+};
+
 // The header values the program edits, as one group (for the values as read).
 struct HeaderValues {
     QString MissionTime;
@@ -137,6 +152,9 @@ struct MissionRecord {
     // not one line) and why.
     int ProblemLine = 0;
     QString ProblemText;
+
+    // The file on disk that was read; the save checks it is still there.
+    ReadStamp Stamp;
 
     // The header values as read: the builder changes only the lines of values that differ.
     HeaderValues ReadHeader;

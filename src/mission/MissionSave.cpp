@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "mission/MissionBuilder.h"
+#include "mission/MissionStamp.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Prompts.h"
@@ -34,8 +35,8 @@ QByteArray ReadAll(const QString& path, QString* error) {
 // mission must be written in place (FlushTempCopy).
 QString MakeTempCopy(const QString& tempPath, const QByteArray& oldBytes,
                      const WriteFaults* faults) {
-    const WriteOutcome out =
-        WriteFileAtomic(tempPath, oldBytes, IfExists::Replace, faults, Durability::Unflushed);
+    const WriteOutcome out = WriteFileAtomic(tempPath, oldBytes, IfExists::Replace, faults,
+                                             AtLink::Follow, Durability::Unflushed);
     return out.ok ? QString() : out.error + " (the temporary copy)";
 }
 
@@ -78,10 +79,14 @@ bool WriteInPlace(const QString& target, const QByteArray& bytes, const QByteArr
         return true;
     }
     report.Reason = out.error;
+    QString readError;
+    if (ReadAll(target, &readError) == oldBytes) return false;  // nothing was written
     if (!WriteFileInPlace(target, oldBytes).ok)
         context.log.LogError(
             "Cannot restore " + target + " from " + context.paths.TempCopyPath() + " ",
             kSaveSource);
+    else
+        report.Restored = true;
     return false;
 }
 
@@ -111,6 +116,9 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
     QString error;
     const QByteArray oldBytes = ReadAll(target, &error);
     if (!error.isEmpty()) return error;
+    // Only the file that was read is written, and backed up under this mission's name.
+    error = ChangedSinceRead(mission.Stamp, missionPath, oldBytes);
+    if (!error.isEmpty()) return error;
 
     RemoveStaleSaveFiles(context.paths, info.absolutePath());
     const QString tempPath = context.paths.TempCopyPath();
@@ -127,11 +135,16 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
                 error = report.Reason;
                 QString readError;
                 // The copy stays when the file could not be put back.
-                if (ReadAll(target, &readError) != oldBytes) return error;
+                if (ReadAll(target, &readError) != oldBytes) {
+                    report.Restored = false;
+                    report.CopyKept = true;
+                    return error;
+                }
             }
         } else if (!out.ok) {
             error = out.error;
         }
+        if (error.isEmpty()) report.Written = StampOf(missionPath, bytes);
     }
     QFile::remove(tempPath);
     return error;
@@ -161,13 +174,13 @@ QByteArray MissionFileBytes(const QStringList& lines) {
 }
 
 QString BackupFilePath(const QString& backupFolder, const QString& fileName, const QDateTime& now) {
-    const QDir dir(backupFolder);
-    const QString plain = dir.filePath(fileName + ".bak");
-    if (!QFileInfo::exists(plain)) return plain;
+    // The file's name is kept whole; any entry, a dangling link too, holds its name.
+    const QString plain = JoinName(backupFolder, fileName + ".bak");
+    if (!EntryExists(plain)) return plain;
     const QString stamped = fileName + "." + now.toString(QStringLiteral("MM-dd-yy HH-mm-ss"));
-    QString candidate = dir.filePath(stamped + ".bak");
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = dir.filePath(QStringLiteral("%1 (%2).bak").arg(stamped).arg(n));
+    QString candidate = JoinName(backupFolder, stamped + ".bak");
+    for (int n = 2; EntryExists(candidate); ++n)
+        candidate = JoinName(backupFolder, QStringLiteral("%1 (%2).bak").arg(stamped).arg(n));
     return candidate;
 }
 
@@ -183,7 +196,8 @@ bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, Sa
 
 bool UpdateChanges(MissionState& state, SaveContext& context) {
     bool allSaved = true;
-    for (MissionRecord& record : state.MissionArray) {
+    for (qsizetype i = 0; i < state.MissionArray.size(); ++i) {
+        MissionRecord& record = state.MissionArray[i];
         if (!record.IsModified) continue;
         QStringList lines;
         QString reason;
@@ -197,11 +211,19 @@ bool UpdateChanges(MissionState& state, SaveContext& context) {
         }
         SaveReport report;
         if (!WriteMissionFile(lines, record, context, &report)) {
-            context.prompts.MsgBox("Update fail. " + report.Reason + ". Mission file restored.",
-                                   MsgButtons::OK, MsgIcon::Critical, context.AppTitle);
+            const QString outcome =
+                report.Restored   ? QStringLiteral("Mission file restored.")
+                : report.CopyKept ? "The mission file could not be restored; its old text is in " +
+                                        context.paths.TempCopyPath() + "."
+                                  : QStringLiteral("The mission file was not changed.");
+            context.prompts.MsgBox("Update fail. " + report.Reason + ". " + outcome, MsgButtons::OK,
+                                   MsgIcon::Critical, context.AppTitle);
             allSaved = false;
             continue;
         }
+        // Saved again without a reload, the mission is checked against what was written.
+        record.Stamp = report.Written;
+        if (i < state.MissionSnapshot.size()) state.MissionSnapshot[i].Stamp = report.Written;
         if (!report.LinkTarget.isEmpty())
             context.prompts.MsgBox(record.MissionFile + " is a link: the mission was saved to " +
                                        report.LinkTarget + ".",

@@ -8,9 +8,12 @@
 // "$$$TEMP" is removed by the save that made it and is not flushed to disk on its own.
 // A folder that cannot take a new file gets the mission written in place, after those
 // copies are flushed (the log says so). A mission that is a link is saved to the link's
-// target and the user is told where that is. A failed save leaves the mission file and
-// the record's edits as they were, logs the reason under "WriteMissionFile" and names it
-// in the message; the caller keeps the edits on screen when UpdateChanges returns false.
+// target and the user is told where that is. A save writes only the file that was read:
+// when another file, another link target or changed bytes stand under the mission's name,
+// it stops (MissionStamp.h). A failed save leaves the mission file and the record's edits
+// as they were, logs the reason under "WriteMissionFile" and names it in the message,
+// which says whether the file had to be restored; the caller keeps the edits on screen
+// when UpdateChanges returns false.
 #include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
@@ -37,20 +40,28 @@ struct SaveReport {
     QString Reason;      // why it failed, in the system's words and what was being done
     QString LinkTarget;  // the file written when the mission is a link, else ""
     bool InPlace = false;
+    // After a failure: the file was damaged by a write in place and put back from the
+    // copy (Restored), or could not be put back and the copy was kept (CopyKept).
+    // Neither: the file was never touched.
+    bool Restored = false;
+    bool CopyKept = false;
+    ReadStamp Written;  // after a success: the stamp of the file as written
 };
 
 // Saves every mission whose IsModified is set. A mission that cannot be built or written
-// keeps its IsModified and its edits; the user is told. Returns true when every modified
-// mission was saved (then no record carries IsModified).
+// keeps its IsModified and its edits; the user is told. A saved mission's stamp (in the
+// live record and the baseline) becomes that of the file written. Returns true when every
+// modified mission was saved (then no record carries IsModified).
 bool UpdateChanges(MissionState& state, SaveContext& context);
 
 // Replaces the mission's file (Folder followed by MissionFile, whatever characters the
 // name holds) with lines (each followed by CR LF, Windows-1252). Returns false, with the
-// file as it was, when any step fails. A read-only mission file is never replaced.
+// file as it was, when any step fails. A read-only mission file is never replaced, nor a
+// file that is not the one the record's stamp was taken of.
 bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, SaveContext& context,
                       SaveReport* report = nullptr);
 
-// The file a mission record was read from.
+// The file a mission record was read from: its folder and its name kept whole.
 QString MissionFilePath(const MissionRecord& mission);
 
 // Removes what killed saves left behind: temporary files of the atomic write in the

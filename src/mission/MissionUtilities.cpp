@@ -8,6 +8,7 @@
 #include "mission/MissionLines.h"
 #include "mission/MissionSave.h"
 #include "platform/AtomicFile.h"
+#include "services/FileHelpers.h"
 #include "services/Numbers.h"
 #include "services/reference/AircraftTable.h"
 #include "services/reference/GroupLookups.h"
@@ -97,5 +98,9 @@ bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
         if (!IsPlayerLine(line)) kept << line;
     }
     const QString name = QFileInfo(newName.isEmpty() ? sourcePath : newName).fileName();
-    return WriteFileAtomically(QDir(destFolder).filePath(name), MissionFileBytes(kept));
+    const QString target = JoinName(destFolder, name);
+    // A link at the target is replaced by the copy, not written through.
+    return !target.isEmpty() && WriteFileAtomic(target, MissionFileBytes(kept), IfExists::Replace,
+                                                nullptr, AtLink::Replace)
+                                    .ok;
 }

@@ -18,7 +18,8 @@ QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables
 
 // Writes a copy of the source mission into destFolder, without the player and
 // player-plane lines. The copy takes newName's file name, or the source's when newName is
-// "". The whole source is read first, so a copy onto itself loses nothing. Returns false
+// "", kept whole; a link standing under that name is replaced by the copy, never written
+// through. The whole source is read first, so a copy onto itself loses nothing. Returns false
 // when the source cannot be read or the copy cannot be written; the caller reports it.
 bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
                          const QString& newName);

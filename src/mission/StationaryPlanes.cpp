@@ -2,6 +2,7 @@
 
 #include "mission/LinePatterns.h"
 #include "services/reference/AircraftTable.h"
+#include "services/reference/StationaryTable.h"
 
 namespace {
 
@@ -67,20 +68,19 @@ QString ArmyOf(const ReferenceTables& tables, const QString& countryName, const 
 StationaryRow BuildStationaryRow(const ReferenceTables& tables,
                                  const StationaryPlaneRecord& record) {
     StationaryRow row;
-    row.Aircraft = GetPlaneName(tables, record.Class);
-    row.Flyable = IsFlyable(tables, record.Class) ? "F" : " ";
+    const QString cls = StationaryClass(tables, record.Class);
+    row.Aircraft = GetPlaneName(tables, cls);
+    row.Flyable = IsFlyable(tables, cls) ? "F" : " ";
     row.Country = CountryByCode(tables, record.Code);
-    row.Army =
-        IsKnownAircraft(tables, record.Class) ? ArmyOf(tables, row.Country, record.Class) : "not";
+    row.Army = IsKnownAircraft(tables, cls) ? ArmyOf(tables, row.Country, cls) : "not";
     row.SortByAircraft = row.Army + "  " + row.Aircraft;
     row.SortByCountry = row.Army + "  " + row.Country;
     return row;
 }
 
-ColorRef StationaryRowColor(const QString& army, ColorRef previous) {
+ColorRef StationaryRowColor(const QString& army) {
     if (army == "red") return 0x0000FF;
     if (army == "blue") return 0xFF0000;
-    if (army == "white") return 0x000000;
     if (army == "not") return 0x808080;
-    return previous;
+    return 0x000000;
 }

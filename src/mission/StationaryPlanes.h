@@ -14,7 +14,7 @@
 #include "services/reference/ReferenceTables.h"
 
 struct StationaryPlaneRecord {
-    QString Class;
+    QString Class;      // the parked type as the line names it (StationaryClass gives its class)
     int LineIndex = 0;  // in the mission's FileLines
     QString Code;
     bool Changed = false;  // given a new class and code since the window opened
@@ -40,7 +40,8 @@ QString ArmyOf(const ReferenceTables& tables, const QString& countryName, const 
 // Army of the first aircraft of that class (any letter case), in lower case; "" when none.
 QString PlaneSide(const ReferenceTables& tables, const QString& cls);
 
-// What one list row shows.
+// What one list row shows; the record's parked type is looked up as the aircraft class it
+// stands for (StationaryClass).
 struct StationaryRow {
     QString Aircraft;  // display name, or the class when the aircraft table lacks it
     QString Flyable;   // "F" or a blank
@@ -52,7 +53,8 @@ struct StationaryRow {
 StationaryRow BuildStationaryRow(const ReferenceTables& tables,
                                  const StationaryPlaneRecord& record);
 
-// Text colour of a row of that army; any other army keeps the previous row's colour.
-ColorRef StationaryRowColor(const QString& army, ColorRef previous);
+// Text colour of a row of that army: red, blue, grey for "not", else neutral black, never
+// another row's.
+ColorRef StationaryRowColor(const QString& army);
 inline constexpr const char* kUnsupportedAircraftTip =
     "Installed game does not support this aircraft you need to change it.";

@@ -123,19 +123,19 @@ bool ProcessAlive(qint64 pid) {
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
-bool SameFile(const QString& a, const QString& b) {
-    struct stat sa {
-    }, sb{};
-    return ::stat(Native(a).constData(), &sa) == 0 && ::stat(Native(b).constData(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 const QRegularExpression& TemporaryPattern() {
     static const QRegularExpression pattern(
         QStringLiteral("\\.zev-tmp\\.(\\d{1,10})\\.[A-Za-z0-9]{6}$"));
     return pattern;
 }
 }  // namespace
+
+bool SameFile(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(Native(a).constData(), &sa) == 0 && ::stat(Native(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
 
 QString ResolvedFilePath(const QString& path) {
     const QFileInfo info(path);
@@ -150,15 +150,19 @@ QString ResolvedFilePath(const QString& path) {
 }
 
 WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExists ifExists,
-                             const WriteFaults* faults, Durability durability) {
+                             const WriteFaults* faults, AtLink atLink, Durability durability) {
+    const bool follow = atLink == AtLink::Follow;
     const bool flushed = durability == Durability::Flushed;
-    const QString target = ResolvedFilePath(path);
+    const QString target = follow ? ResolvedFilePath(path) : path;
     const WriteFaults* f = FaultsFor(faults, path, target);
     const QString folder = QFileInfo(target).absolutePath();
-    if (ifExists == IfExists::Keep && Exists(target))
+    if (ifExists == IfExists::Keep && (Exists(path) || Exists(target)))
         return Failed(EEXIST, "cannot write " + target);
     struct stat old {};
-    const bool hadOld = ::stat(Native(target).constData(), &old) == 0;
+    // A link that is replaced passes none of its target's permissions on.
+    const bool hadOld =
+        follow ? ::stat(Native(target).constData(), &old) == 0
+               : ::lstat(Native(target).constData(), &old) == 0 && S_ISREG(old.st_mode);
 
     QString temp;
     const int fd = f && f->CreateError ? -f->CreateError : CreateTemporary(target, &temp);
@@ -220,7 +224,8 @@ WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
     return out;
 }
 
-bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExists, QString* error) {
+bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExists, QString* error,
+                        AtLink atLink) {
     const auto fail = [error](const QString& text) {
         if (error) *error = text;
         return false;
@@ -232,7 +237,7 @@ bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExist
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
         return fail(source.errorString() + ": cannot read " + from);
-    const WriteOutcome out = WriteFileAtomic(to, bytes, ifExists);
+    const WriteOutcome out = WriteFileAtomic(to, bytes, ifExists, nullptr, atLink);
     return out.ok || fail(out.error);
 }
 

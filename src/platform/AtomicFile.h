@@ -24,6 +24,11 @@ struct WriteFaults {
 
 enum class IfExists { Replace, Keep };
 
+// What a write does with a link at the target path: Follow writes the file it points to
+// and the link stays; Replace puts the new file in the link's place and leaves what it
+// pointed to alone (for a name in a folder, which must not lead out of it).
+enum class AtLink { Follow, Replace };
+
 // Whether a write returns only once its bytes and its name are on the disk. Unflushed
 // still replaces the file all at once for every process, but after a crash of the
 // machine the file may be empty or old: only for a file that nothing reads after a crash.
@@ -37,12 +42,13 @@ struct WriteOutcome {
     QString writtenPath;       // the file written (a link's target when path is a link)
 };
 
-// Writes bytes as the whole content of path. A link is followed: its target is replaced
-// and the link stays. With IfExists::Keep an existing file is never replaced ("File
-// exists"). A replaced file keeps its permission bits.
+// Writes bytes as the whole content of path. A link is followed unless atLink says
+// Replace. With IfExists::Keep nothing that stands at path is replaced ("File exists"), a
+// dangling link included: the new file is never made where such a link points. A
+// replaced file keeps its permission bits.
 WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes,
                              IfExists ifExists = IfExists::Replace,
-                             const WriteFaults* faults = nullptr,
+                             const WriteFaults* faults = nullptr, AtLink atLink = AtLink::Follow,
                              Durability durability = Durability::Flushed);
 
 // Flushes a file written Unflushed to the disk, with its name; false, with the reason in
@@ -62,7 +68,8 @@ WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
 // a file onto itself. Returns false, with the reason in error when given, when to is
 // as it was.
 bool CopyFileAtomically(const QString& from, const QString& to,
-                        IfExists ifExists = IfExists::Replace, QString* error = nullptr);
+                        IfExists ifExists = IfExists::Replace, QString* error = nullptr,
+                        AtLink atLink = AtLink::Follow);
 
 // Removes, from folder, the temporary files of this naming whose writing process has
 // ended. Returns how many were removed.
@@ -74,3 +81,7 @@ bool IsAtomicTemporaryName(const QString& fileName);
 // The final file a path stands for: a link's target (followed through every link), else
 // the path itself.
 QString ResolvedFilePath(const QString& path);
+
+// True when both paths name one existing file (also under another letter case on a file
+// system that ignores it, or through a link).
+bool SameFile(const QString& a, const QString& b);

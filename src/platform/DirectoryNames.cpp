@@ -35,31 +35,31 @@ QString Shown(const QByteArray& name) {
     return shown;
 }
 
-bool IsAscii(QByteArrayView bytes) {
+bool IsAsciiName(QByteArrayView bytes) {
     for (char c : bytes)
         if (uchar(c) >= 0x80) return false;
     return true;
 }
 
-enum class Kind { Folder, Regular, Other };
+enum class EntryKind { Folder, Regular, Other };
 
-Kind KindOf(int dirFd, const dirent& entry) {
+EntryKind KindOfEntry(int dirFd, const dirent& entry) {
     switch (entry.d_type) {
         case DT_REG:
-            return Kind::Regular;
+            return EntryKind::Regular;
         case DT_DIR:
-            return Kind::Folder;
+            return EntryKind::Folder;
         case DT_LNK:
         case DT_UNKNOWN:
             break;
         default:
-            return Kind::Other;
+            return EntryKind::Other;
     }
     // A link counts as what it points at; a dangling one is neither file nor folder.
     struct stat st {};
-    if (::fstatat(dirFd, entry.d_name, &st, 0) != 0) return Kind::Other;
-    if (S_ISREG(st.st_mode)) return Kind::Regular;
-    return S_ISDIR(st.st_mode) ? Kind::Folder : Kind::Other;
+    if (::fstatat(dirFd, entry.d_name, &st, 0) != 0) return EntryKind::Other;
+    if (S_ISREG(st.st_mode)) return EntryKind::Regular;
+    return S_ISDIR(st.st_mode) ? EntryKind::Folder : EntryKind::Other;
 }
 }  // namespace
 
@@ -73,7 +73,7 @@ FolderListing ListFolder(const QString& folder, const QString& pattern) {
         const QByteArrayView raw(entry->d_name, qsizetype(std::strlen(entry->d_name)));
         QString name;
         bool decodable = true;
-        if (IsAscii(raw)) {
+        if (IsAsciiName(raw)) {
             name = QString::fromLatin1(raw);
         } else {
             QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -85,8 +85,8 @@ FolderListing ListFolder(const QString& folder, const QString& pattern) {
             listing.Undecodable << Shown(raw.toByteArray());
             continue;
         }
-        const Kind kind = KindOf(::dirfd(dir), *entry);
-        if (kind != Kind::Folder) listing.Entries.append({name, kind == Kind::Regular});
+        const EntryKind kind = KindOfEntry(::dirfd(dir), *entry);
+        if (kind != EntryKind::Folder) listing.Entries.append({name, kind == EntryKind::Regular});
     }
     ::closedir(dir);
     listing.Undecodable.sort();

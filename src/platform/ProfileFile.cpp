@@ -30,7 +30,7 @@ QStringList ReadLines(const QString& path, ProfileEncoding encoding, bool* exist
 }
 
 // The section name of a "[name]" line, or a null string for other lines.
-QString SectionName(const QString& line) {
+QString ProfileSectionName(const QString& line) {
     const QString t = line.trimmed();
     if (!t.startsWith('[')) return {};
     const qsizetype end = t.indexOf(']');
@@ -53,7 +53,7 @@ QString GetPrivateProfileString(const QString& file, const QString& section, con
     const QStringList lines = ReadLines(file, encoding, &exists);
     bool inSection = false;
     for (const QString& line : lines) {
-        const QString name = SectionName(line);
+        const QString name = ProfileSectionName(line);
         if (!name.isNull()) {
             inSection = name.compare(section, Qt::CaseInsensitive) == 0;
             continue;
@@ -78,7 +78,7 @@ bool WritePrivateProfileString(const QString& file, const QString& section, cons
     qsizetype insertAt = -1;      // after the section's last non-blank line
     bool done = false;
     for (qsizetype i = 0; i < lines.size() && !done; ++i) {
-        const QString name = SectionName(lines[i]);
+        const QString name = ProfileSectionName(lines[i]);
         if (!name.isNull()) {
             if (sectionStart >= 0) break;
             if (name.compare(section, Qt::CaseInsensitive) == 0) sectionStart = insertAt = i;

@@ -39,7 +39,7 @@ void TakeOutOf(Settings& settings, const QString& extensionKey, const QString& o
 
 QString AssociationCommand(const QString& programPath) {
     const QFileInfo program(programPath);
-    return JoinPath(program.absolutePath(), program.completeBaseName()) + " %1";
+    return JoinName(program.absolutePath(), program.completeBaseName()) + " %1";
 }
 
 bool IsAssociated(const Settings& settings) { return !GetDefault(settings, kMisKey).isEmpty(); }

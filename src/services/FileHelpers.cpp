@@ -54,13 +54,64 @@ QString GetFolderOfPath(const QString& path) {
 QString RenameFile(const QString& oldPath, const QString& newPath) {
     QFile file(oldPath);
     if (!file.exists()) return "File not found";
-    if (QFileInfo::exists(newPath) && QFileInfo(oldPath) != QFileInfo(newPath))
+    // A dangling link holds its name too: a move onto it would write where it points.
+    if (EntryExists(newPath) && QFileInfo(oldPath) != QFileInfo(newPath))
         return "File already exists";
     if (!file.rename(newPath)) return file.errorString();
     return {};
 }
 
-QString JoinPath(const QString& folder, const QString& relative) {
+bool IsEntryName(const QString& name) {
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains(QChar(0));
+}
+
+QString JoinName(const QString& folder, const QString& name) {
+    if (!IsEntryName(name)) return {};
+    return folder.isEmpty() ? name : WithTrailingSeparator(folder) + name;
+}
+
+bool EntryExists(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+namespace {
+// The entry of folder named part: the exact name first, else one that differs only in
+// letter case; "" when there is none.
+QString EntryNoCase(const QString& folder, const QString& part) {
+    const QDir dir(folder);
+    if (EntryExists(dir.filePath(part))) return dir.filePath(part);
+    const QStringList entries = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries)
+        if (entry.compare(part, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    return {};
+}
+
+QString FindPartsNoCase(const QString& base, const QStringList& parts) {
+    QString current = base.isEmpty() ? QString("/") : QDir::cleanPath(base);
+    if (!QFileInfo::exists(current)) return {};
+    for (const QString& part : parts) {
+        if (part == ".") continue;
+        if (part == "..") {
+            current = QDir(current).filePath(part);
+            continue;
+        }
+        current = EntryNoCase(current, part);
+        if (current.isEmpty()) return {};
+    }
+    return QFileInfo::exists(current) ? current : QString();
+}
+}  // namespace
+
+QString FindNameNoCase(const QString& folder, const QString& name) {
+    if (folder.isEmpty() || !IsEntryName(name) || !FolderExists(folder)) return {};
+    return EntryNoCase(folder, name);
+}
+
+QString JoinGamePath(const QString& folder, const QString& relative) {
     QString rel = relative;
     rel.replace('\\', '/');
     if (folder.isEmpty()) return rel;
@@ -71,28 +122,13 @@ QString JoinPath(const QString& folder, const QString& relative) {
 QString FindPathNoCase(const QString& base, const QString& relative) {
     QString rel = relative;
     rel.replace('\\', '/');
-    QString current = base.isEmpty() ? QString("/") : QDir::cleanPath(base);
-    if (!QFileInfo::exists(current)) return {};
-    for (const QString& part : rel.split('/', Qt::SkipEmptyParts)) {
-        if (part == ".") continue;
-        const QDir dir(current);
-        if (QFileInfo::exists(dir.filePath(part))) {
-            current = dir.filePath(part);
-            continue;
-        }
-        QString found;
-        const QStringList entries = dir.entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString& entry : entries) {
-            if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                found = entry;
-                break;
-            }
-        }
-        if (found.isEmpty()) return {};
-        current = dir.filePath(found);
-    }
-    return current;
+    return FindPartsNoCase(base, rel.split('/', Qt::SkipEmptyParts));
+}
+
+QString FindHostPathNoCase(const QString& path) {
+    if (path.isEmpty()) return {};
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return FindPartsNoCase("/", absolute.split('/', Qt::SkipEmptyParts));
 }
 
 QString WithTrailingSeparator(const QString& folder) {

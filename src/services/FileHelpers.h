@@ -1,7 +1,14 @@
 #pragma once
-// File and folder helpers. Paths use the host separator; a "\" in a relative path from a
-// mission, a table or a setting means the same as "/". Game folders may sit on a
-// case-sensitive file system, so FindPathNoCase finds names as Windows would.
+// File and folder helpers. Paths use the host separator. Two kinds of text are joined to a
+// folder, and they follow different rules:
+//  - a name (of a file in a folder listing, of a mission, typed by the user) is one entry
+//    of the folder: JoinName and FindNameNoCase keep every character of it, so a "\" in
+//    a name is part of the name and never leads into another folder;
+//  - a path the game writes in its Windows form (a sound or skin path in a mission or a
+//    setting) has "\" between its folders: JoinGamePath and FindPathNoCase translate it.
+//    Callers check with PathInsideFolder that it stays in its folder.
+// Game folders may sit on a case-sensitive file system, so the finders match names as
+// Windows would.
 #include <QString>
 #include <QStringList>
 
@@ -22,12 +29,33 @@ QString GetFolderOfPath(const QString& path);
 // Renames or moves one file; an empty text on success, else the reason.
 QString RenameFile(const QString& oldPath, const QString& newPath);
 
-// Joins a folder and a relative path with one separator between them.
-QString JoinPath(const QString& folder, const QString& relative);
+// True when name can be one entry of a folder: not empty, not "." or "..", no "/" (nor
+// the NUL the system cannot store).
+bool IsEntryName(const QString& name);
+
+// The path of the entry name in folder, name kept whole; "" when IsEntryName(name) fails.
+QString JoinName(const QString& folder, const QString& name);
+
+// The entry of folder whose name equals name, exactly or else without regard to letter
+// case; "" when there is none or name is no entry name. Any entry counts: a file, a
+// folder, a link (a dangling one too).
+QString FindNameNoCase(const QString& folder, const QString& name);
+
+// True when anything stands at path, a dangling link included (not followed).
+bool EntryExists(const QString& path);
+
+// Joins a folder and a relative path in the game's Windows form ("\" or "/" between its
+// folders) with one separator between them.
+QString JoinGamePath(const QString& folder, const QString& relative);
 
 // The existing path below base whose components equal relative's without regard to
-// letter case (exact matches first); "" when there is none. relative may use "\" or "/".
+// letter case (exact matches first); "" when there is none. relative is a path in the
+// game's form: "\" and "/" both separate folders.
 QString FindPathNoCase(const QString& base, const QString& relative);
+
+// The same for a path of this system ("/" alone separates folders, a "\" is part of a
+// name); "" when there is none.
+QString FindHostPathNoCase(const QString& path);
 
 // The folder with one trailing separator.
 QString WithTrailingSeparator(const QString& folder);

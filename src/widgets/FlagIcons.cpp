@@ -26,3 +26,9 @@ QIcon FlagIcon(const QString& key) {
     }();
     return icons->value(key);
 }
+
+QIcon CountryFlag(const QString& countryName) {
+    if (countryName.isEmpty()) return {};
+    const QIcon own = FlagIcon(countryName);
+    return own.isNull() ? FlagIcon(QStringLiteral("Neutral")) : own;
+}

@@ -161,7 +161,8 @@ TEST_F(MissionPopupTest, ManualRenameKeepsNamesInsideTheFolderAndTakesNoOtherNam
     for (const QString& typed : {QString("../escaped"), QString("sub/name")}) {
         env.prompts.QueueInput(typed);
         Case(0);
-        EXPECT_EQ(env.prompts.Records().last().text, "\"" + typed + "\" is not a valid file name.");
+        EXPECT_TRUE(env.prompts.Records().last().text.startsWith("\"" + typed +
+                                                                 "\" is not a valid file name:"));
     }
     env.prompts.QueueInput("bravo");
     Case(0);

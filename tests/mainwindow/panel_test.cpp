@@ -91,8 +91,9 @@ TEST_F(PanelTest, CloudHeightBox) {
         EXPECT_EQ(Shown().CloudHeight, c.stored) << c.typed.toStdString();
         EXPECT_EQ(box->toolTip(), c.tip) << c.typed.toStdString();
     }
-    // Leaving the box with a text that is no number puts the baseline back.
-    box->setText("12x");
+    // Leaving the box with a typed text that is no number puts the mission's height back.
+    box->selectAll();
+    QTest::keyClicks(box, "12x");
     LeaveBox(box);
     EXPECT_EQ(box->text(), "1000");
     EXPECT_EQ(Shown().CloudHeight, "1000");
@@ -100,7 +101,8 @@ TEST_F(PanelTest, CloudHeightBox) {
 }
 
 // A height is typed digit by digit: nothing is clamped or stored until the user presses
-// Enter or leaves the box; then it is kept within 50-2500, and saved as typed.
+// Enter or leaves the box; then a height within 50-2500 is stored as typed, and any other
+// text is refused with the range: the box shows the mission's height again.
 TEST_F(PanelTest, TypedCloudHeightIsCheckedOnLeavingTheBoxOrEnter) {
     ShowOnly(SampleMission());
     auto* box = Find<QLineEdit>("txtWeather");
@@ -109,13 +111,12 @@ TEST_F(PanelTest, TypedCloudHeightIsCheckedOnLeavingTheBoxOrEnter) {
         bool enter;  // else the box is left
         QString shown, stored;
     };
-    const QList<Row> rows =
-        {
-            {"800", true, "800", "800"},    {"9000", false, "2500", "2500"},
-            {"10", true, "50", "50"},       {"1200", false, "1200", "1200"},
-            {"12x", false, "1000", "1000"},  // no number: the baseline comes back
-        };
+    const QList<Row> rows = {
+        {"800", true, "800", "800"},     {"9000", false, "800", "800"},  {"10", true, "800", "800"},
+        {"1200", false, "1200", "1200"}, {"12x", false, "1200", "1200"},
+    };
     for (const Row& row : rows) {
+        env.prompts.Clear();
         box->selectAll();
         QTest::keyClicks(box, row.typed);
         EXPECT_EQ(box->text(), row.typed) << "clamped while typing";
@@ -125,6 +126,12 @@ TEST_F(PanelTest, TypedCloudHeightIsCheckedOnLeavingTheBoxOrEnter) {
             LeaveBox(box);
         EXPECT_EQ(box->text(), row.shown) << row.typed.toStdString();
         EXPECT_EQ(Shown().CloudHeight, row.stored) << row.typed.toStdString();
+        const bool refused = row.shown != row.typed;
+        EXPECT_EQ(env.prompts.Texts(),
+                  refused ? QStringList{"Cloud Height: \"" + row.typed +
+                                        "\" is refused. Enter a number from 50 to 2500 meters."}
+                          : QStringList{})
+            << row.typed.toStdString();
     }
     box->selectAll();
     QTest::keyClicks(box, "800");

@@ -88,10 +88,21 @@ TEST_F(ToolsTest, RenameAllAnswersThatChangeNothing) {
         const char* name;
         const char* start;
     };
-    const Case cases[] = {{"", "1"},       {"Camp", ""},      {"Camp", "x1"},
-                          {"../out", "1"}, {"sub/Camp", "1"}, {"Camp", "40000"}};
     WriteMission("alpha.mis", SampleMission());
     ASSERT_EQ(Launch(), Result::Run);
+    // A name that would lead out of the folder is refused with the reason, before the
+    // starting number is asked.
+    for (const QString name : {"../out", "sub/Camp", ".."}) {
+        env.prompts.QueueInput(name);
+        Find<QAction>("mnuTools_1")->trigger();
+        EXPECT_TRUE(env.prompts.Records().last().text.startsWith("\"" + name +
+                                                                 "\" is not a valid file name"))
+            << env.prompts.Records().last().text.toStdString();
+        EXPECT_EQ(Files(missionFolder), QStringList({"alpha.mis"})) << name.toStdString();
+    }
+    // An empty name ends the command before the number is asked: last, so the number it
+    // leaves unread answers no other case.
+    const Case cases[] = {{"Camp", ""}, {"Camp", "x1"}, {"Camp", "40000"}, {"", "1"}};
     for (const Case& c : cases) {
         RenameAllWith(c.name, c.start);
         EXPECT_EQ(Files(missionFolder), QStringList({"alpha.mis"})) << c.name << " " << c.start;
@@ -186,6 +197,8 @@ TEST_F(ToolsTest, ConvertCancelledOrWithAFolderInTheNameChangesNothing) {
     dialogs.QueuePath(dest);
     env.prompts.QueueInput("../escape");
     Find<QAction>("mnuTools_2")->trigger();
+    EXPECT_TRUE(
+        env.prompts.Records().last().text.startsWith("\"../escape\" is not a valid file name"));
     // Cancel in the name box (an empty answer would keep the names and convert).
     dialogs.QueuePath(campaign);
     dialogs.QueuePath(dest);

@@ -32,17 +32,25 @@ TEST(ChangeDetection, EditsAgainstTheBaseline) {
              m.Flights[0].Skill = "1";
          },
          false},
+        // What counts is the text a save would write: "05" over "5", or "0" where the file
+        // has no line, changes the file.
         {"delayed start 5 against 05", coop,
-         [](MissionRecord& m) { m.Flights[1].StartTime = "05"; }, false},
+         [](MissionRecord& m) { m.Flights[1].StartTime = "05"; }, true},
         {"no delayed start against 0", coop, [](MissionRecord& m) { m.Flights[0].StartTime = "0"; },
-         false},
+         true},
         {"delayed start by value", coop, [](MissionRecord& m) { m.Flights[1].StartTime = "6"; },
          true},
-        {"skin differs in letter case only", coop,
-         [](MissionRecord& m) { m.Flights[1].Slots[0].Skin = "Red Star.bmp"; }, true},
+        // The file writes the skin so already.
+        {"skin as the file writes it", coop,
+         [](MissionRecord& m) { m.Flights[1].Slots[0].Skin = "Red Star.bmp"; }, false},
+        {"skin in another letter case", coop,
+         [](MissionRecord& m) { m.Flights[1].Slots[0].Skin = "RED STAR.bmp"; }, true},
         {"a flight removed", coop, [](MissionRecord& m) { m.Flights.removeLast(); }, true},
         {"a waypoint added", coop,
-         [](MissionRecord& m) { m.Flights[0].Waypoints.append(m.Flights[0].Waypoints.last()); },
+         [](MissionRecord& m) {
+             m.Flights[0].Waypoints.append(m.Flights[0].Waypoints.last());
+             m.Flights[0].LastWaypoint = QString::number(m.Flights[0].Waypoints.size() - 1);
+         },
          true},
         {"a waypoint's type", coop,
          [](MissionRecord& m) { m.Flights[0].Waypoints[1].WpType = "GATTACK"; }, true},

@@ -39,6 +39,8 @@ MissionState OneMission() {
     m.HasBornPlace = true;
     m.BornPlaces = {BornPlaceRecord{1, 1000, {}, 0, 0, {}}};
     m.FileLines = {"[MAIN]", "  MAP Smolensk/load.ini"};
+    m.MainSpan = {0, 2};
+    m.HeaderEnd = 2;
     MissionState s;
     s.MissionArray = {m};
     s.MissionSnapshot = s.MissionArray;
@@ -185,9 +187,5 @@ TEST(Document, TheAnswerFollowsTheCurrentMission) {
     EXPECT_FALSE(modified.at(0).at(0).toBool());
     doc.SetCurMission(0);
     EXPECT_TRUE(doc.IsModified());
-    // What is shown now becomes the baseline.
-    doc.TakeBaseline();
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.CurrentBaseline()->CloudType, "5");
 }
 }  // namespace

@@ -133,11 +133,8 @@ TEST(DuplicateFlight, CopiesGetFreeNamesAndRoutesMovedStepByStep) {
         EXPECT_EQ(copy.Waypoints[0].RawLine, "  TAKEOFF 1000.00 2000.00 0 0 &0");
         EXPECT_EQ(copy.Waypoints[1].Speed, QString::number(350 + 10 * c));
     }
-    // The baseline holds the copies as made: marked, route not yet moved.
-    const MissionRecord& base = s.MissionSnapshot[0];
-    ASSERT_EQ(base.Flights.size(), 6);
-    EXPECT_EQ(base.Flights[3].Marker, "grp");
-    EXPECT_EQ(base.Flights[3].Waypoints, s.MissionArray[0].Flights[0].Waypoints);
+    // The copies are edits of the live record only: the baseline is the file as read.
+    EXPECT_EQ(s.MissionSnapshot[0].Flights.size(), 3);
     EXPECT_TRUE(IsMissionModified(s, 0));
 
     MissionState none = StateOf({GroupFlight("r0100", "YAK_1")});
@@ -160,8 +157,8 @@ TEST(DuplicateFlight, EachCopyOfACarrierIsFollowedByItsCompanion) {
     EXPECT_EQ(drone.Weapons, "default");
     ASSERT_EQ(drone.Waypoints.size(), 1);
     EXPECT_EQ(drone.Waypoints[0].WpType, "TAKEOFF");
-    // The companion enters the baseline as it is: by itself it is no change.
-    EXPECT_EQ(s.MissionSnapshot[0].Flights[2], drone);
+    // Copies and companions enter the live record alone.
+    EXPECT_EQ(s.MissionSnapshot[0].Flights.size(), 1);
 
     // Written out, the point names the carrier and its point 0 before the radio flag.
     QStringList lines;
@@ -192,5 +189,7 @@ TEST(AddSpecial, OnlyAKnownCompanionForARoutedFlightIsAdded) {
     EXPECT_EQ(base, "r0200");
     EXPECT_EQ(s.MissionArray[0].Flights[2].WingName, "r0201");
     EXPECT_EQ(s.MissionArray[0].Flights[2].Planes, "1");
-    EXPECT_FALSE(IsMissionModified(s, 0));
+    // A companion is an edit like any other.
+    EXPECT_EQ(s.MissionSnapshot[0].Flights.size(), 2);
+    EXPECT_TRUE(IsMissionModified(s, 0));
 }

@@ -50,11 +50,14 @@ TEST(HomeBasePool, EntriesMatchByTheirAircraftNameAndKeepTheirLines) {
     EXPECT_EQ(Texts(pool, rows.Reserve), QStringList({"B"}));
     EXPECT_EQ(pool.size(), 3);
 
-    MoveSelected(pool, base, {1}, "A");  // B from the reserve; the list goes to pool order
+    // B from the reserve: the entries listed keep their place, B follows them.
+    MoveSelected(pool, base, {1}, "A");
     EXPECT_EQ(base.AircraftList,
-              QStringList({"A-1", "B-1", "c-1 2 default 2xBombs", "+ 4xRockets"}));
+              QStringList({"c-1 2 default 2xBombs", "+ 4xRockets", "A-1", "B-1"}));
+    MoveSelected(pool, base, {1}, "R");  // and back: the list as it was
+    EXPECT_EQ(base.AircraftList, QStringList({"c-1 2 default 2xBombs", "+ 4xRockets", "A-1"}));
     MoveSelected(pool, base, {2}, "R");  // C leaves with its "+" line
-    EXPECT_EQ(base.AircraftList, QStringList({"A-1", "B-1"}));
+    EXPECT_EQ(base.AircraftList, QStringList({"A-1"}));
 
     EXPECT_EQ(MarkPoolAircraft(pool, "b-1", "R"), "B");
     EXPECT_EQ(pool[1].Location, "R");
@@ -84,10 +87,10 @@ TEST(HomeBasePool, AnAircraftThePoolLacksMovesLikeAnyOther) {
     EXPECT_EQ(rows.Reserve, QList<int>({0, 2, 3, 4}));  // ... into the reserve, once
     MoveSelected(pool, base, {0}, "A");                 // the pool's "A" comes in: shown once
     rows = ShowBaseRows(pool, base);
-    EXPECT_EQ(rows.AtBase, QList<int>({0, 1}));
-    EXPECT_EQ(base.AircraftList, QStringList({"A-1", "B-1"}));
+    EXPECT_EQ(rows.AtBase, QList<int>({1, 0}));
+    EXPECT_EQ(base.AircraftList, QStringList({"B-1", "A-1"}));
     MoveSelected(pool, base, {3}, "A");  // and back, by its name
-    EXPECT_EQ(base.AircraftList, QStringList({"A-1", "B-1", "A"}));
+    EXPECT_EQ(base.AircraftList, QStringList({"B-1", "A-1", "A"}));
 }
 
 TEST(HomeBasePool, MovingEveryAircraftOutLeavesTheDefaultSet) {

@@ -18,7 +18,7 @@ class PairFilesTest : public ::testing::Test {
 protected:
     // The names of the files in a folder of the test's root, sorted.
     QStringList Names(const QString& folder = "m") const {
-        return QDir(env.Path(folder)).entryList(QDir::Files, QDir::Name);
+        return QDir(env.Path(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
     QString Pair(const QString& base, bool withBriefing = true) const {
         if (withBriefing) env.WriteFile("m/" + base + ".properties", "Name " + base.toUtf8());
@@ -48,9 +48,10 @@ TEST(PairNames, BriefingPathChangesOnlyTheExtension) {
 }
 
 TEST(PairNames, TypedNamesStayNamesInTheFolder) {
-    for (const QString ok : {"new", "My Mission", "a.b", "Op-01", "..x"})
+    // A backslash is a character of a name on this system, as legal as any other.
+    for (const QString ok : {"new", "My Mission", "a.b", "Op-01", "..x", "a\\b", "..\\..\\x"})
         EXPECT_TRUE(IsPlainFileName(ok)) << ok.toStdString();
-    for (const QString bad : {"", "  ", ".", "..", "../up", "a/b", "/etc/x", "a\\b", "tab\there"})
+    for (const QString bad : {"", "  ", ".", "..", "../up", "a/b", "/etc/x", "tab\there"})
         EXPECT_FALSE(IsPlainFileName(bad)) << bad.toStdString();
 }
 
@@ -263,5 +264,57 @@ TEST_F(PairFilesTest, TheEditorOpensThePlainBriefingElseALocalisedOne) {
     EXPECT_EQ(BriefingToEdit(mission, "ru"), env.Path("m/a_ru.properties"));
     env.WriteFile("m/A.Properties", "x");
     EXPECT_EQ(BriefingToEdit(mission, "ru"), env.Path("m/A.Properties"));
+}
+
+// A name holding backslashes is one name: every command that writes keeps it whole in the
+// folder it writes to, and nothing lands in a parent folder.
+TEST_F(PairFilesTest, NamesWithBackslashesStayInTheFolderTheyAreWrittenTo) {
+    const QString escaped = Pair("..\\..\\escaped");
+    const QString sub = env.MakeFolder("dest/sub");
+    EXPECT_EQ(MoveMissionPair(escaped, sub), PairOutcome::Done);
+    EXPECT_EQ(Names("dest/sub"),
+              QStringList({"..\\..\\escaped.mis", "..\\..\\escaped.properties"}));
+    EXPECT_EQ(Read("dest/sub/..\\..\\escaped.properties"), "Name ..\\..\\escaped");
+
+    const QString mission = Pair("plain");
+    EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/..\\copy.mis"), true, answer(true)),
+              PairOutcome::Done);
+    EXPECT_EQ(RenameMissionPair(mission, "..\\renamed"), PairOutcome::Done);
+    EXPECT_EQ(Names(), QStringList({"..\\copy.mis", "..\\copy.properties", "..\\renamed.mis",
+                                    "..\\renamed.properties"}));
+    EXPECT_EQ(Read("m/..\\copy.properties"), "Name plain");
+    // The case commands rename such a mission too.
+    EXPECT_EQ(RenameMissionPair(env.Path("m/..\\renamed.mis"), "..\\RENAMED"), PairOutcome::Done);
+    EXPECT_TRUE(Names().contains("..\\RENAMED.properties"));
+
+    // Nothing escaped: the root and the dest folder hold only their folders.
+    EXPECT_EQ(QDir(env.Root()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(Names("dest"), QStringList());
+    EXPECT_EQ(RenameMissionPair(env.Path("m/..\\copy.mis"), ".."), PairOutcome::Unchanged);
+}
+
+// A link at a target is a name that is taken: it is asked for and replaced itself, never
+// written through, so nothing lands where it points.
+TEST_F(PairFilesTest, ALinkAtTheTargetIsReplacedNeverWrittenThrough) {
+    const QString mission = Pair("a");
+    const QString outside = env.WriteFile("outside/b.mis", "outside");
+    ASSERT_TRUE(QFile::link(outside, env.Path("m/b.mis")));
+    ASSERT_TRUE(QFile::link(env.Path("outside/gone.properties"), env.Path("m/b.properties")));
+    EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/b.mis"), false, answer(true)),
+              PairOutcome::Done);
+    EXPECT_EQ(asked, QStringList({"b.mis", "b.properties"}));
+    EXPECT_FALSE(QFileInfo(env.Path("m/b.mis")).isSymLink());
+    EXPECT_EQ(Read("m/b.mis"), Read("m/a.mis"));
+    EXPECT_EQ(Read("m/b.properties"), "Name a");
+    EXPECT_EQ(ReadBytes(outside), "outside");
+    EXPECT_FALSE(QFile::exists(env.Path("outside/gone.properties")));
+
+    // A move keeps off a name that a dangling link holds.
+    const QString c = Pair("c");
+    const QString dest = env.MakeFolder("dest");
+    ASSERT_TRUE(QFile::link(env.Path("outside/c.mis"), dest + "/c.mis"));
+    EXPECT_EQ(MoveMissionPair(c, dest), PairOutcome::NameTaken);
+    EXPECT_TRUE(QFile::exists(c));
+    EXPECT_FALSE(QFile::exists(env.Path("outside/c.mis")));
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <csignal>
 
 #include "ReaderKit.h"
@@ -143,6 +144,36 @@ TEST(FixLineBreaks, TheRepairOnReadKeepsABackupFirst) {
     EXPECT_EQ(ReadBytes(second), lfOnly);
     EXPECT_EQ(kit.state.MissionArray[0].FileLines,
               QStringList({"[MAIN]", "  TIME 12", "", "[Wing]"}));
+}
+
+// A mission that is a link is repaired where the link leads, as the save writes there,
+// and the user and the log are told where that is. A file of its own is repaired quietly.
+TEST(FixLineBreaks, ALinkedMissionIsRepairedWhereItLeadsAndTheUserIsTold) {
+    ReaderKit kit;
+    const QByteArray lfOnly = "[MAIN]\n  TIME 12\n[Wing]\n";
+    const QString outside = kit.env.WriteFile("elsewhere/real.mis", lfOnly);
+    kit.env.MakeFolder("missions");
+    const QString path = kit.env.Path("missions/a.mis");
+    ASSERT_TRUE(QFile::link(outside, path));
+    kit.services.backupFolder = kit.env.Path("data/ZEV Backup");
+    LoadMissionArray(kit.state, {path}, kit.env.log);
+    EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(ReadBytes(outside), "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n");
+    EXPECT_EQ(ReadBytes(kit.env.Path("data/ZEV Backup/a.mis.bak")), lfOnly);
+    const QString target = QFileInfo(outside).canonicalFilePath();
+    ASSERT_EQ(kit.env.prompts.Records().size(), 1);
+    EXPECT_EQ(kit.env.prompts.Records()[0].text,
+              "a.mis is a link: the line ends of the file it leads to, " + target +
+                  ", were converted to CR LF.");
+    EXPECT_EQ(kit.env.prompts.Records()[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(kit.Log().contains(path + " is a link: the line ends of " + target +
+                                   " were converted to CR LF LoadMission\r\n"))
+        << kit.Log().toStdString();
+
+    kit.ReadBytesAsMission(lfOnly, "own.mis");
+    EXPECT_EQ(ReadBytes(kit.env.Path("missions/own.mis")), "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n");
+    EXPECT_EQ(kit.env.prompts.Records().size(), 1);
 }
 
 TEST(LinePatterns, WildcardsMatchTheWholeText) {

@@ -7,10 +7,10 @@
 #include "../reliability/ReliabilityKit.h"
 
 namespace {
-// The failure message with the reason in it.
+// The failure message with the reason in it, for a file that was never touched.
 ::testing::AssertionResult FailureNames(const QStringList& texts, const QString& reason) {
     if (texts.size() == 1 && texts[0].startsWith("Update fail. ") && texts[0].contains(reason) &&
-        texts[0].endsWith(". Mission file restored."))
+        texts[0].endsWith(". The mission file was not changed."))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << texts.join(" | ").toStdString();
 }

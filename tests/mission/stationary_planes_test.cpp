@@ -4,13 +4,18 @@
 
 #include "PrintKit.h"
 #include "mission/StationaryPlanes.h"
+#include "services/reference/StationaryTable.h"
 
 namespace {
 
 ReferenceTables StationaryTables() {
     ReferenceTables t;
     t.AircraftTable = {{"Red", "Yak-1b", "YAK_1B", {}, {}, {}, true, false},
-                       {"Blue", "Ju-87D-3", "JU_87D3", {}, {}, {}, false, false}};
+                       {"Blue", "Ju-87D-3", "JU_87D3", {}, {}, {}, false, false},
+                       {"Blue", "Do 217 K-1", "Do217_K1", {}, {}, {}, false, false}};
+    t.StationaryTable = {{"DO_217_K1", "Do217_K1", true},
+                         {"Ju-87D-3", "JU_87D3", false},
+                         {"YAK_1B", "JU_87D3", false}};
     t.CountryTable = {{"ru", "USSR", "red", "ru"},      {"gb", "RAF", "red", "gb"},
                       {"rn", "RN", "red", "gb"},        {"de", "Germany", "blue", "de"},
                       {"nn", "Neutral", "white", "nn"}, {"un", "None", "z", "un"},
@@ -99,9 +104,27 @@ TEST(StationaryPlanes, RowsAndTheirColours) {
     EXPECT_EQ(row.Flyable, " ");
     EXPECT_EQ(row.Army, "not");
 
-    EXPECT_EQ(StationaryRowColor("red", 0), 0x0000FFu);
-    EXPECT_EQ(StationaryRowColor("blue", 0), 0xFF0000u);
-    EXPECT_EQ(StationaryRowColor("white", 0xFF0000), 0u);
-    EXPECT_EQ(StationaryRowColor("not", 0), 0x808080u);
-    EXPECT_EQ(StationaryRowColor("", 0xFF0000), 0xFF0000u);  // keeps the row before's
+    EXPECT_EQ(StationaryRowColor("red"), 0x0000FFu);
+    EXPECT_EQ(StationaryRowColor("blue"), 0xFF0000u);
+    EXPECT_EQ(StationaryRowColor("white"), 0u);
+    EXPECT_EQ(StationaryRowColor("not"), 0x808080u);
+    EXPECT_EQ(StationaryRowColor(""), 0u);  // no side: neutral, never the row before's
+}
+
+// Parked types are known by the game's own names for them and by home-base names, and a
+// chosen aircraft is parked under the game's name.
+TEST(StationaryPlanes, ParkedTypesStandForTheirAircraft) {
+    const ReferenceTables t = StationaryTables();
+    EXPECT_EQ(StationaryClass(t, "DO_217_K1"), "Do217_K1");
+    EXPECT_EQ(StationaryClass(t, "ju-87d-3"), "JU_87D3");
+    EXPECT_EQ(StationaryClass(t, "YAK_1B"), "YAK_1B");  // an aircraft class is that class
+    EXPECT_EQ(StationaryClass(t, "XP_99"), "XP_99");
+    EXPECT_EQ(StationaryName(t, "do217_k1"), "DO_217_K1");
+    EXPECT_EQ(StationaryName(t, "JU_87D3"), "JU_87D3");  // a home-base name is never written
+    EXPECT_EQ(StationaryName({}, "Do217_K1"), "Do217_K1");
+
+    const StationaryRow row = BuildStationaryRow(t, {"DO_217_K1", 0, "de"});
+    EXPECT_EQ(row.Aircraft, "Do 217 K-1");
+    EXPECT_EQ(row.Army, "blue");
+    EXPECT_EQ(BuildStationaryRow(t, {"Ju-87D-3", 0, "null"}).SortByAircraft, "blue  Ju-87D-3");
 }

@@ -17,9 +17,11 @@ struct SavedMissionKit : SaverKit {
         path = env.WriteFile("missions/" + name, original);
         Reload(name);
     }
+    // Read as the program reads a shown mission, so the save checks the file it read.
     void Reload(const QString& name) {
-        MissionRecord mission = ReadFile(path);
-        mission.MissionFile = name;
+        MissionRecord mission = ReadMissionFile(env.log, path);
+        EXPECT_EQ(mission.MissionFile, name);
+        EXPECT_FALSE(mission.ReadFailed);
         state.MissionArray = {mission};
         state.MissionSnapshot = state.MissionArray;
     }

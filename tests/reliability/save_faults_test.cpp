@@ -21,11 +21,15 @@ qint64 BytesBefore(int point, qint64 size) {
     return after[point];
 }
 
-// The message and the log both carry the reason.
-void ExpectReasonTold(SavedMissionKit& kit, int code) {
+const char* const kNotChanged = ". The mission file was not changed.";
+
+// The message and the log both carry the reason; the message ends saying what became of
+// the file.
+void ExpectReasonTold(SavedMissionKit& kit, int code, const char* ending = kNotChanged) {
     const QStringList texts = kit.env.prompts.Texts();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].startsWith("Update fail. ")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].endsWith(ending)) << texts[0].toStdString();
     EXPECT_TRUE(texts[0].contains(ErrnoText(code))) << texts[0].toStdString();
     EXPECT_FALSE(texts[0].contains("Reason unknown"));
     EXPECT_TRUE(kit.Log().contains(ErrnoText(code))) << kit.Log().toStdString();
@@ -109,13 +113,20 @@ TEST(SaveFaults, RefusedMissionWritesNameTheReason) {
         const char* what;
         WriteFaults faults;
         int code;
+        const char* ending;
     } cases[] = {
-        // In place, failing part-way: the old bytes are put back.
+        // In place, failing part-way after the edited line: the old bytes are put back, and
+        // only then is that said.
         {"in place, disk full",
-         {.CreateError = EACCES, .FailAfter = 100, .WriteError = ENOSPC},
-         ENOSPC},
-        {"read-only file system", {.CreateError = EROFS}, EROFS},
-        {"replace refused", {.RenameError = EBUSY}, EBUSY},
+         {.CreateError = EACCES, .FailAfter = 1000, .WriteError = ENOSPC},
+         ENOSPC,
+         ". Mission file restored."},
+        {"in place, cannot open",
+         {.CreateError = EACCES, .InPlaceError = EACCES},
+         EACCES,
+         kNotChanged},
+        {"read-only file system", {.CreateError = EROFS}, EROFS, kNotChanged},
+        {"replace refused", {.RenameError = EBUSY}, EBUSY, kNotChanged},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,7 +136,7 @@ TEST(SaveFaults, RefusedMissionWritesNameTheReason) {
         SaveContext context = kit.Context(false, &c.faults);
         EXPECT_FALSE(UpdateChanges(kit.state, context));
         EXPECT_EQ(ReadBytes(kit.path), kit.original);
-        ExpectReasonTold(kit, c.code);
+        ExpectReasonTold(kit, c.code, c.ending);
         EXPECT_EQ(kit.MissionFolder(), QStringList{"a.mis"});
         EXPECT_FALSE(kit.DataFolder().contains("$$$TEMP"));
     }

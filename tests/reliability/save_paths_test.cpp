@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <cerrno>
+#include <functional>
 
 #include "ReliabilityKit.h"
 
@@ -35,6 +36,7 @@ TEST(SavePaths, LinkedMissionIsSavedToItsTargetAndTheUserIsTold) {
     const QString target = kit.env.WriteFile("elsewhere/real.mis", kit.original);
     QFile::remove(kit.path);
     ASSERT_TRUE(QFile::link(target, kit.path));
+    kit.Reload("a.mis");
     kit.Edit("3");
     SaveContext context = kit.Context(true);
     ASSERT_TRUE(UpdateChanges(kit.state, context)) << kit.Log().toStdString();
@@ -82,4 +84,76 @@ TEST(SavePaths, TemporaryFilesOfKilledSavesAreRemovedByTheNextSave) {
     EXPECT_TRUE(QFileInfo::exists(lookalike));
     EXPECT_FALSE(kit.DataFolder().contains("$$$TEMP"));
     EXPECT_EQ(kit.Backups(), QStringList{"a.mis.bak"});
+}
+
+// Between the read and the save another file took the mission's place: the save stops
+// and says why, and neither that file nor any other is written or backed up.
+TEST(SavePaths, AMissionReplacedAfterItWasReadIsNotWritten) {
+    using Replace = std::function<void(SavedMissionKit&, const QString& other)>;
+    const Replace byLink = [](SavedMissionKit& kit, const QString& other) {
+        QFile::remove(kit.path);
+        QFile::link(other, kit.path);
+    };
+    struct Case {
+        const char* what;
+        bool readThroughLink;
+        Replace replace;
+        const char* reason;
+    } cases[] = {
+        {"a link to another mission", false, byLink, " is now a link to "},
+        {"the link leads to another mission", true, byLink, " now leads to "},
+        {"another file of the same bytes", false,
+         [](SavedMissionKit& kit, const QString&) {
+             const QString copy = kit.env.WriteFile("missions/copy", kit.original);
+             QFile::remove(kit.path);
+             QFile::rename(copy, kit.path);
+         },
+         " is no longer the file that was read"},
+        {"changed by another program", false,
+         [](SavedMissionKit& kit, const QString&) {
+             QFile file(kit.path);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("  ; edited elsewhere\r\n");
+         },
+         " was changed on disk after it was read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedMissionKit kit(Fixture());
+        const QByteArray otherBytes = "[MAIN]\r\n  MAP Other/load.ini\r\n";
+        const QString other = kit.env.WriteFile("elsewhere/other.mis", otherBytes);
+        if (c.readThroughLink) {
+            const QString first = kit.env.WriteFile("elsewhere/first.mis", kit.original);
+            QFile::remove(kit.path);
+            ASSERT_TRUE(QFile::link(first, kit.path));
+            kit.Reload("a.mis");
+        }
+        c.replace(kit, other);
+        const QByteArray before = ReadBytes(kit.path);
+        kit.Edit("3");
+        SaveContext context = kit.Context(true);
+        EXPECT_FALSE(UpdateChanges(kit.state, context));
+        EXPECT_EQ(ReadBytes(kit.path), before);
+        EXPECT_EQ(ReadBytes(other), otherBytes);
+        EXPECT_TRUE(kit.Backups().isEmpty());
+        EXPECT_TRUE(kit.state.MissionArray[0].IsModified);
+        EXPECT_EQ(kit.state.MissionArray[0].Flights[0].Skill, "3");
+        ASSERT_EQ(kit.env.prompts.Texts().size(), 1);
+        const QString told = kit.env.prompts.Texts()[0];
+        EXPECT_TRUE(told.startsWith("Update fail. " + kit.path + c.reason)) << told.toStdString();
+        EXPECT_TRUE(told.endsWith(". The mission file was not changed.")) << told.toStdString();
+    }
+}
+
+// Saved and edited again without a folder load, the mission is checked against what the
+// save wrote, not against what was first read.
+TEST(SavePaths, ASavedMissionSavesAgainWithoutAReload) {
+    SavedMissionKit kit(Fixture());
+    SaveContext context = kit.Context(false);
+    for (const QString& skill : {"3", "1"}) {
+        kit.Edit(skill);
+        ASSERT_TRUE(UpdateChanges(kit.state, context))
+            << kit.env.prompts.Texts().join(" | ").toStdString();
+        EXPECT_EQ(ReadBytes(kit.path), kit.Expected());
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "TestKit.h"
 #include "services/FileHelpers.h"
 #include "services/Numbers.h"
@@ -32,8 +34,55 @@ TEST(GetFileList, PatternExclusionsAndAppending) {
 TEST(FileHelpers, FolderOfPathAndJoin) {
     EXPECT_EQ(GetFolderOfPath("/missions/Dogfight1.mis"), "/missions/");
     EXPECT_EQ(GetFolderOfPath("/a.mis/a.mis"), "/a.mis/");
-    EXPECT_EQ(JoinPath("/game/", "samples\\snd.wav"), "/game/samples/snd.wav");
-    EXPECT_EQ(JoinPath("/game", "x"), "/game/x");
+    // A path in the game's form: "\\" separates its folders.
+    EXPECT_EQ(JoinGamePath("/game/", "samples\\snd.wav"), "/game/samples/snd.wav");
+    EXPECT_EQ(JoinGamePath("/game", "x"), "/game/x");
+}
+
+// A name is one entry of its folder: every character kept, a backslash included; a text
+// that cannot be one entry joins to nothing.
+TEST(FileHelpers, JoinNameKeepsTheNameWhole) {
+    const struct {
+        const char* name;
+        const char* joined;
+    } cases[] = {
+        {"a.mis", "/m/a.mis"},
+        {"..\\..\\escaped.mis", "/m/..\\..\\escaped.mis"},
+        {"\\etc\\x", "/m/\\etc\\x"},
+        {"..x", "/m/..x"},
+        {"", ""},
+        {".", ""},
+        {"..", ""},
+        {"../up.mis", ""},
+        {"/etc/passwd", ""},
+        {"a/b", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JoinName("/m/", c.name), c.joined) << c.name;
+        EXPECT_EQ(JoinName("/m", c.name), c.joined) << c.name;
+        EXPECT_EQ(IsEntryName(c.name), *c.joined != 0) << c.name;
+    }
+}
+
+// Found without regard to letter case, the name kept whole; any entry holds its name, a
+// dangling link too.
+TEST(FileHelpers, FindNameNoCaseAndEntryExists) {
+    TestEnv env;
+    const QString folder = env.MakeFolder("m");
+    env.WriteFile("x.bmp", "parent");
+    env.WriteFile("m/Winter.BMP", "w");
+    env.WriteFile("m/..\\Back.bmp", "b");
+    ASSERT_TRUE(QFile::link(env.Path("nowhere.bmp"), env.Path("m/gone.bmp")));
+    EXPECT_EQ(FindNameNoCase(folder, "winter.bmp"), env.Path("m/Winter.BMP"));
+    EXPECT_EQ(FindNameNoCase(folder, "..\\back.BMP"), env.Path("m/..\\Back.bmp"));
+    EXPECT_EQ(FindNameNoCase(folder, "GONE.bmp"), env.Path("m/gone.bmp"));
+    EXPECT_EQ(FindNameNoCase(folder, "..\\x.bmp"), "");
+    EXPECT_EQ(FindNameNoCase(folder, "../x.bmp"), "");
+    EXPECT_EQ(FindNameNoCase(env.Path("nope"), "x.bmp"), "");
+    EXPECT_TRUE(EntryExists(env.Path("m/gone.bmp")));
+    EXPECT_TRUE(EntryExists(folder));
+    EXPECT_FALSE(EntryExists(env.Path("m/none.bmp")));
+    EXPECT_FALSE(EntryExists(""));
 }
 
 TEST(FileHelpers, FindPathNoCase) {
@@ -52,6 +101,11 @@ TEST(FileHelpers, RenameReportsFailureAsText) {
     EXPECT_FALSE(RenameFile(a, b).isEmpty());
     EXPECT_TRUE(RenameFile(a, env.Path("c.mis")).isEmpty());
     EXPECT_FALSE(RenameFile(a, env.Path("d.mis")).isEmpty());
+    // A dangling link holds its name: the file is not moved onto it.
+    ASSERT_TRUE(QFile::link(env.Path("outside/e.mis"), env.Path("e.mis")));
+    EXPECT_FALSE(RenameFile(b, env.Path("e.mis")).isEmpty());
+    EXPECT_TRUE(QFile::exists(b));
+    EXPECT_FALSE(QFile::exists(env.Path("outside/e.mis")));
 }
 
 TEST(Numbers, ValAndIsNumeric) {

@@ -22,12 +22,12 @@ constexpr int kKeyRole = Qt::UserRole;  // the row key "<index> flt"
 const char* kNotSupported =
     "Installed game does not support this aircraft right click to change it.";
 
-QColor ArmyColor(const QString& army, const QColor& previous) {
+// A flight whose regiment is unknown has no side: neutral black, never another row's colour.
+QColor ArmyColor(const QString& army) {
     if (army == "red") return QColor(255, 0, 0);
     if (army == "blue") return QColor(0, 0, 255);
-    if (army == "white") return QColor(0, 0, 0);
     if (army == "not") return QColor(128, 128, 128);
-    return previous;
+    return QColor(0, 0, 0);
 }
 }  // namespace
 
@@ -59,7 +59,6 @@ void FlightsPane::LoadPlaneList(int index) {
     lst->headerItem()->setTextAlignment(2, Qt::AlignCenter);
 
     const MissionRecord* m = CurMissionRecord();
-    QColor color(0, 0, 0);
     const int count = m ? int(m->Flights.size()) : 0;
     // The rows are made first and added at once: one insertion for the view, not one per row.
     QList<QTreeWidgetItem*> rows;
@@ -93,9 +92,8 @@ void FlightsPane::LoadPlaneList(int index) {
         } else {
             for (int c = 0; c < 3; ++c) row->setToolTip(c, kNotSupported);
         }
-        // A country without a flag simply shows none.
-        row->setIcon(0, FlagIcon(CntyNameByGroup(ctx_, wing)));
-        color = ArmyColor(army, color);
+        row->setIcon(0, CountryFlag(CntyNameByGroup(ctx_, wing)));
+        const QColor color = ArmyColor(army);
         for (int c = 0; c < 5; ++c) row->setForeground(c, color);
         rows.append(row);
     }
@@ -232,7 +230,7 @@ void FlightsPane::MultiSelectMode() {
             w->setEnabled(false);
         f.fraPlane->setEnabled(false);
     }
-    panel_.cboWeap->setEnabled(same);
+    panel_.cboWeap->setEnabled(same && !ctx_.LockWeaponsTime);
     SetMenuItemAllowed(kFlightSkin, same);
     SetMenuItemAllowed(kDuplicate, false);
     SetMenuItemAllowed(kEditWaypoints, false);

@@ -6,51 +6,40 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <cmath>
+#include <optional>
 
 #include "app/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
+#include "services/NumberRange.h"
 #include "services/Numbers.h"
 #include "widgets/UpDown.h"
 
 using namespace flights;
 
 void FlightsPane::WireFlightPanel() {
-    connect(panel_.cboPlanes, &QComboBox::currentIndexChanged, this, &FlightsPane::OnPlanesChosen);
-    connect(panel_.cboSkill, &QComboBox::currentIndexChanged, this, &FlightsPane::OnSkillChosen);
-    connect(panel_.cboWeap, &QComboBox::currentIndexChanged, this, &FlightsPane::OnWeaponChosen);
+    // A choice in a list counts even when it is the value shown: in multiple selection it
+    // goes to every selected flight.
+    connect(panel_.cboPlanes, &QComboBox::activated, this, &FlightsPane::OnPlanesChosen);
+    connect(panel_.cboSkill, &QComboBox::activated, this, &FlightsPane::OnSkillChosen);
+    connect(panel_.cboWeap, &QComboBox::activated, this, &FlightsPane::OnWeaponChosen);
+    // The arrows set the boxes' numbers at once; a typed number counts when the user is done
+    // with the box (Enter, or leaving it).
     connect(panel_.txtFuel, &QLineEdit::textChanged, this, &FlightsPane::OnFuelChanged);
     connect(panel_.txtDStart, &QLineEdit::textChanged, this, &FlightsPane::OnDStartChanged);
-    connect(panel_.udDStart, &flights::UpDown::valueChanged, this, &FlightsPane::OnDStartValue);
+    connect(panel_.txtFuel, &QLineEdit::editingFinished, this, &FlightsPane::CommitFuel);
+    connect(panel_.txtDStart, &QLineEdit::editingFinished, this, &FlightsPane::CommitDStart);
     connect(panel_.chkAI, &QCheckBox::clicked, this, &FlightsPane::OnAIClicked);
     connect(panel_.chkPara, &QCheckBox::toggled, this, &FlightsPane::OnParaToggled);
-    panel_.txtFuel->installEventFilter(this);
-    panel_.txtDStart->installEventFilter(this);
-    // The game starts a flight after whole minutes: the box takes digits only, so the
-    // number shown is the number stored.
-    panel_.txtDStart->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]*")), panel_.txtDStart));
 }
 
 bool FlightsPane::eventFilter(QObject* watched, QEvent* event) {
     if (OnImageLabelEvent(watched, event)) return true;
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == panel_.txtFuel && !ValidateFuel()) panel_.txtFuel->setFocus();
-        if (watched == panel_.txtDStart && !ValidateDStart()) panel_.txtDStart->setFocus();
-    } else if (event->type() == QEvent::KeyPress && watched == panel_.txtDStart) {
-        // A digit key takes the box's number (before the key) into the up-down.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) {
-            panel_.udDStart->SetValue(
-                WholePart<int>(std::nearbyint(Val(panel_.txtDStart->text()))));
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -105,45 +94,72 @@ void FlightsPane::OnWeaponChosen() {
     if (!IsMultiple()) fraFlight_->setTitle(FlightCaption(*CurFlightRecord()));
 }
 
-void FlightsPane::OnFuelChanged() {
-    // A text that is no number waits for the validation.
-    if (!ClampFuelText()) return;
-    SetOnTargets(MissionDocument::FlightField::Fuel, panel_.txtFuel->text());
+// A number the arrows put into a box within their range: the box's text; else nothing.
+std::optional<QString> FlightsPane::ArrowNumber(const QLineEdit* box,
+                                                const flights::UpDown* arrows) {
+    const QString text = box->text();
+    if (box->isModified() || !IsNumeric(text)) return std::nullopt;
+    const double value = Val(text);
+    if (value < arrows->Minimum() || value > arrows->Maximum()) return std::nullopt;
+    return text;
 }
 
-// Leaving a fuel box that holds no number brings back the baseline fuel.
-bool FlightsPane::ValidateFuel() {
-    if (IsNumeric(panel_.txtFuel->text())) return true;
-    const FlightRecord* base = SnapshotFlight();
-    const QString fuel = base ? base->Fuel : QString();
-    // Without a usable baseline the box offers a full tank.
-    panel_.txtFuel->setText(IsNumeric(fuel) ? QString::number(std::nearbyint(Val(fuel)))
-                                            : QString("100"));
-    return false;
+// The fuel box's number set by its arrows is stored at once; typing waits for CommitFuel.
+void FlightsPane::OnFuelChanged() {
+    if (const std::optional<QString> fuel = ArrowNumber(panel_.txtFuel, panel_.udFuel))
+        SetOnTargets(MissionDocument::FlightField::Fuel, *fuel);
+}
+
+void FlightsPane::CommitFuel() {
+    const FieldRange range{double(panel_.udFuel->Minimum()), double(panel_.udFuel->Maximum())};
+    const std::optional<QString> fuel =
+        TypedNumber(panel_.txtFuel, range, false, "Fuel Load", "percent");
+    if (fuel) SetOnTargets(MissionDocument::FlightField::Fuel, *fuel);
 }
 
 void FlightsPane::OnDStartChanged() {
-    ClampDStartText();
-    const int before = panel_.udDStart->Value();
-    panel_.udDStart->SetValue(WholePart<int>(std::nearbyint(Val(panel_.txtDStart->text()))));
-    if (panel_.udDStart->Value() != before || IsMultiple()) return;
-    // The same whole number over a stored fraction ("2" over "2.5") is stored too.
-    const FlightRecord* f = CurFlightRecord();
-    const QString text = panel_.txtDStart->text();
-    if (f && f->StartTime != text && !(f->StartTime.isEmpty() && text == "0")) OnDStartValue();
+    if (const std::optional<QString> minutes = ArrowNumber(panel_.txtDStart, panel_.udDStart))
+        StoreDStart(*minutes);
 }
 
-bool FlightsPane::ValidateDStart() {
-    if (IsNumeric(panel_.txtDStart->text())) return true;
-    const FlightRecord* base = SnapshotFlight();
-    panel_.txtDStart->setText(QString::number(Val(base ? base->StartTime : QString()), 'g', 15));
-    return false;
+void FlightsPane::CommitDStart() {
+    const FieldRange range{double(panel_.udDStart->Minimum()), double(panel_.udDStart->Maximum())};
+    const std::optional<QString> minutes =
+        TypedNumber(panel_.txtDStart, range, true, "Delay Start", "minutes");
+    if (minutes) StoreDStart(*minutes);
 }
 
-void FlightsPane::OnDStartValue() {
+void FlightsPane::StoreDStart(const QString& minutes) {
     if (!CurFlightRecord()) return;
-    SetOnTargets(MissionDocument::FlightField::StartTime, panel_.txtDStart->text());
-    if (!IsMultiple()) LoadFlight(curFlight());
+    SetOnTargets(MissionDocument::FlightField::StartTime, minutes);
+    ShowInUpDown(panel_.udDStart, minutes);
+    UpdateDelayLabel();
+}
+
+// What the user typed into box, once done with it: the number, when it lies in range (and
+// is whole where asked), as the file writes it. Anything else is refused with the range:
+// the box shows the flight's value again and keeps the focus. Nothing when the box was not
+// typed into.
+std::optional<QString> FlightsPane::TypedNumber(QLineEdit* box, FieldRange range, bool whole,
+                                                const QString& what, const QString& unit) {
+    if (!box->isModified()) return std::nullopt;
+    box->setModified(false);
+    const QString text = box->text().trimmed();
+    const std::optional<double> value = IsNumeric(text) ? FiniteIn(Val(text), range) : std::nullopt;
+    if (value && (!whole || *value == std::floor(*value))) {
+        const QString written = NumberToText(*value);
+        if (written != box->text()) SetTextQuietly(box, written);
+        return written;
+    }
+    if (const FlightRecord* f = CurFlightRecord())
+        SetTextQuietly(box, box == panel_.txtFuel ? f->Fuel : DelayText(f->StartTime));
+    const QString rule = whole ? QStringLiteral("Enter whole %1 from %2 to %3.")
+                                     .arg(unit, NumberToText(range.Low), NumberToText(range.High))
+                               : RangeMessage(range, unit);
+    ctx_.services.prompts.MsgBox(what + ": \"" + text + "\" is refused. " + rule, MsgButtons::OK,
+                                 MsgIcon::Exclamation, kAppTitle);
+    box->setFocus();
+    return std::nullopt;
 }
 
 void FlightsPane::OnAIClicked() {

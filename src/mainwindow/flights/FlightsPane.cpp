@@ -150,10 +150,6 @@ const MissionRecord* FlightsPane::CurMissionRecord() const { return ctx_.documen
 
 const FlightRecord* FlightsPane::Flight(int index) const { return ctx_.document.Flight(index); }
 
-const FlightRecord* FlightsPane::SnapshotFlight() const {
-    return ctx_.document.BaselineFlight(curFlight());
-}
-
 int FlightsPane::curFlight() const { return ctx_.document.CurFlight(); }
 
 QList<QObject*> FlightsPane::PanelControls() const {

@@ -13,17 +13,20 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "mainwindow/flights/FlightWidgets.h"
 #include "mainwindow/flights/FlightWindows.h"
 #include "mission/DuplicateGroups.h"
 #include "mission/MissionDocument.h"
+#include "services/NumberRange.h"
 
 struct AppContext;
 struct FlightRecord;
 struct MissionRecord;
 struct PlaneSlot;
 class QGroupBox;
+class QLineEdit;
 class QTreeWidgetItem;
 
 class FlightsPane : public QWidget {
@@ -106,7 +109,6 @@ private:
     const MissionRecord* CurMissionRecord() const;
     const FlightRecord* Flight(int index) const;
     const FlightRecord* CurFlightRecord() const { return Flight(curFlight()); }
-    const FlightRecord* SnapshotFlight() const;
     int curFlight() const;
     MissionDocument& Document() const;
     // The pane's editing controls, whose signals are blocked while code fills them.
@@ -134,23 +136,26 @@ private:
     void OnPlanesChosen();
     void OnSkillChosen();
     void OnWeaponChosen();
+    static std::optional<QString> ArrowNumber(const QLineEdit* box, const flights::UpDown* arrows);
     void OnFuelChanged();
-    bool ValidateFuel();
+    void CommitFuel();
     void OnDStartChanged();
-    bool ValidateDStart();
-    void OnDStartValue();
+    void CommitDStart();
+    void StoreDStart(const QString& minutes);
+    std::optional<QString> TypedNumber(QLineEdit* box, FieldRange range, bool whole,
+                                       const QString& what, const QString& unit);
     void OnAIClicked();
     void OnParaToggled();
-    bool ClampFuelText();
-    void ClampDStartText();
-    void FuelLogic(int flight);
+    static void ShowInUpDown(flights::UpDown* upDown, const QString& stored);
+    static void SetTextQuietly(QLineEdit* box, const QString& text);
+    // The delayed start as its box shows it: "5" for "05", "0" for none.
+    static QString DelayText(const QString& stored);
     bool IsMultiple() const;
     // The flights a panel edit goes to: the selected ones in multiple selection, else
     // the current one.
     QList<int> EditTargets() const;
     void SetOnTargets(MissionDocument::FlightField field, const QString& value);
     bool ClearPlayerBeyondPlanes(const QList<int>& flights);
-    void DStartLogic(int flight);
     void UpdateDelayLabel();
     QString FlightCaption(const FlightRecord& f);
 

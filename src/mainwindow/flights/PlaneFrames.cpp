@@ -127,7 +127,14 @@ void FlightsPane::SetupPlaneSlot(bool enabled, int index, bool noPlayerMark) {
     const bool noseArt = enabled && country == "usa" && noseArtAllowed;
     w.cboPNoseArt->setEnabled(noseArt);
     w.lbl4->setEnabled(noseArt);
-    if (enabled && f) w.chkPlayer->setEnabled(f->OnlyAI != "1" && Flyable(ctx_, f->AircraftClass));
+    // The player's lines must be writable: the box is off, with the reason, where not.
+    const QString playerProblem = enabled && f ? Document().PlayerProblem() : QString();
+    if (enabled && f)
+        w.chkPlayer->setEnabled(f->OnlyAI != "1" && Flyable(ctx_, f->AircraftClass) &&
+                                playerProblem.isEmpty());
+    w.chkPlayer->setToolTip(playerProblem.isEmpty()
+                                ? QString("Selects the aircraft the player will fly")
+                                : playerProblem);
 
     if (!noPlayerMark && m && f && m->Player == f->WingName && !m->Player.isEmpty() &&
         WholePart<int>(Val(m->PlayerNum)) == index) {

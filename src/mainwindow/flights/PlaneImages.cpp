@@ -34,6 +34,13 @@ QString ExistingFile(const QString& folder, const QString& relative) {
     const QString path = FindPathNoCase(folder, relative);
     return FileExists(path) && PathInsideFolder(path, folder) ? path : QString();
 }
+
+// The same for a name from a list (a skin's preview), kept whole: a backslash in it is a
+// character of the name.
+QString ExistingNamedFile(const QString& folder, const QString& name) {
+    const QString path = FindNameNoCase(folder, name);
+    return FileExists(path) && PathInsideFolder(path, folder) ? path : QString();
+}
 }  // namespace
 
 void FlightsPane::WirePlaneImages() {
@@ -70,7 +77,7 @@ QString FlightsPane::PlaneImagePath(int frame, int row, const QString& file) con
     const PlaneFrameWidgets& w = frames_[frame];
     if (row == 0) {
         const QString preview =
-            ExistingFile(ctx_.AircraftImagesPath, w.cboAPSkin->currentText() + ".jpg");
+            ExistingNamedFile(ctx_.AircraftImagesPath, w.cboAPSkin->currentText() + ".jpg");
         return preview.isEmpty() ? ExistingFile(w.skinFolder, file) : preview;
     }
     if (ctx_.GamePath.isEmpty()) return {};
@@ -115,7 +122,8 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
 // shown, and leaves to as it was.
 bool FlightsPane::CopySkinInto(const QString& from, const QString& to) {
     QString error;
-    if (CopyFileAtomically(from, to, IfExists::Replace, &error)) return true;
+    // A link standing under the skin's name is replaced, never written through.
+    if (CopyFileAtomically(from, to, IfExists::Replace, &error, AtLink::Replace)) return true;
     LogError(error + " ", "lbl2_MouseUp");
     ctx_.services.prompts.MsgBox(
         "The skin could not be copied to " + QFileInfo(to).absolutePath() + ".", MsgButtons::OK,
@@ -145,10 +153,14 @@ void FlightsPane::ImportSkin(int frame) {
         return;
     }
 
+    // The file keeps its name whole. Whatever holds that name in the folder (a file, a
+    // link, one that leads out of the folder or nowhere) is taken: replacing it is asked.
     const QFileInfo source(chosen);
-    const QString existing = ExistingFile(row.FolderPath, source.fileName());
-    const bool same = !existing.isEmpty() &&
-                      QFileInfo(existing).canonicalFilePath() == source.canonicalFilePath();
+    const QString target = JoinName(row.FolderPath, source.fileName());
+    if (target.isEmpty()) return;
+    const QString existing = FindNameNoCase(row.FolderPath, source.fileName());
+    const QString existingFile = QFileInfo(existing).canonicalFilePath();
+    const bool same = !existingFile.isEmpty() && existingFile == source.canonicalFilePath();
     if (!same) {
         if (!existing.isEmpty() &&
             ctx_.services.prompts.MsgBox(
@@ -156,9 +168,7 @@ void FlightsPane::ImportSkin(int frame) {
                     ".\nDo you want to replace it?",
                 MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
             return;
-        const QString target =
-            existing.isEmpty() ? JoinPath(row.FolderPath, source.fileName()) : existing;
-        if (!CopySkinInto(chosen, target)) return;
+        if (!CopySkinInto(chosen, existing.isEmpty() ? target : existing)) return;
         ReLoadSinglePlaneSkin(ctx_.tables, k, ctx_.services.log);
         LoadSkinList(row.FolderKey, frame);
     }

@@ -41,6 +41,8 @@ QString GetWeaponName(const ReferenceTables& tables, ErrorLog& log, const QStrin
 
 // True when a row's DisplayName or ClassName matches name.
 bool IsKnownAircraft(const ReferenceTables& tables, const QString& name);
+// True when a row's ClassName equals name ignoring letter case.
+bool IsAircraftClass(const ReferenceTables& tables, const QString& name);
 // SkinFolder of the first row whose ClassName or DisplayName matches name; "" when none.
 QString GetPlaneFolder(const ReferenceTables& tables, const QString& name);
 bool IsFlyable(const ReferenceTables& tables, const QString& name);

@@ -40,7 +40,7 @@ LoadResult LoadPlaneSkins(ReferenceTables& tables, const QString& gamePath, Erro
     const char* const noFolders = "No aircraft skin folders found";
     const QString skinsPath = GameFolder(gamePath, "PaintSchemes/Skins");
     if (skinsPath.isEmpty()) {
-        log.LogError(JoinPath(gamePath, "PaintSchemes/Skins/"),
+        log.LogError(JoinGamePath(gamePath, "PaintSchemes/Skins/"),
                      "Path not found, ZEV with not run!");
         prompts.MsgBox("Check the error log file for errors.", MsgButtons::OK, MsgIcon::Critical,
                        kAppTitle);
@@ -103,7 +103,7 @@ QString GetGameFilePath(const QString& gamePath, const QString& line) {
     if (parts.size() < 2 || parts.at(1).isEmpty()) return {};
     const QString relative = QString(parts.at(1)).replace('/', '\\');
     const QString existing = gamePath.isEmpty() ? QString() : FindPathNoCase(gamePath, relative);
-    const QString path = existing.isEmpty() ? JoinPath(gamePath, relative) : existing;
+    const QString path = existing.isEmpty() ? JoinGamePath(gamePath, relative) : existing;
     // A name that leads out of the game folder ("..", a link) names no game file.
     return PathInsideFolder(path, gamePath) ? path : QString();
 }

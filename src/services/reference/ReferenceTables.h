@@ -1,8 +1,9 @@
 #pragma once
 // The reference tables: the game's aircraft with their load-outs, countries, squadrons,
-// maps, the dogfight aircraft pool and the game's skin folders. The application object
-// owns one ReferenceTables; the start-up fills it through the loaders (AircraftTable.h,
-// SquadronTables.h, PaintSchemes.h) and every window reads it through the lookups.
+// maps, the dogfight aircraft pool, the game's skin folders and the names of parked
+// aircraft. The application object owns one ReferenceTables; the start-up fills it through
+// the loaders (AircraftTable.h, SquadronTables.h, StationaryTable.h, PaintSchemes.h) and
+// every window reads it through the lookups.
 // Lists are zero-based, in file (or folder listing) order.
 #include <QHash>
 #include <QList>
@@ -54,6 +55,13 @@ struct DogfightRecord {
     bool Reserve = false;    // not part of a home base's default aircraft set
 };
 
+// A name of a parked aircraft that is no aircraft class (StationaryTable.h).
+struct StationaryRecord {
+    QString Name;          // as written after "Plane$" in a stationary line
+    QString ClassName;     // the aircraft class it stands for
+    bool Written = false;  // the game parks that class under this name
+};
+
 struct SkinRecord {
     QString FolderKey;   // folder name without "_" and "-"
     QString FolderPath;  // full path, no trailing separator
@@ -86,6 +94,7 @@ struct ReferenceTables {
     QList<MapRecord> MapTable;
     QList<DogfightRecord> DogfightTable;
     QList<SkinRecord> SkinTable;
+    QList<StationaryRecord> StationaryTable;
 
     // Set by LoadAC: at least one complete line of the countries file was read.
     bool CountriesRead = false;

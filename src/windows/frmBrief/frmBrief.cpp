@@ -22,8 +22,8 @@
 
 namespace {
 const QString kTitle = kAppTitle;
-constexpr int kHeight = 500;  // 7500 twips
-constexpr int kWidth = 580;
+constexpr int kBriefHeight = 500;  // 7500 twips
+constexpr int kBriefWidth = 580;
 
 // A QTextCursor makes a paragraph of every CR as well as of every LF.
 QString ForTextBox(QString text) {
@@ -38,7 +38,7 @@ frmBrief::frmBrief(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
     setObjectName("frmBrief");
     setWindowTitle(kTitle);
     BuildControls();
-    resize(kWidth, kHeight);
+    resize(kBriefWidth, kBriefHeight);
 }
 
 void frmBrief::showEvent(QShowEvent* event) {
@@ -57,7 +57,7 @@ void frmBrief::LoadForm() {
     mnuLabel_->setChecked(settings.GetBool("LabelInsert", false));
     setWindowTitle(kTitle);
     LoadBriefing();
-    resize(width(), kHeight);
+    resize(width(), kBriefHeight);
 }
 
 void frmBrief::done(int result) {
@@ -166,7 +166,7 @@ void frmBrief::CoopTag(int index) {
 }
 
 void frmBrief::ShowHelp() {
-    ShowHelpFile(JoinPath(ctx_.services.paths.AppFolder, "ZEV.HLP"), ctx_.services.launcher,
+    ShowHelpFile(JoinName(ctx_.services.paths.AppFolder, "ZEV.HLP"), ctx_.services.launcher,
                  ctx_.services.prompts);
 }
 

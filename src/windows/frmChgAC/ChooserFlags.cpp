@@ -29,8 +29,9 @@ QIcon DrawUsa() {
 }  // namespace
 
 QIcon ChooserFlag(const QString& key) {
-    if (!ChooserFlagKeys().contains(key)) return {};
     if (key == QLatin1String("USA")) return DrawUsa();
+    // A country the program has no flag for (an add-on air force) shows the neutral one.
+    if (!ChooserFlagKeys().contains(key)) return key.isEmpty() ? QIcon() : FlagIcon("Neutral");
     return FlagIcon(key);
 }
 

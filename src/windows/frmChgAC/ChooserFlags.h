@@ -10,7 +10,7 @@ namespace chgac {
 
 // The 22 keys of the image list, in order.
 const QStringList& ChooserFlagKeys();
-// The picture of key; a null icon when key is not in the list.
+// The picture of key; the neutral flag when key is not in the list, none for an empty key.
 QIcon ChooserFlag(const QString& key);
 
 }  // namespace chgac

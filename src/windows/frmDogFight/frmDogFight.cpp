@@ -128,10 +128,21 @@ void frmDogFight::MoveSelected(int list, const QString& flag) {
     AfterMove();
 }
 
+// Aircraft moved back to where they stood when the window opened give the base its list
+// as it was, lines and order alike; otherwise the default set is stored as an empty list.
 void frmDogFight::AfterMove() {
     ShowHomeBase();
-    if (IsDefaultAircraftSet(ctx_.tables.DogfightTable, PoolRows(0, false)))
-        Base()->AircraftList.clear();
+    const QList<int> now = PoolRows(0, false);
+    if (current_ < given_.size()) {
+        const BornPlaceRecord& given = given_[current_];
+        QList<DogfightRecord> pool = ctx_.tables.DogfightTable;  // a copy: the rows shown stay
+        if (SameAircraft(now, ShowBaseRows(pool, given).AtBase)) {
+            Base()->AircraftList = given.AircraftList;
+            ShowHomeBase();
+            return;
+        }
+    }
+    if (IsDefaultAircraftSet(ctx_.tables.DogfightTable, now)) Base()->AircraftList.clear();
 }
 
 void frmDogFight::OnStep(int value) {

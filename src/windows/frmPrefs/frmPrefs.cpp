@@ -17,7 +17,7 @@
 #include "windows/frmPrefs/PrefsChecks.h"
 
 namespace {
-constexpr int kHeight = 492;  // 7380 twips
+constexpr int kPrefsHeight = 492;  // 7380 twips
 const QString kSampleLine = "Test Line ...................................";
 
 // Runs one handler; a failure is logged under the handler's name and the dialog goes on.
@@ -59,7 +59,7 @@ void frmPrefs::Form_Load() {
     cmd[1]->setEnabled(false);
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
-    resize(sizeHint().width(), kHeight);
+    resize(sizeHint().width(), kPrefsHeight);
 }
 
 void frmPrefs::showEvent(QShowEvent* event) {
@@ -147,7 +147,7 @@ void frmPrefs::cmdChg_Click() {
         }
         const QString found = FindGameFolderUp(chosen);
         if (found.isEmpty()) {
-            ctx_.services.log.LogError(JoinPath(chosen, "PaintSchemes/Skins"),
+            ctx_.services.log.LogError(JoinGamePath(chosen, "PaintSchemes/Skins"),
                                        "Does not exist! ZEV will not run!");
             gamePath_ = old;
             close = true;

@@ -190,7 +190,7 @@ void frmSkins::ClearClicked() {
 }
 
 void frmSkins::HelpClicked() {
-    ShowHelpFile(JoinPath(ctx_.services.paths.AppFolder, kHelpFile), ctx_.services.launcher,
+    ShowHelpFile(JoinName(ctx_.services.paths.AppFolder, kHelpFile), ctx_.services.launcher,
                  ctx_.services.prompts);
     RefreshSkinState();
 }

@@ -14,6 +14,7 @@
 #include "services/gui/DropDownWidth.h"
 #include "services/gui/WindowPlacement.h"
 #include "services/reference/AircraftTable.h"
+#include "services/reference/StationaryTable.h"
 #include "windows/frmChgAC/frmChgAC.h"
 
 namespace {
@@ -120,7 +121,6 @@ void frmStatic::done(int result) {
 
 void frmStatic::FillRows() {
     lstStatic_->clear();
-    ColorRef colour = 0;
     for (int k = 0; k < records_.size(); ++k) {
         const StationaryRow row = BuildStationaryRow(ctx_.tables, records_[k]);
         auto* item = new QTreeWidgetItem(
@@ -128,7 +128,7 @@ void frmStatic::FillRows() {
         item->setData(0, Qt::UserRole, QString("%1 flt").arg(k));
         item->setTextAlignment(kFlyableColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(kCountryColumn, Qt::AlignCenter);
-        colour = StationaryRowColor(row.Army, colour);
+        const ColorRef colour = StationaryRowColor(row.Army);
         for (int c = kAircraftColumn; c <= kCountryColumn; ++c) {
             item->setForeground(c, ColorFromRef(colour));
             if (row.Army == "not") item->setToolTip(c, kUnsupportedAircraftTip);
@@ -149,12 +149,14 @@ void frmStatic::OnChange() {
     const int current = RecordOf(lstStatic_->currentItem());
     // Nothing chosen, or no chooser to ask: nothing to change.
     if (current < 0 || current >= records_.size() || !chooser_) return;
-    const StationaryChoice choice = chooser_(records_[current].Class, records_[current].Code, this);
+    const StationaryChoice choice = chooser_(StationaryClass(ctx_.tables, records_[current].Class),
+                                             records_[current].Code, this);
     // An empty choice comes only from an empty aircraft table: there is no class to write.
     if (choice.SelPlane == "Cancel" || choice.SelPlane.isEmpty()) return;
     const QString display = choice.SelPlane.section("     ", 0, 0);
     // No country chosen (or "Default"): the game's own word for no country.
-    UpdateSelected(GetIntPlaneName(ctx_.tables, display),
+    // Parked under the game's own name for it, which may differ from the class.
+    UpdateSelected(StationaryName(ctx_.tables, GetIntPlaneName(ctx_.tables, display)),
                    choice.SelSide.isEmpty() ? "null" : choice.SelSide);
     cmd_[2]->setEnabled(true);
 }

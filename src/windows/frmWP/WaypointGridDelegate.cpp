@@ -1,7 +1,6 @@
 #include "windows/frmWP/WaypointGridDelegate.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 #include "windows/frmWP/WaypointGrid.h"
 
@@ -14,11 +13,10 @@ QWidget* WaypointGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+    // A "Numeric Only" cell takes what is typed as it is: the edit's end refuses, with the
+    // range, what is no number in range, so no keystroke turns one number into another.
     const QString filter = grid_->InputFilter(index.column() + 1);
-    if (filter == QLatin1String("Numeric Only")) {
-        static const QRegularExpression numeric(QStringLiteral("[0-9.\\-]*"));
-        editor->setValidator(new QRegularExpressionValidator(numeric, editor));
-    } else if (filter == QLatin1String("Uppercase")) {
+    if (filter == QLatin1String("Uppercase")) {
         editor->setValidator(new UppercaseValidator(editor));
     }
     return editor;

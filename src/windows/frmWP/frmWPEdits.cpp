@@ -13,8 +13,8 @@ void frmWP::grd_BeforeEdit(int row, int column) { OldCellText_ = grd->CellText(r
 
 void frmWP::grd_AfterEdit(int row, int column, const QString& text) {
     FlightRecord* flight = CurrentFlight();
-    const QString problem =
-        row != 0 && ReadsAsNumber(text) ? RangeProblem(text, column, MetricUnits_) : QString();
+    // An altitude or speed that is no number in its range is refused where it is typed.
+    const QString problem = row != 0 ? RangeProblem(text, column, MetricUnits_) : QString();
     if (!problem.isEmpty()) {
         grd->SetCellText(row, column, OldCellText_);
         ctx_.services.prompts.MsgBox(problem, MsgButtons::OK, MsgIcon::Exclamation, AppTitle());

@@ -38,7 +38,16 @@ FlightsTest::FlightsTest() : ctx(env.Services()) {
 void FlightsTest::Show(const MissionRecord& m) {
     MissionState state;
     state.MissionArray = {m};
-    state.MissionArray[0].Loaded = true;
+    MissionRecord& shown = state.MissionArray[0];
+    shown.Loaded = true;
+    // A mission made in code gets the [MAIN] section a file would have, so its header
+    // values can be edited and saved like those of a file.
+    if (shown.FileLines.isEmpty()) {
+        shown.FileLines = {"[MAIN]"};
+        shown.MainSpan = {0, 1};
+        shown.HeaderEnd = 1;
+        shown.ReadHeader = HeaderOf(shown);
+    }
     state.MissionSnapshot = state.MissionArray;
     ctx.document.Reset(state);
     updateOn = false;
@@ -47,8 +56,12 @@ void FlightsTest::Show(const MissionRecord& m) {
 }
 
 void FlightsTest::ShowFixture(const QString& name) {
-    const QString path =
-        env.WriteFile("missions/" + name, ReadBytes(FixturePath("flights/" + name)));
+    ShowMissionFile(FixturePath("flights/" + name));
+}
+
+void FlightsTest::ShowMissionFile(const QString& source) {
+    const QString name = QFileInfo(source).fileName();
+    const QString path = env.WriteFile("missions/" + name, ReadBytes(source));
     MissionRecord m;
     m.Folder = WithTrailingSeparator(QFileInfo(path).absolutePath());
     m.MissionFile = name;

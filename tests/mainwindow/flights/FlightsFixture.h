@@ -34,6 +34,8 @@ protected:
     void UseShippedTables();
     // Reads tests/fixtures/flights/<name> (a copy) with the mission reader and shows it.
     void ShowFixture(const QString& name);
+    // Reads a copy of the mission file at source with the mission reader and shows it.
+    void ShowMissionFile(const QString& source);
     // Makes m the only mission, its baseline the same, and shows it.
     void Show(const MissionRecord& m);
     const MissionRecord& Mission() const { return ctx.document.Missions()[0]; }

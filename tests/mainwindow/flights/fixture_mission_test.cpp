@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "FlightsFixture.h"
+#include "InputKit.h"
 #include "mission/ChangeDetection.h"
-#include "services/Numbers.h"
 
 using namespace flights;
 
@@ -14,16 +14,11 @@ protected:
         UseShippedTables();
         ShowFixture("many_flights.mis");
     }
-    // The records must agree with the baseline, a delayed start compared by value.
+    // Showing changes nothing: every flight equals its baseline, text for text.
     void ExpectUnchanged() {
         const QList<FlightRecord>& base = ctx.document.State().MissionSnapshot[0].Flights;
         ASSERT_EQ(Mission().Flights.size(), base.size());
-        for (int i = 0; i < base.size(); ++i) {
-            FlightRecord live = FlightAt(i);
-            EXPECT_EQ(Val(live.StartTime), Val(base[i].StartTime)) << i;
-            live.StartTime = base[i].StartTime;
-            EXPECT_EQ(live, base[i]) << "flight " << i;
-        }
+        for (int i = 0; i < base.size(); ++i) EXPECT_EQ(FlightAt(i), base[i]) << "flight " << i;
         EXPECT_EQ(Mission().Player, ctx.document.State().MissionSnapshot[0].Player);
         EXPECT_FALSE(IsMissionModified(ctx.document.State(), 0));
         EXPECT_FALSE(updateOn);
@@ -76,11 +71,11 @@ TEST_F(FixtureMission, PlanesShowTheirFilesFromTheGameFolder) {
 
 TEST_F(FixtureMission, AnEditLightsUpdateAndUndoingItPutsItOut) {
     ClickRow(0);
-    Panel().cboSkill->setCurrentIndex(3);
+    ChooseItem(Panel().cboSkill, 3);
     EXPECT_EQ(FlightAt(0).Skill, "3");
     EXPECT_TRUE(updateOn);
     EXPECT_TRUE(Mission().IsModified);
-    Panel().cboSkill->setCurrentIndex(2);
+    ChooseItem(Panel().cboSkill, 2);
     EXPECT_FALSE(updateOn);
     EXPECT_FALSE(Mission().IsModified);
 }

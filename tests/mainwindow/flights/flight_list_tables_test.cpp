@@ -14,32 +14,30 @@ protected:
     FlightListTables() { UseSmallTables(); }
 };
 
-TEST_F(FlightListTables, RowsTakeTheirArmysColourOrThePreviousRowsOne) {
+// A row's colour is its own flight's side; a flight without one is neutral black, never
+// the colour of the row filled before it.
+TEST_F(FlightListTables, RowsTakeTheirOwnArmysColourOnly) {
     MissionRecord m;
     m.Flights = {MakeFlight("I_JG5400", "BF_109G6"),  // blue
-                 MakeFlight("qq0100", "BF_109G6"),    // unknown regiment: as the row before
+                 MakeFlight("qq0100", "BF_109G6"),    // unknown regiment: black
                  MakeFlight("r0100", "I_16TYPE24"),   // red
+                 MakeFlight("I_JG540", "BF_109G6"),   // one digit short: "I_JG5" is unknown
                  MakeFlight("nn0100", "I_16TYPE24"),  // white: black
                  MakeFlight("r0101", "XP_99")};       // not in the aircraft table: grey
     Show(m);
-    const QColor expected[] = {Qt::blue, Qt::blue, Qt::red, Qt::black, QColor(128, 128, 128)};
-    for (int i = 0; i < 5; ++i)
+    const QColor expected[] = {Qt::blue,  Qt::black, Qt::red,
+                               Qt::black, Qt::black, QColor(128, 128, 128)};
+    for (int i = 0; i < 6; ++i)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(RowOf(i)->foreground(c).color(), expected[i])
                 << "flight " << i << " column " << c;
 }
 
-TEST_F(FlightListTables, FirstRowWithoutArmyIsBlack) {
-    MissionRecord m;
-    m.Flights = {MakeFlight("qq0100", "BF_109G6"), MakeFlight("r0100", "I_16TYPE24")};
-    Show(m);
-    EXPECT_EQ(RowOf(0)->foreground(0).color(), QColor(Qt::black));
-}
-
 TEST_F(FlightListTables, TooltipsAndFlags) {
     MissionRecord m;
     m.Flights = {MakeFlight("r0100", "I_16TYPE24"), MakeFlight("r0200", "I_16TYPE24"),
-                 MakeFlight("r0101", "XP_99"), MakeFlight("xx0100", "I_16TYPE24")};
+                 MakeFlight("r0101", "XP_99"), MakeFlight("xx0100", "I_16TYPE24"),
+                 MakeFlight("qq0100", "I_16TYPE24")};
     Show(m);
     EXPECT_EQ(RowOf(0)->toolTip(0), "Right click for menu options");
     EXPECT_EQ(RowOf(0)->toolTip(1), "1st Fighter Regiment");
@@ -50,8 +48,10 @@ TEST_F(FlightListTables, TooltipsAndFlags) {
     EXPECT_FALSE(RowOf(0)->icon(0).isNull());
     EXPECT_EQ(RowOf(0)->icon(0).pixmap(16, 12).toImage(),
               FlagIcon("USSR").pixmap(16, 12).toImage());
-    // "Atlantis" has no flag: the row is there without one.
-    EXPECT_TRUE(RowOf(3)->icon(0).isNull());
+    // "Atlantis" has no flag of its own: the neutral one. An unknown regiment: "None".
+    auto image = [](const QIcon& icon) { return icon.pixmap(16, 12).toImage(); };
+    EXPECT_EQ(image(RowOf(3)->icon(0)), image(FlagIcon("Neutral")));
+    EXPECT_EQ(image(RowOf(4)->icon(0)), image(FlagIcon("None")));
 }
 
 TEST_F(FlightListTables, EveryFlagKeyHasAnImage) {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "FlightsFixture.h"
+#include "InputKit.h"
 #include "mission/FlightCommands.h"
 #include "services/gui/BlockedSignals.h"
 #include "widgets/UpDown.h"
@@ -18,12 +19,20 @@ MissionRecord ThreeFlights() {
                  MakeFlight("r0102", "Yak-1", "3", "3")};
     return m;
 }
+// Flights of aircraft the small tables know, so their boxes take typing.
+MissionRecord KnownFlights() {
+    MissionRecord m;
+    m.MissionTime = "12.5";
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "2", "1"),
+                 MakeFlight("r0101", "LAGG_3SERIES29", "4", "2")};
+    return m;
+}
 }  // namespace
 
 TEST_F(FlightsTest, SkillInSingleSelectionWritesTheCurrentFlightOnly) {
     Show(ThreeFlights());
     ASSERT_EQ(ctx.document.CurFlight(), 0);
-    Panel().cboSkill->setCurrentIndex(4);
+    ChooseItem(Panel().cboSkill, 4);
     EXPECT_EQ(FlightAt(0).Skill, "Custom");
     EXPECT_EQ(FlightAt(1).Skill, "2");
     EXPECT_EQ(FlightAt(2).Skill, "3");
@@ -36,7 +45,7 @@ TEST_F(FlightsTest, PanelEditInMultipleSelectionWritesEverySelectedFlight) {
     ClickRow(1, true);
     ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     const QList<FlightRecord> before = Mission().Flights;
-    Panel().cboSkill->setCurrentIndex(4);
+    ChooseItem(Panel().cboSkill, 4);
     for (int k : {0, 1}) {
         EXPECT_EQ(FlightAt(k).Skill, "Custom") << k;
         // Only the skill: each flight keeps its own planes, fuel and delay; its planes
@@ -58,45 +67,74 @@ TEST_F(FlightsTest, PanelEditInMultipleSelectionWritesEverySelectedFlight) {
     EXPECT_EQ(FlightAt(2).StartTime, "");
 }
 
-TEST_F(FlightsTest, FuelIsClampedToTheUpDownsRange) {
-    Show(ThreeFlights());
+// A typed number counts once entered: within the box's range it is stored; anything else
+// is refused with the range and the box shows the flight's value again.
+TEST_F(FlightsTest, TypedFuelIsStoredInItsRangeOrRefused) {
+    UseSmallTables();
+    Show(KnownFlights());
     const struct {
         const char* typed;
-        const char* shown;
         const char* stored;
-    } cases[] = {{"150", "100", "100"}, {"-5", "0", "0"}, {"35", "35", "35"}, {"abc", "abc", "35"}};
+        bool refused;
+    } cases[] = {{"35", "35", false}, {"150", "35", true}, {"-5", "35", true},
+                 {"abc", "35", true}, {"", "35", true},    {"12.5", "12.5", false}};
     for (const auto& c : cases) {
-        Panel().txtFuel->setText(c.typed);
-        EXPECT_EQ(Panel().txtFuel->text(), c.shown) << c.typed;
+        env.prompts.Clear();
+        TypeInto(Panel().txtFuel, c.typed);
         EXPECT_EQ(FlightAt(0).Fuel, c.stored) << c.typed;
+        EXPECT_EQ(Panel().txtFuel->text(), c.stored) << c.typed;
+        EXPECT_EQ(env.prompts.Texts(),
+                  c.refused ? QStringList{QString("Fuel Load: \"%1\" is refused. Enter a number "
+                                                  "from 0 to 100 percent.")
+                                              .arg(c.typed)}
+                            : QStringList{})
+            << c.typed;
     }
+    // Nothing is stored while the user types.
+    TypeInto(Panel().txtFuel, "80", false);
+    EXPECT_EQ(FlightAt(0).Fuel, "12.5");
 }
 
-TEST_F(FlightsTest, LeavingAFuelBoxWithoutANumberBringsBackTheBaseline) {
-    MissionRecord m = ThreeFlights();
+TEST_F(FlightsTest, LeavingAFuelBoxWithoutANumberBringsBackTheFlightsFuel) {
+    UseSmallTables();
+    MissionRecord m = KnownFlights();
     m.Flights[0].Fuel = "50.5";
     Show(m);
-    Panel().txtFuel->setText("x");
+    TypeInto(Panel().txtFuel, "x", false);
     QFocusEvent leave(QEvent::FocusOut);
     QApplication::sendEvent(Panel().txtFuel, &leave);
-    EXPECT_EQ(Panel().txtFuel->text(), "50");
-    EXPECT_EQ(FlightAt(0).Fuel, "50");
+    EXPECT_EQ(Panel().txtFuel->text(), "50.5");
+    EXPECT_EQ(FlightAt(0).Fuel, "50.5");
+    EXPECT_EQ(env.prompts.Texts().size(), 1);
+    EXPECT_FALSE(updateOn);
 }
 
-TEST_F(FlightsTest, DelayedStartIsClampedAndMovesTheClock) {
-    Show(ThreeFlights());
+// Whole minutes from 0 to 120; "2.5" is refused, never read as 25.
+TEST_F(FlightsTest, TypedDelayIsWholeMinutesInRangeAndMovesTheClock) {
+    UseSmallTables();
+    Show(KnownFlights());
     EXPECT_EQ(Panel().lblDelayStart->text(), "12:30");
     const struct {
         const char* typed;
-        const char* shown;
+        const char* stored;
         const char* clock;
-    } cases[] = {
-        {"130", "120", "14:30"}, {"45", "45", "13:15"}, {"-10", "0", "12:30"}, {"", "0", "12:30"}};
+        bool refused;
+    } cases[] = {{"45", "45", "13:15", false}, {"130", "45", "13:15", true},
+                 {"2.5", "45", "13:15", true}, {"-10", "45", "13:15", true},
+                 {"", "45", "13:15", true},    {"120", "120", "14:30", false},
+                 {"0", "0", "12:30", false}};
     for (const auto& c : cases) {
-        Panel().txtDStart->setText(c.typed);
-        EXPECT_EQ(Panel().txtDStart->text(), c.shown) << c.typed;
-        EXPECT_EQ(FlightAt(0).StartTime, c.shown) << c.typed;
+        env.prompts.Clear();
+        TypeInto(Panel().txtDStart, c.typed);
+        EXPECT_EQ(Panel().txtDStart->text(), c.stored) << c.typed;
+        EXPECT_EQ(FlightAt(0).StartTime, c.stored) << c.typed;
         EXPECT_EQ(Panel().lblDelayStart->text(), c.clock) << c.typed;
+        EXPECT_EQ(env.prompts.Texts(),
+                  c.refused ? QStringList{QString("Delay Start: \"%1\" is refused. Enter whole "
+                                                  "minutes from 0 to 120.")
+                                              .arg(c.typed)}
+                            : QStringList{})
+            << c.typed;
     }
 }
 
@@ -110,38 +148,30 @@ TEST_F(FlightsTest, UpArrowOfTheDelayStepsByFiveAndMarksTheLabel) {
     EXPECT_GE(modifiedSpy->count(), 1);
 }
 
-TEST_F(FlightsTest, ShowingAFlightWritesBackOnlyTheClampedValues) {
+// Showing a flight changes nothing: a value outside a control's range is shown as the
+// file has it, and every flight keeps its record.
+TEST_F(FlightsTest, ShowingAFlightWritesNothingBack) {
     MissionRecord m = ThreeFlights();
+    m.Flights[0].StartTime = "5";
     m.Flights[1].Fuel = "120";
+    m.Flights[1].Skill = "02";
     m.Flights[2].StartTime = "200";
     Show(m);
     const QList<FlightRecord> before = Mission().Flights;
-    ClickRow(1);
-    EXPECT_EQ(Panel().txtFuel->text(), "100");
-    EXPECT_EQ(FlightAt(1).Fuel, "100");
-    ClickRow(2);
-    EXPECT_EQ(FlightAt(2).StartTime, "120");
-    // Nothing else moved, and the other flights are untouched.
-    FlightRecord expected1 = before[1], expected2 = before[2];
-    expected1.Fuel = "100";
-    expected2.StartTime = "120";
-    EXPECT_EQ(FlightAt(0), before[0]);
-    EXPECT_EQ(FlightAt(1), expected1);
-    EXPECT_EQ(FlightAt(2), expected2);
-}
-
-TEST_F(FlightsTest, ShowingAFlightInMultipleSelectionWritesNoOtherFlight) {
-    MissionRecord m = ThreeFlights();
-    m.Flights[1].Fuel = "120";
-    Show(m);
+    for (int pass = 0; pass < 2; ++pass) {
+        ClickRow(1);
+        EXPECT_EQ(Panel().txtFuel->text(), "120");
+        ClickRow(2);
+        EXPECT_EQ(Panel().txtDStart->text(), "200");
+        ClickRow(0);
+        EXPECT_EQ(Panel().txtDStart->text(), "5");
+    }
+    // The mission panel's clock change shows a flight again, in multiple selection too.
     ClickRow(1, true);
-    ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
-    const QList<FlightRecord> before = Mission().Flights;
-    // The mission panel's clock change shows the focus row's flight again.
     pane->LoadFlight(ctx.document.CurFlight());
-    EXPECT_EQ(FlightAt(0), before[0]);
-    EXPECT_EQ(FlightAt(2), before[2]);
-    EXPECT_EQ(FlightAt(1).Fuel, "100");
+    EXPECT_EQ(Mission().Flights, before);
+    EXPECT_EQ(modifiedSpy->count(), 0);
+    EXPECT_FALSE(updateOn);
 }
 
 TEST_F(FlightsTest, PlanesOutsideTheListAreShownClamped) {
@@ -163,7 +193,7 @@ TEST_F(FlightsTest, LoweringPlanesBelowThePlayerClearsThePlayer) {
     m.PlayerNum = "3";
     Show(m);
     ClickRow(1);
-    Panel().cboPlanes->setCurrentIndex(1);
+    ChooseItem(Panel().cboPlanes, 1);
     EXPECT_EQ(FlightAt(1).Planes, "2");
     EXPECT_TRUE(Mission().Player.isEmpty());
     EXPECT_TRUE(Mission().PlayerNum.isEmpty());

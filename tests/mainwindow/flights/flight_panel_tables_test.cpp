@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "FlightsFixture.h"
+#include "InputKit.h"
 #include "widgets/UpDown.h"
 
 class FlightPanelTables : public FlightsTest {
@@ -54,7 +55,7 @@ TEST_F(FlightPanelTables, ChoosingALoadOutStoresItsCodeAndRenamesTheFrame) {
     MissionRecord m;
     m.Flights = {MakeFlight("I_JG5400", "BF_109G6", "2")};
     Show(m);
-    Panel().cboWeap->setCurrentText("R3: 1 x drop tank");
+    ChooseItem(Panel().cboWeap, Panel().cboWeap->findText("R3: 1 x drop tank"));
     EXPECT_EQ(FlightAt(0).Weapons, "R3DT");
     EXPECT_EQ(pane->findChild<QGroupBox*>("fraFlight")->title(),
               "Bf-109G-6 - Flight of 2 - R3: 1 x drop tank");
@@ -68,7 +69,7 @@ TEST_F(FlightPanelTables, MultipleSelectionWritesWeaponsOnlyForOneAircraft) {
     Show(m);
     ClickRow(0);
     ClickRow(1, true);
-    Panel().cboWeap->setCurrentText("R3: 1 x drop tank");
+    ChooseItem(Panel().cboWeap, Panel().cboWeap->findText("R3: 1 x drop tank"));
     EXPECT_EQ(FlightAt(0).Weapons, "R3DT");
     EXPECT_EQ(FlightAt(1).Weapons, "R3DT");
     EXPECT_EQ(FlightAt(1).Planes, "3");  // only the load-out went to the selection
@@ -76,7 +77,7 @@ TEST_F(FlightPanelTables, MultipleSelectionWritesWeaponsOnlyForOneAircraft) {
 
     ClickRow(2, true);
     ASSERT_FALSE(Panel().cboWeap->isEnabled());
-    Panel().txtFuel->setText("60");
+    TypeInto(Panel().txtFuel, "60");
     for (int k : {0, 1, 2}) {
         EXPECT_EQ(FlightAt(k).Fuel, "60") << k;
         EXPECT_EQ(FlightAt(k).Planes, m.Flights[k].Planes) << k;
@@ -159,12 +160,12 @@ TEST_F(FlightPanelTables, TypedFuelAndDelayReachTheRecord) {
     m.MissionTime = "12.5";
     m.Flights = {MakeFlight("r0100", "I_16TYPE24")};
     Show(m);
-    Panel().txtFuel->selectAll();
-    QTest::keyClicks(Panel().txtFuel, "150");
-    EXPECT_EQ(Panel().txtFuel->text(), "100");
+    TypeInto(Panel().txtFuel, "150");
+    EXPECT_EQ(Panel().txtFuel->text(), "100");  // refused: the flight's fuel again
     EXPECT_EQ(FlightAt(0).Fuel, "100");
-    Panel().txtDStart->selectAll();
-    QTest::keyClicks(Panel().txtDStart, "45");
+    TypeInto(Panel().txtFuel, "60");
+    EXPECT_EQ(FlightAt(0).Fuel, "60");
+    TypeInto(Panel().txtDStart, "45");
     EXPECT_EQ(FlightAt(0).StartTime, "45");
     EXPECT_EQ(Panel().lblDelayStart->text(), "13:15");
 }
@@ -176,12 +177,11 @@ TEST_F(FlightPanelTables, LeavingABoxWithoutANumberKeepsTheFocusThere) {
     Show(m);
     pane->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
-    Panel().txtFuel->setFocus();
-    Panel().txtFuel->selectAll();
-    QTest::keyClicks(Panel().txtFuel, "x");
+    TypeInto(Panel().txtFuel, "x", false);
     EXPECT_EQ(FlightAt(0).Fuel, "50.5");  // no number: not stored
     Panel().cboSkill->setFocus();
-    EXPECT_EQ(Panel().txtFuel->text(), "50");
-    EXPECT_EQ(FlightAt(0).Fuel, "50");
+    EXPECT_EQ(Panel().txtFuel->text(), "50.5");
+    EXPECT_EQ(FlightAt(0).Fuel, "50.5");
+    EXPECT_EQ(env.prompts.Texts().size(), 1);
     EXPECT_TRUE(Panel().txtFuel->hasFocus());
 }

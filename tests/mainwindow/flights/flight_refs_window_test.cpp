@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FlightsFixture.h"
+#include "InputKit.h"
 #include "WindowFixture.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionBuilder.h"
@@ -259,8 +260,13 @@ TEST_F(FlightRefsWindow, DelayTakesWholeMinutesAndSavesWhatItShows) {
     Open(kKuban);
     Select({"1GvIAP00"});
     QLineEdit* delay = pane->PanelWidgets().txtDStart;
-    delay->selectAll();
-    QTest::keyClicks(delay, "2.5");
+    // "2.5" is refused with the range, never taken as another number.
+    TypeInto(delay, "2.5");
+    EXPECT_EQ(delay->text(), "0");
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"Delay Start: \"2.5\" is refused. Enter whole minutes from 0 to 120."});
+    EXPECT_FALSE(UpdateLit());
+    TypeInto(delay, "25");
     EXPECT_EQ(delay->text(), "25");
     EXPECT_EQ(pane->PanelWidgets().lblDelayStart->text(), "10:55");
     EXPECT_EQ(Changes(untouched, Save()), QStringList{"+StartTime 25"});
@@ -293,8 +299,8 @@ TEST_F(FlightRefsWindow, DuplicateGroupsTakeANegativeHeightStepTypedInTheDialog)
 namespace {
 TEST_F(FlightRefsWindow, CustomSkillStartsThePlanesAtTheFlightsSkillAndStaysEditable) {
     Open(kKuban);
-    Select({"III_JG5200"});
-    pane->PanelWidgets().cboSkill->setCurrentIndex(4);
+    Select({"4_JG5200"});
+    ChooseItem(pane->PanelWidgets().cboSkill, 4);
     for (int p : {0, 1}) {
         EXPECT_TRUE(pane->Frame(p).cboSL->isEnabled()) << p;
         EXPECT_EQ(pane->Frame(p).cboSL->currentText(), "Ace (3)") << p;
@@ -305,7 +311,7 @@ TEST_F(FlightRefsWindow, CustomSkillStartsThePlanesAtTheFlightsSkillAndStaysEdit
     EXPECT_EQ(changes, (QStringList{"+Skill0 3", "+Skill1 3", "-Skill 3"}));
 
     // Read back, the flight shows "Custom" with plane skills that can be changed.
-    Select({"III_JG5200"});
+    Select({"4_JG5200"});
     EXPECT_EQ(pane->PanelWidgets().cboSkill->currentText(), "Custom");
     ASSERT_TRUE(pane->Frame(1).cboSL->isEnabled());
     EXPECT_EQ(pane->Frame(1).cboSL->currentText(), "Ace (3)");
@@ -342,7 +348,7 @@ TEST_F(FlightRefsWindow, WithoutFlightsThePanelAndFramesAreEmptyAndLocked) {
 
 TEST_F(FlightRefsWindow, AIOnlyOnSeveralFlightsStopsShowingThePlayer) {
     Open(kKuban);
-    Select({"1GvIAP00", "III_JG5200"});
+    Select({"1GvIAP00", "4_JG5200"});
     ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
     env.prompts.QueueAnswer(MsgAnswer::Yes);
     pane->PanelWidgets().chkAI->click();
@@ -361,9 +367,9 @@ TEST_F(FlightRefsWindow, AIOnlyOnSeveralFlightsStopsShowingThePlayer) {
 TEST_F(FlightRefsWindow, AnEditInMultipleSelectionChangesOnlyThatFieldOfEachFlight) {
     Open(kKuban);
     EXPECT_EQ(untouched, Lines(ReadBytes(path)));  // an unedited save is the file as read
-    Select({"6GvShAP00", "III_JG5200"});
+    Select({"6GvShAP00", "4_JG5200"});
     ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
-    pane->PanelWidgets().txtFuel->setText("90");
+    TypeInto(pane->PanelWidgets().txtFuel, "90");
     EXPECT_TRUE(UpdateLit());
     // Planes, skills, delays and load-outs of both flights stay as they were.
     QStringList changes = Changes(untouched, Save());
@@ -373,7 +379,7 @@ TEST_F(FlightRefsWindow, AnEditInMultipleSelectionChangesOnlyThatFieldOfEachFlig
 
 TEST_F(FlightRefsWindow, MarkingsFromThePopUpLightUpdateAndAreSaved) {
     Open(kKuban);
-    Select({"III_JG5200"});
+    Select({"4_JG5200"});
     EXPECT_FALSE(UpdateLit());
     Command(kMarkings);
     EXPECT_TRUE(UpdateLit());

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -158,6 +159,44 @@ TEST_F(PlaneImages, ImportCopiesIntoTheAircraftsFolderAndChoosesTheSkin) {
     EXPECT_EQ(ReadBytes(skins + "/Winter.bmp"), "BM new winter");
     EXPECT_FALSE(QFile::exists(skins + "/winter.bmp"));
     EXPECT_EQ(Slot(0, 0).Skin, "Winter.bmp");
+}
+
+// Whatever holds the skin's name in the folder is taken: a link leading out of the folder
+// or nowhere is asked for and replaced itself, never written through; a name holding
+// backslashes is copied under that name into the folder.
+TEST_F(PlaneImages, ImportNeverWritesThroughALinkOrOutOfTheSkinFolder) {
+    const QString outside = env.WriteFile("outside/Desert.bmp", "BM outside");
+    ASSERT_TRUE(QFile::link(outside, skins + "/Desert.bmp"));
+    ASSERT_TRUE(QFile::link(env.Path("outside/Gone.bmp"), skins + "/Gone.bmp"));
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1")};
+    Show(m);
+    const QString desert = env.WriteFile("downloads/desert.bmp", "BM new desert");
+    env.dialogs.QueuePath(desert);
+    env.prompts.QueueAnswer(MsgAnswer::No);
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"The skin folder already holds Desert.bmp.\nDo you want to replace it?"});
+    EXPECT_TRUE(QFileInfo(skins + "/Desert.bmp").isSymLink());
+    env.dialogs.QueuePath(desert);
+    env.prompts.QueueAnswer(MsgAnswer::Yes);
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_FALSE(QFileInfo(skins + "/Desert.bmp").isSymLink());
+    EXPECT_EQ(ReadBytes(skins + "/Desert.bmp"), "BM new desert");
+    EXPECT_EQ(ReadBytes(outside), "BM outside");
+
+    env.dialogs.QueuePath(env.WriteFile("downloads/Gone.bmp", "BM gone"));
+    env.prompts.QueueAnswer(MsgAnswer::Yes);
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_EQ(env.prompts.Records().size(), 3);
+    EXPECT_EQ(ReadBytes(skins + "/Gone.bmp"), "BM gone");
+    EXPECT_FALSE(QFile::exists(env.Path("outside/Gone.bmp")));
+
+    env.dialogs.QueuePath(env.WriteFile("downloads/..\\..\\Evil.bmp", "BM evil"));
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_EQ(ReadBytes(skins + "/..\\..\\Evil.bmp"), "BM evil");
+    EXPECT_FALSE(QFile::exists(game + "/PaintSchemes/Evil.bmp"));
+    EXPECT_EQ(env.prompts.Records().size(), 3);
 }
 
 TEST_F(PlaneImages, ImportFromTheSkinFolderItselfCopiesNothingAndCancelDoesNothing) {

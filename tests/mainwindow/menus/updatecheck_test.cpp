@@ -143,7 +143,7 @@ TEST_F(WindowTest, HelpMenuCommands) {
     ASSERT_EQ(Launch(), frmZEV::StartResult::Run);
     Find<QAction>("mnuH_0")->trigger();
     EXPECT_EQ(env.launcher.calls,
-              QStringList({"help:" + JoinPath(env.paths.AppFolder, "ZEV.HLP")}));
+              QStringList({"help:" + JoinName(env.paths.AppFolder, "ZEV.HLP")}));
 
     Find<QAction>("mnuH_1")->trigger();
     EXPECT_EQ(env.prompts.Records().last().text, "ZEV\n Version  - 2.0.9");

@@ -229,9 +229,13 @@ TEST(AircraftLookups, HashedAndScannedTablesAgree) {
             EXPECT_EQ(GetPlaneName(*t, name), GetPlaneName(scanned, name));
             EXPECT_EQ(GetIntPlaneName(*t, name), GetIntPlaneName(scanned, name));
             EXPECT_EQ(GetPlaneFolder(*t, name), GetPlaneFolder(scanned, name));
+            EXPECT_EQ(IsAircraftClass(*t, name), IsAircraftClass(scanned, name));
         }
     }
     EXPECT_EQ(FindAircraftIndex(hashed, "bf-109g-6"), 1);
+    // A class in any letter case; a display name is no class.
+    EXPECT_TRUE(IsAircraftClass(hashed, "bf-109g-6"));
+    EXPECT_FALSE(IsAircraftClass(hashed, "Bf-109 G-6"));
     EXPECT_EQ(GetIntPlaneName(hashed, "Bf-109 G-6"), "Bf-109G-6");
 }
 
@@ -259,3 +263,74 @@ TEST(AircraftLookups, GetWeaponName) {
               "Load-out without a code: BrokenGetWeaponName\r\n");
     EXPECT_EQ(GetWeaponName(ReferenceTables{}, env.log, "Yak-3", "Default"), "");
 }
+
+namespace aircraft_test {
+// n aircraft, each with a block of two load-outs; closed says whether the blocks end in
+// "none" lines.
+ReferenceTables LoadOfSize(int n, bool closed) {
+    TestEnv env;
+    QByteArray aircraft, weapons;
+    for (int i = 0; i < n; ++i) {
+        const QByteArray id = QByteArray::number(i).rightJustified(5, '0');
+        aircraft += "F,Plane " + id + ",C_" + id + ",,,\r\n";
+        weapons += "Standard (C_" + id + "),default\r\nGuns " + id + ",g" + id + "\r\n";
+        if (closed) weapons += "none\r\n";
+    }
+    env.WriteFile("app/ZEV_Aircraft.txt", aircraft);
+    env.WriteFile("app/ZEV_Weapons.txt", weapons);
+    ReferenceTables tables;
+    EXPECT_EQ(LoadAircraftArray(tables, env.paths, env.log, env.prompts), LoadResult::Continue);
+    return tables;
+}
+
+qsizetype LoadOutsHeld(const ReferenceTables& tables) {
+    qsizetype total = 0;
+    for (const AircraftRecord& row : tables.AircraftTable) total += row.Weapons.size();
+    return total;
+}
+
+// A table whose "none" lines are missing gives each aircraft its own load-outs, not the
+// rest of the file: what is held (and the work) grows with the table, not its square.
+TEST(LoadAircraftArray, BlocksWithoutEndsAreReadInLinearSize) {
+    const ReferenceTables open = LoadOfSize(400, false);
+    ASSERT_EQ(open.AircraftTable.size(), 400);
+    EXPECT_EQ(open.AircraftTable[7].Weapons,
+              QStringList({"Default,default", "Standard (C_00007),default", "Guns 00007,g00007",
+                           "Empty (No Ammo),none"}));
+    // The last block runs to the end of the file, as before.
+    EXPECT_EQ(open.AircraftTable.last().Weapons.size(), 3);
+    // Closed blocks read as they always did.
+    EXPECT_EQ(LoadOfSize(400, true).AircraftTable[7].Weapons, open.AircraftTable[7].Weapons);
+
+    const qsizetype single = LoadOutsHeld(open);
+    const qsizetype twice = LoadOutsHeld(LoadOfSize(800, false));
+    EXPECT_LE(twice, 2 * single + 4) << single << " then " << twice;
+}
+
+// The load-outs of key as the table's rule reads them, line by line: from the first line
+// containing key up to the next line containing "none".
+QStringList BlockByTheRule(const QStringList& lines, const QString& key) {
+    QStringList list{"Default,default"};
+    qsizetype i = 0;
+    while (i < lines.size() && !lines.at(i).contains(key)) ++i;
+    if (i == lines.size()) return list << "Empty (No Ammo),none";
+    for (; i < lines.size() && !lines.at(i).contains("none"); ++i) list << lines.at(i);
+    if (i < lines.size()) list << "Empty (No Ammo),none";
+    return list;
+}
+
+// The shipped tables read as the rule reads them, every block closed.
+TEST(LoadAircraftArray, ShippedTablesGiveEachAircraftItsOwnBlock) {
+    TestEnv env;
+    for (const char* name : {"ZEV_Aircraft.txt", "ZEV_Weapons.txt"})
+        env.WriteFile(QString("app/") + name, ReadBytes(QString(ZEV_SOURCE_DIR) + "/data/" + name));
+    ReferenceTables tables;
+    ASSERT_EQ(LoadAircraftArray(tables, env.paths, env.log, env.prompts), LoadResult::Continue);
+    const std::optional<QStringList> weapons = ReadWeaponsFile(env.paths);
+    ASSERT_TRUE(weapons);
+    ASSERT_GT(tables.AircraftTable.size(), 500);
+    for (const AircraftRecord& row : tables.AircraftTable)
+        EXPECT_EQ(row.Weapons, BlockByTheRule(*weapons, row.ClassName))
+            << row.ClassName.toStdString();
+}
+}  // namespace aircraft_test

@@ -1,7 +1,7 @@
 // The shipped tables know what real missions use: over every mission of the shared corpus,
-// each flight's aircraft class and load-out, each wing's regiment, each map and nearly every
-// stationary plane type and home-base aircraft name. Prints what it does not find; the gaps
-// the game data names as known (data/game/README.md) may stay missing.
+// each flight's aircraft class and load-out, each wing's regiment with its side, each map
+// and nearly every stationary plane type and home-base aircraft name. Prints what it does
+// not find; the gaps the game data names as known (data/game/README.md) may stay missing.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,6 +16,7 @@
 #include "services/reference/AircraftTable.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/SquadronTables.h"
+#include "services/reference/StationaryTable.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ TEST(CorpusTables, EveryRealMissionIsRecognised) {
     LoadMaps(tables, paths, env.log);
     ASSERT_EQ(LoadAircraftArray(tables, paths, env.log, env.prompts), LoadResult::Continue);
     ReadDogFight(tables, paths, env.log);
+    LoadStationary(tables, paths, env.log);
     QSet<QString> poolNames;
     for (const DogfightRecord& row : tables.DogfightTable)
         poolNames.insert(row.MissionName.toLower());
@@ -98,13 +100,16 @@ TEST(CorpusTables, EveryRealMissionIsRecognised) {
                     found = found || loadOut.section(',', 1) == f.Weapons;
                 loadOuts.Check(f.AircraftClass + " " + f.Weapons, found, name);
             }
+            const QString side = GetColorByGroup(tables, f.WingName);
             regiments.Check(f.WingName.left(f.WingName.size() - 2),
-                            GetCountryByGroup(tables, f.WingName) != "Unknown", name);
+                            GetCountryByGroup(tables, f.WingName) != "Unknown" &&
+                                (side == "red" || side == "blue"),
+                            name);
         }
         for (const QString& line : read.FileLines) {
             if (!line.contains("planes.Plane")) continue;
             const QString type = line.trimmed().section(' ', 1, 1).section('$', 1);
-            stationary.Check(type, IsKnownAircraft(tables, type), name);
+            stationary.Check(type, IsKnownAircraft(tables, StationaryClass(tables, type)), name);
         }
         for (const BornPlaceRecord& base : read.BornPlaces)
             for (const QString& entry : base.AircraftList) {
@@ -128,4 +133,6 @@ TEST(CorpusTables, EveryRealMissionIsRecognised) {
         ASSERT_GT(m->used, 0);
         EXPECT_GE(double(m->used - m->Unexpected()) / m->used, 0.97);
     }
+    // Parked types by the names real missions use, the known gaps counted as missing.
+    EXPECT_GE(double(stationary.used - stationary.where.size()) / stationary.used, 0.97);
 }

@@ -4,16 +4,21 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 
 #include "PrintKit.h"
 #include "TestKit.h"
+#include "mission/MissionUtilities.h"
+#include "mission/StationaryPlanes.h"
 #include "services/reference/AircraftTable.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
 #include "services/reference/SquadronTables.h"
+#include "services/reference/StationaryTable.h"
 
 namespace {
 
@@ -37,8 +42,31 @@ struct Shipped {
         LoadMaps(tables, paths, env.log);
         EXPECT_EQ(LoadAircraftArray(tables, paths, env.log, env.prompts), LoadResult::Continue);
         ReadDogFight(tables, paths, env.log);
+        LoadStationary(tables, paths, env.log);
     }
 };
+
+// The countries that have a flag image of their own.
+const QSet<QString> kShippedFlags{"Finland", "Neutral", "None",  "IJN",    "France", "Germany",
+                                  "Hungary", "Italy",   "RAF",   "IJA",    "USSR",   "Romanian",
+                                  "RN",      "RAAF",    "RNZAF", "Poland", "NL",     "Slovakian",
+                                  "USMC",    "USN",     "USAAF"};
+
+// The rows of a table of data/game, each a map from its header's names to its cells.
+QList<QHash<QString, QString>> ShippedGameRows(const QString& name) {
+    const QStringList lines =
+        QString::fromUtf8(ReadBytes(QDir(ZEV_SOURCE_DIR).filePath("data/game/" + name)))
+            .split('\n', Qt::SkipEmptyParts);
+    QList<QHash<QString, QString>> rows;
+    const QStringList header = lines.value(0).split('\t');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split('\t');
+        QHash<QString, QString> row;
+        for (qsizetype c = 0; c < header.size(); ++c) row.insert(header[c], cells.value(c));
+        rows << row;
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -87,13 +115,17 @@ TEST(ShippedTables, AircraftAndLoadOuts) {
 
 TEST(ShippedTables, SquadronsCountriesAndPools) {
     Shipped s;
-    // Country names are keys of the flag images.
-    const QSet<QString> flags{"Finland", "Neutral", "None",  "IJN",    "France", "Germany",
-                              "Hungary", "Italy",   "RAF",   "IJA",    "USSR",   "Romanian",
-                              "RN",      "RAAF",    "RNZAF", "Poland", "NL",     "Slovakian",
-                              "USMC",    "USN",     "USAAF"};
-    for (const SquadronCountryRecord& country : s.tables.SquadronTable)
-        EXPECT_TRUE(flags.contains(country.CountryName)) << country.CountryName.toStdString();
+    // Country names are keys of the flag images, except those of add-on air forces, which
+    // the countries table knows with their side (they show the neutral flag).
+    for (const SquadronCountryRecord& country : s.tables.SquadronTable) {
+        if (kShippedFlags.contains(country.CountryName)) continue;
+        bool known = false;
+        for (const CountryRecord& row : s.tables.CountryTable)
+            known = known || (row.Name == country.CountryName && row.Code == country.CountryCode &&
+                              row.Army == country.Army);
+        EXPECT_TRUE(known) << country.CountryName.toStdString();
+        EXPECT_TRUE(country.Army == "red" || country.Army == "blue");
+    }
     EXPECT_EQ(GetColorByGroup(s.tables, "r0100"), "red");
     EXPECT_EQ(GetColorByGroup(s.tables, "g0100"), "blue");
     // Nose art needs "usa" for every US air force.
@@ -134,7 +166,7 @@ TEST(ShippedTables, AreTheGeneratorsOutput) {
     const QDir data(QDir(ZEV_SOURCE_DIR).filePath("data"));
     const QStringList sums = QString::fromLatin1(ReadBytes(data.filePath("game/tables.sha256")))
                                  .split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(sums.size(), 6);
+    ASSERT_EQ(sums.size(), 7);
     for (const QString& line : sums) {
         const QString name = line.section("  ", 1);
         const QByteArray sum =
@@ -156,5 +188,106 @@ TEST(ShippedTables, AreTheGeneratorsOutput) {
         const QString name = line.section("  ", 1);
         EXPECT_TRUE(ReadBytes(QDir(out).filePath(name)) == ReadBytes(data.filePath(name)))
             << name.toStdString() << " differs from the generator's output";
+    }
+}
+
+// Every regiment of the game's list, the add-on air forces' included, is shipped with its
+// side: a wing of it shows that side.
+TEST(ShippedTables, EveryRegimentOfTheGameHasItsSide) {
+    Shipped s;
+    const QHash<QString, QString> sides{{"Red", "red"}, {"Blue", "blue"}, {"NoNe", "z"}};
+    const QList<QHash<QString, QString>> regiments = ShippedGameRows("regiments.tsv");
+    ASSERT_GT(regiments.size(), 5000);
+    int wrong = 0;
+    for (const auto& regiment : regiments) {
+        const QString wing = regiment["code"] + "00";
+        if (GetColorByGroup(s.tables, wing) == sides.value(regiment["army"]) &&
+            GetCountryByGroup(s.tables, wing) != "Unknown")
+            continue;
+        if (++wrong <= 10) ADD_FAILURE() << wing.toStdString();
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(GetColorByGroup(s.tables, "blue_15AF_31FG_309FS00"), "blue");
+    EXPECT_EQ(GetCntyNameByGroup(s.tables, "blue_15AF_31FG_309FS00"), "USA (Alternative blue)");
+    EXPECT_EQ(GetColorByGroup(s.tables, "2VLP01"), "red");
+}
+
+// Every load-out of an aircraft can be chosen by its name: choosing the name gives its own
+// code, also where the game's texts name two load-outs alike.
+TEST(ShippedTables, EveryLoadOutIsChosenByItsOwnName) {
+    Shipped s;
+    int wrong = 0;
+    for (const AircraftRecord& row : s.tables.AircraftTable)
+        for (const QString& loadOut : row.Weapons) {
+            const QString name = loadOut.section(',', 0, 0), code = loadOut.section(',', 1);
+            if (GetWeaponName(s.tables, s.env.log, row.ClassName, name) == code) continue;
+            if (++wrong <= 10)
+                ADD_FAILURE() << row.ClassName.toStdString() << ": " << loadOut.toStdString();
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(GetWeaponName(s.tables, s.env.log, "AD4", "12xHVAR 1xDrop Tank (12xHVAR_2xDT)"),
+              "12xHVAR_2xDT");
+}
+
+// The demo missions use the game's own names: every regiment, class, load-out, skin, nose
+// art, parked type and map is in the shipped tables and the demo game folder, and every
+// flight counts for its side.
+TEST(ShippedTables, DemoMissionsUseTheGamesNames) {
+    Shipped s;
+    const QDir demo(QDir(ZEV_SOURCE_DIR).filePath("demo/missions"));
+    const QStringList names = demo.entryList({"*.mis"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(names.size(), 3);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString copy = s.env.WriteFile("demo/" + name, ReadBytes(demo.filePath(name)));
+        const MissionRecord m = ReadMissionFile(s.env.log, copy);
+        ASSERT_FALSE(m.Flights.isEmpty());
+        EXPECT_FALSE(GetMapName(s.tables, m.MapPath).isEmpty()) << m.MapPath.toStdString();
+        int planes = 0;
+        for (const FlightRecord& f : m.Flights) {
+            SCOPED_TRACE(f.WingName.toStdString());
+            const QString army = GetColorByGroup(s.tables, f.WingName);
+            EXPECT_TRUE(army == "red" || army == "blue") << army.toStdString();
+            EXPECT_TRUE(kShippedFlags.contains(GetCntyNameByGroup(s.tables, f.WingName)));
+            const int row = FindAircraftIndex(s.tables, f.AircraftClass);
+            ASSERT_GE(row, 0) << f.AircraftClass.toStdString();
+            const AircraftRecord& aircraft = s.tables.AircraftTable[row];
+            EXPECT_EQ(army, aircraft.Army.toLower());
+            bool listed = false;
+            for (const QString& loadOut : aircraft.Weapons)
+                listed = listed || loadOut.section(',', 1) == f.Weapons;
+            EXPECT_TRUE(listed) << f.Weapons.toStdString();
+            const SkinRecord skins =
+                s.tables.SkinTable.value(GetSkinIndex(s.tables, aircraft.SkinFolder));
+            for (const PlaneSlot& slot : f.Slots) {
+                if (!slot.Skin.isEmpty()) {
+                    EXPECT_EQ(skins.FolderKey.toLower(), aircraft.SkinFolder.toLower());
+                    bool found = false;
+                    for (const QString& file : skins.Files)
+                        found = found || QFileInfo(file).fileName().compare(
+                                             slot.Skin, Qt::CaseInsensitive) == 0;
+                    EXPECT_TRUE(found) << slot.Skin.toStdString();
+                }
+                if (slot.NoseArt.isEmpty()) continue;
+                EXPECT_TRUE(aircraft.NoseArt && GetCountryByGroup(s.tables, f.WingName) == "usa");
+                bool found = false;
+                for (const QString& file : s.noseArt)
+                    found = found || QFileInfo(file).fileName().compare(slot.NoseArt,
+                                                                        Qt::CaseInsensitive) == 0;
+                EXPECT_TRUE(found) << slot.NoseArt.toStdString();
+            }
+            planes += f.Planes.toInt();
+        }
+        for (const StationaryPlaneRecord& parked : ReadStationaryPlanes(m.FileLines)) {
+            EXPECT_TRUE(IsKnownAircraft(s.tables, StationaryClass(s.tables, parked.Class)))
+                << parked.Class.toStdString();
+            EXPECT_NE(CountryByCode(s.tables, parked.Code), "Default") << parked.Code.toStdString();
+        }
+        // Both sides are counted, and every plane on one of them.
+        const QString summary = BuildAircraftSummary(m, s.tables);
+        EXPECT_TRUE(summary.contains("Red A/C Total") && summary.contains("Blue A/C Total"))
+            << summary.toStdString();
+        EXPECT_TRUE(summary.endsWith(" Total Aircraft - " + QString::number(planes)))
+            << summary.toStdString();
     }
 }

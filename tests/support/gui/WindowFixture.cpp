@@ -59,6 +59,7 @@ QString WindowTest::LogText() const { return QString::fromUtf8(ReadBytes(env.log
 
 void WindowTest::ClickRow(int row, Qt::MouseButton button) {
     auto* list = Find<QListWidget>("lstMission");
+    list->scrollToItem(list->item(row));
     const QPoint pos = list->visualItemRect(list->item(row)).center();
     const QPoint global = list->viewport()->mapToGlobal(pos);
     QMouseEvent press(QEvent::MouseButtonPress, pos, global, button, button, Qt::NoModifier);
@@ -70,6 +71,8 @@ void WindowTest::ClickRow(int row, Qt::MouseButton button) {
 
 void WindowTest::KeyToRow(int row) {
     auto* list = Find<QListWidget>("lstMission");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &press);
     list->setCurrentRow(row);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(list, &release);

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "ChooserFixture.h"
+#include "widgets/FlagIcons.h"
 
 TEST_F(ChooserTest, ListShowsEveryAircraftAndPreselectsTheLastRowOfTheClass) {
     Open("Bf-109G6", "blue", "II_JG5201");
@@ -35,8 +36,10 @@ TEST_F(ChooserTest, TreeHoldsCountriesWithTheirSquadronsTagsAndColours) {
     EXPECT_EQ(Node("Neutral")->foreground(0).color(), QColor(0, 0, 0));
 
     EXPECT_FALSE(Node("USSR")->icon(0).isNull());
-    EXPECT_TRUE(Node("Atlantis")->icon(0).isNull());  // no flag, still listed
-    EXPECT_EQ(Node("Neutral")->childCount(), 1);      // and the filling went on after it
+    // A country without a flag of its own (an add-on air force) shows the neutral one.
+    EXPECT_EQ(Node("Atlantis")->icon(0).pixmap(16, 12).toImage(),
+              FlagIcon("Neutral").pixmap(16, 12).toImage());
+    EXPECT_EQ(Node("Neutral")->childCount(), 1);  // and the filling went on after it
 }
 
 TEST_F(ChooserTest, FirstRegimentInTableOrderWinsThePreselection) {

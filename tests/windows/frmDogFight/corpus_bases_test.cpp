@@ -36,7 +36,6 @@ protected:
         ctx.document.LoadFolder({path}, env.log);
         ctx.document.SetCurMission(0);
         ASSERT_EQ(ctx.document.ReadCurrent(MissionReaderServices{env.log}), ReadOutcome::Read);
-        ctx.document.TakeBaseline();
         win = std::make_unique<frmDogFight>(ctx);
         win->SetBases(ctx.document.Current()->BornPlaces);
         // As the caller does: Apply's result is applied through the document.
@@ -86,10 +85,10 @@ TEST_F(CorpusBasesTest, ABaseAircraftMovesOutAndInOnceAndTheSaveWritesIt) {
     Move(0, p39);  // the base's own entry leaves ...
     EXPECT_EQ(Rows(0), QStringList({yak}));
     EXPECT_EQ(Rows(1).count(p39), 1);
-    Move(1, p39);  // ... and comes back once
-    EXPECT_EQ(Rows(0), QStringList({p39, yak}));
+    Move(1, p39);  // ... and comes back once, after the aircraft that stayed
+    EXPECT_EQ(Rows(0), QStringList({yak, p39}));
     EXPECT_EQ(Rows(1).count(p39), 0);
-    EXPECT_EQ(win->WorkingCopy()[4].AircraftList, QStringList({"P-39Q-1", "Yak-3"}));
+    EXPECT_EQ(win->WorkingCopy()[4].AircraftList, QStringList({"Yak-3", "P-39Q-1"}));
     Move(0, p39);
     QTest::mouseClick(win->findChild<QPushButton*>("cmd_0"), Qt::LeftButton);
     ASSERT_EQ(win->frmCancel(), 0);

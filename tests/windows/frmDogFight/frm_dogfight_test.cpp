@@ -141,14 +141,19 @@ TEST_F(DogFightTest, AClassThePoolLacksMovesLikeAnyOther) {
     StepTo(2);
     Select(1, {"I-16 Type 24"});
     Click("cmd1_1");
-    EXPECT_EQ(win->WorkingCopy()[2].AircraftList, QStringList({"I_16TYPE24", "YAK_1B", "P_39N"}));
+    // The entries listed keep their order; the new one follows.
+    EXPECT_EQ(win->WorkingCopy()[2].AircraftList, QStringList({"P_39N", "YAK_1B", "I_16TYPE24"}));
     Select(0, {"P_39N"});
     Click("cmd1_0");
-    EXPECT_EQ(win->WorkingCopy()[2].AircraftList, QStringList({"I_16TYPE24", "YAK_1B"}));
+    EXPECT_EQ(win->WorkingCopy()[2].AircraftList, QStringList({"YAK_1B", "I_16TYPE24"}));
     EXPECT_EQ(Rows(1).count("P_39N"), 1);  // into the reserve, and back
     Select(1, {"P_39N"});
     Click("cmd1_1");
-    EXPECT_EQ(win->WorkingCopy()[2].AircraftList, QStringList({"I_16TYPE24", "YAK_1B", "P_39N"}));
+    EXPECT_EQ(win->WorkingCopy()[2].AircraftList, QStringList({"YAK_1B", "I_16TYPE24", "P_39N"}));
+    // The I-16 out again: every aircraft stands where it stood, so the list is the file's.
+    Select(0, {"I-16 Type 24"});
+    Click("cmd1_0");
+    EXPECT_EQ(win->WorkingCopy()[2].AircraftList, QStringList({"P_39N", "YAK_1B"}));
 }
 
 TEST_F(DogFightTest, ApplyStoresColourSizeAndListsIntoTheLiveRecordOnly) {
@@ -169,7 +174,7 @@ TEST_F(DogFightTest, ApplyStoresColourSizeAndListsIntoTheLiveRecordOnly) {
     EXPECT_EQ(b.Army, 3);
     EXPECT_EQ(b.Radius, 1505);
     EXPECT_EQ(b.AircraftList,
-              QStringList({"YAK_1B", "BF_109G2", "fw_190a4"}));  // as the file wrote it
+              QStringList({"BF_109G2", "fw_190a4", "YAK_1B"}));  // as the file wrote it
     EXPECT_EQ(b.X, 88300);
     EXPECT_EQ(b.Y, 60000);
     EXPECT_EQ(b.MoreFields, "0 1 1000 0 0 0 0 0 0 0");

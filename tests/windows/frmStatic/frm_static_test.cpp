@@ -238,3 +238,29 @@ TEST_F(StaticTest, ChangeOpensTheRealChooserInItsStationaryMode) {
     EXPECT_EQ(win->Records()[0].Code, "ru");  // the preselected country of the line
     EXPECT_TRUE(Button(2)->isEnabled());
 }
+
+// A type the game parks under a name of its own is shown as its aircraft and keeps that
+// name when only its country changes.
+TEST_F(StaticTest, AParkedTypeOfTheGameIsKnownAndKeepsItsName) {
+    ctx.tables.AircraftTable.append({"Blue", "Do 217 K-1", "Do217_K1", {}, {}, {}, false, false});
+    ctx.tables.StationaryTable = {{"DO_217_K1", "Do217_K1", true}};
+    win = std::make_unique<frmStatic>(ctx);
+    win->SetMission(
+        "Parked",
+        {"[NStationary]", "  7_Static vehicles.planes.Plane$DO_217_K1 2 1.00 2.00 0.00 0.0 de"});
+    win->SetChooser([this](const QString& plane, const QString& squadron, QWidget*) {
+        calls.append({plane, squadron});
+        return answer;
+    });
+    win->show();
+    EXPECT_EQ(Column(0), QStringList{"Do 217 K-1"});
+    EXPECT_EQ(List()->topLevelItem(0)->foreground(0).color(), QColor(Qt::blue));
+    Select({"Do 217 K-1"});
+    answer = {"Do 217 K-1", "it"};
+    QTest::mouseClick(Button(1), Qt::LeftButton);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].plane, "Do217_K1");  // the chooser starts at the aircraft
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    EXPECT_EQ(win->FileLines().value(1),
+              "  7_Static vehicles.planes.Plane$DO_217_K1 2 1.00 2.00 0.00 0.0 it");
+}

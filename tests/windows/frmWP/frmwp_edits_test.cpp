@@ -45,6 +45,8 @@ TEST_F(WpEditTest, ImperialEntriesAreStoredInMetres) {
     EXPECT_EQ(Route()[1].Speed, "322");
 }
 
+// What is typed stays as typed: a text that is no number in range is refused with the
+// range and the cell shows its value again; no keystroke is dropped to make a number.
 TEST_F(WpEditTest, TextThatIsNoNumberBringsBackTheCell) {
     OpenRoute();
     const QList<WaypointRecord> before = Route();
@@ -53,12 +55,13 @@ TEST_F(WpEditTest, TextThatIsNoNumberBringsBackTheCell) {
     EXPECT_TRUE(Button(0).isEnabled());
     TypeInto(2, 4, "3.0.0");
     EXPECT_EQ(Grid().CellText(2, 4), "300");
-    // The altitude filter lets no letters in.
     TypeInto(3, 3, "12ab");
-    QList<WaypointRecord> after = Route();
-    EXPECT_EQ(after[2].Altitude, "12");
-    after[2].Altitude = "1000";
-    EXPECT_EQ(after, before);
+    TypeInto(3, 3, "1e999");
+    EXPECT_EQ(Grid().CellText(3, 3), "1000");
+    EXPECT_EQ(Route(), before);
+    const QString altitude = "Enter a number from 0 to 30000 meters.";
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList({altitude, "Enter a number from 0 to 3000 Kph.", altitude, altitude}));
 }
 
 TEST_F(WpEditTest, EscapeLeavesTheCellAsItWas) {

@@ -1,0 +1,74 @@
+#include "mission/HeaderLines.h"
+
+#include "mission/LinePatterns.h"
+#include "mission/MissionSections.h"
+#include "services/NumberRange.h"
+#include "services/Units.h"
+
+namespace {
+// A number kept as written when it is a plain number inside its range, else "".
+QString PlainIn(const QString& value, FieldRange range) {
+    return PlainValueIn(value, range) ? value : QString();
+}
+}  // namespace
+
+HeaderKey HeaderKeyOf(QStringView trimmed) {
+    const QString lower = trimmed.toString().toLower();
+    const QStringView key = FirstWord(lower);
+    if (key == u"map") return HeaderKey::Map;
+    if (key == u"cloudtype") return HeaderKey::CloudType;
+    if (key == u"cloudheight") return HeaderKey::CloudHeight;
+    if (key == u"time" && MatchesPattern(lower, u"time #*")) return HeaderKey::Time;
+    if (key == u"timeconstant" && MatchesPattern(lower, u"timeconstant *"))
+        return HeaderKey::TimeConstant;
+    if (key == u"weaponsconstant" && MatchesPattern(lower, u"weaponsconstant *"))
+        return HeaderKey::WeaponsConstant;
+    if (key == u"player" && MatchesPattern(lower, u"player *")) return HeaderKey::Player;
+    if (key == u"playernum") return HeaderKey::PlayerNum;
+    if (key == u"briefsound" && MatchesPattern(lower, u"briefsound *")) return HeaderKey::Sound;
+    return HeaderKey::Other;
+}
+
+QString HeaderLineValue(HeaderKey key, QStringView trimmed) {
+    switch (key) {
+        case HeaderKey::CloudType:
+            return PlainIn(GetValue(trimmed), FieldRange{0, 32767});
+        case HeaderKey::CloudHeight:
+            return PlainIn(IntPart(GetValue(trimmed)), FieldRange{0, 100000});
+        case HeaderKey::Time:
+            return PlainIn(GetValue(trimmed), FieldRange{0, 24});
+        case HeaderKey::TimeConstant:
+        case HeaderKey::WeaponsConstant:
+            return PlainIn(GetValue(trimmed), FieldRange{-32768, 32767});
+        case HeaderKey::Player:
+            return GetValue(trimmed);
+        case HeaderKey::PlayerNum:
+            return PlainIn(GetValue(trimmed), FieldRange{0, 3});
+        case HeaderKey::Map:
+        case HeaderKey::Sound:
+        case HeaderKey::Other:
+            break;
+    }
+    return {};
+}
+
+QString HeaderEditProblem(const MissionRecord& mission, HeaderKey key) {
+    if (!mission.Loaded || mission.ReadFailed)
+        return QStringLiteral("The mission was not read completely.");
+    if (mission.MainSpan.IsEmpty())
+        return QStringLiteral("The mission has no [MAIN] section to hold this value.");
+    if (key == HeaderKey::Sound || key == HeaderKey::Map || key == HeaderKey::Other) return {};
+    const int headerEnd = std::clamp(mission.HeaderEnd, 0, int(mission.FileLines.size()));
+    const QStringList header = mission.FileLines.mid(0, headerEnd);
+    for (const SectionInfo& section : ScanSections(header)) {
+        if (section.Malformed || section.LowerName != u"main") continue;
+        for (int i = section.Header + 1; i < section.End; ++i) {
+            const QStringView trimmed = TrimBlanks(header[i]);
+            if (HeaderKeyOf(trimmed) == key && HeaderLineValue(key, trimmed).isEmpty())
+                return QStringLiteral("Line %1 of the mission is not understood: %2")
+                    .arg(i + 1)
+                    .arg(trimmed.toString());
+        }
+    }
+    return {};
+}

@@ -1,0 +1,36 @@
+#include "mission/MissionStamp.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+
+#include "platform/AtomicFile.h"
+
+namespace {
+QByteArray HashOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+QString LinkTargetOf(const QString& path) {
+    return QFileInfo(path).isSymLink() ? ResolvedFilePath(path) : QString();
+}
+}  // namespace
+
+ReadStamp StampOf(const QString& path, const QByteArray& bytes) {
+    return ReadStamp{true, LinkTargetOf(path), IdentityOf(path), HashOf(bytes)};
+}
+
+QString ChangedSinceRead(const ReadStamp& stamp, const QString& path, const QByteArray& bytes) {
+    if (!stamp.Taken) return {};
+    const QString link = LinkTargetOf(path);
+    if (link != stamp.LinkTarget) {
+        if (stamp.LinkTarget.isEmpty())
+            return path + " is now a link to " + link + ", not the file that was read";
+        if (link.isEmpty())
+            return path + " is no longer the link to " + stamp.LinkTarget + " that was read";
+        return path + " now leads to " + link + ", not to " + stamp.LinkTarget + " that was read";
+    }
+    if (IdentityOf(path) != stamp.Identity)
+        return path + " is no longer the file that was read: another file took its place";
+    if (HashOf(bytes) != stamp.Hash) return path + " was changed on disk after it was read";
+    return {};
+}

@@ -1,0 +1,250 @@
+// What the user answers is what happens, on copies of the demo and corpus missions: every
+// way out asks, Escape cancels once, "No" takes back copies and removals alike, showing
+// writes nothing, a choice in multiple selection goes to every flight, and a value put
+// back by hand is no change. Each case checks the lines on disk.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include "AnswersFixture.h"
+#include "mainwindow/flights/FlightWidgets.h"
+#include "platform/gui/WidgetPrompts.h"
+
+namespace answers_edits_test {
+
+using namespace flights;
+
+const QString kLeaveQuestion = "Do you wish to save the changes to this mission?";
+const QString kExitQuestion = "Would you like to save your updates before exiting?";
+
+class AnswersEdits : public AnswersFixture {
+protected:
+    QStringList Wings() const {
+        QStringList wings;
+        for (const FlightRecord& f : Shown().Flights) wings << f.WingName;
+        return wings;
+    }
+    int RowOf(const QString& baseName) {
+        return static_cast<int>(Rows(Find<QListWidget>("lstMission")).indexOf(baseName));
+    }
+    const FlightPanelWidgets& Panel() { return Pane()->PanelWidgets(); }
+};
+
+// 1. The close box (Alt+F4 and the window manager's close reach the window so), "Exit"
+// and File > Exit all ask while a mission has unsaved edits: Cancel keeps the program
+// open, No ends it without saving, Yes saves and ends.
+TEST_F(AnswersEdits, EveryWayOutAsksTheSaveQuestion) {
+    const struct {
+        const char* name;
+        std::function<void(frmZEV&)> leave;
+    } ways[] = {
+        {"close box", [](frmZEV& w) { w.close(); }},
+        {"Exit", [](frmZEV& w) { w.findChild<QPushButton*>("cmd_1")->click(); }},
+        {"File > Exit", [](frmZEV& w) { w.findChild<QAction*>("mnuExit")->trigger(); }},
+    };
+    const struct {
+        MsgAnswer answer;
+        bool open, saved;
+    } answers[] = {{MsgAnswer::Cancel, true, false},
+                   {MsgAnswer::No, false, false},
+                   {MsgAnswer::Yes, false, true}};
+    const QString path = Copy(Demo("Smolensk_Intercept.mis"));
+    const QStringList before = FileLines(path);
+    QStringList saved = before;
+    saved.insert(saved.indexOf("  CloudType 3"), "  WEAPONSCONSTANT 1");
+    for (const auto& way : ways) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(way.name) + " " + std::to_string(int(a.answer)));
+            Copy(Demo("Smolensk_Intercept.mis"));
+            Start();
+            Find<QCheckBox>("chkWL")->click();
+            ASSERT_TRUE(UpdateLit());
+            env.prompts.Clear();
+            env.prompts.QueueAnswer(a.answer);
+            way.leave(Window());
+            EXPECT_EQ(env.prompts.Texts(), QStringList{kExitQuestion});
+            EXPECT_EQ(Window().isVisible(), a.open);
+            EXPECT_EQ(FileLines(path), a.saved ? saved : before);
+        }
+    }
+    // Nothing edited: the window closes without a question.
+    Copy(Demo("Smolensk_Intercept.mis"));
+    Start();
+    env.prompts.Clear();
+    EXPECT_TRUE(Window().close());
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
+}
+
+// 2. The release of the Escape that answered the question reaches the mission list: it
+// picks nothing, so the question is asked once.
+TEST_F(AnswersEdits, EscapeOnTheSaveQuestionCancelsOnce) {
+    Copy(Demo("Kuban_Sweep.mis"));
+    const QString normandy = Copy(Demo("Normandy_Escort.mis"));
+    Start();
+    Find<QCheckBox>("chkWL")->click();
+    env.prompts.QueueAnswer(MsgAnswer::Cancel);
+    KeyToRow(1);
+    QKeyEvent escapeUp(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Find<QListWidget>("lstMission"), &escapeUp);
+    EXPECT_EQ(env.prompts.Texts(), QStringList{kLeaveQuestion});
+    EXPECT_EQ(ctx.document.CurMission(), 0);
+    EXPECT_TRUE(UpdateLit());
+    EXPECT_TRUE(Find<QCheckBox>("chkWL")->isChecked());
+
+    // The program's message box takes Escape as Cancel.
+    WidgetPrompts real;
+    real.SetParent(&Window());
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(real.MsgBox(kLeaveQuestion, MsgButtons::YesNoCancel, MsgIcon::Question, "ZEV"),
+              MsgAnswer::Cancel);
+}
+
+// 3. Smolensk_Intercept: the Bf 109 removed and the I-16 duplicated, then another mission
+// picked. No takes both back (the Bf 109 is there again, no copy); a later edit of the
+// Ju 87 writes only its own line. Yes writes both; Cancel keeps them on screen.
+TEST_F(AnswersEdits, CopiesAndRemovalsAreTakenBackTogether) {
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Cancel}) {
+        SCOPED_TRACE(int(answer));
+        Copy(Demo("Kuban_Sweep.mis"));
+        const QString path = Copy(Demo("Smolensk_Intercept.mis"));
+        const QStringList before = FileLines(path);
+        Start();
+        ClickRow(1);
+        ASSERT_EQ(Shown().BaseName, "Smolensk_Intercept");
+        SelectFlights({"g0110"});
+        env.prompts.QueueAnswer(MsgAnswer::Yes);
+        PopUp(kRemove);
+        SelectFlights({"r0100"});
+        EXPECT_EQ(WhileModal([this] { PopUp(kDuplicate); },
+                             [](QWidget& dialog) { Click(dialog, "cmd_1"); }),
+                  "frmWPEdit");
+        ASSERT_EQ(Wings(), (QStringList{"r0100", "g0100", "r0101"}));
+        EXPECT_TRUE(UpdateLit());
+
+        env.prompts.Clear();
+        env.prompts.QueueAnswer(answer);
+        ClickRow(0);
+        EXPECT_EQ(env.prompts.Texts(), QStringList{kLeaveQuestion});
+        if (answer == MsgAnswer::Cancel) {
+            EXPECT_EQ(Shown().BaseName, "Smolensk_Intercept");
+            EXPECT_EQ(Wings(), (QStringList{"r0100", "g0100", "r0101"}));
+            EXPECT_TRUE(UpdateLit());
+            EXPECT_EQ(FileLines(path), before);
+            continue;
+        }
+        if (answer == MsgAnswer::Yes) {
+            const MissionRecord saved = ReadMissionFile(env.log, path);
+            QStringList wings;
+            for (const FlightRecord& f : saved.Flights) wings << f.WingName;
+            EXPECT_EQ(wings, (QStringList{"r0100", "g0100", "r0101"}));
+            EXPECT_FALSE(FileLines(path).contains("[g0110]"));
+            continue;
+        }
+        EXPECT_EQ(FileLines(path), before);
+        ClickRow(1);
+        EXPECT_EQ(Wings(), (QStringList{"r0100", "g0100", "g0110"}));
+        EXPECT_FALSE(UpdateLit());
+        EXPECT_EQ(Built(), before);
+        SelectFlights({"g0100"});
+        TypeInto(Panel().txtFuel, "80");
+        Update();
+        EXPECT_EQ(FileLines(path), Replaced(before, "g0100", "Fuel 100", "Fuel 80"));
+    }
+}
+
+// 3. demo_sample (corpus): a copy of the TB-3 dropped by No is not written by the next
+// save of another edit.
+TEST_F(AnswersEdits, ACopyDroppedByNoStaysOutOfTheNextSave) {
+    const QString sample = Corpus("demo_sample.mis");
+    if (sample.isEmpty()) GTEST_SKIP() << "no corpus of real missions beside the checkout";
+    const QString path = Copy(sample);
+    Copy(Demo("Kuban_Sweep.mis"));
+    const QStringList before = FileLines(path);
+    Start();
+    const int row = RowOf("demo_sample"), other = 1 - row;
+    ClickRow(row);
+    const qsizetype flights = Shown().Flights.size();
+    SelectFlights({"r0113"});
+    WhileModal([this] { PopUp(kDuplicate); }, [](QWidget& dialog) { Click(dialog, "cmd_1"); });
+    ASSERT_EQ(Shown().Flights.size(), flights + 1);
+    env.prompts.QueueAnswer(MsgAnswer::No);
+    ClickRow(other);
+    ClickRow(row);
+    EXPECT_EQ(Shown().Flights.size(), flights);
+    EXPECT_FALSE(UpdateLit());
+    ChooseItem(Find<QComboBox>("cboWeather"), 5);
+    Update();
+    EXPECT_EQ(FileLines(path), Replaced(before, "MAIN", "CloudType 3", "CloudType 5"));
+}
+
+// 4. Kuban_Sweep: the Fw-190 (delay 5) shown, then the Bf-109 (none): its fuel edit writes
+// only the fuel; after every flight was shown, a weather edit writes only its line.
+TEST_F(AnswersEdits, ShowingFlightsWritesNothingIntoThem) {
+    const QString path = Copy(Demo("Kuban_Sweep.mis"));
+    const QStringList before = FileLines(path);
+    Start();
+    SelectFlights({"I_JG5410"});
+    EXPECT_EQ(Panel().txtDStart->text(), "5");
+    SelectFlights({"4_JG5200"});
+    EXPECT_EQ(Panel().txtDStart->text(), "0");
+    EXPECT_FALSE(UpdateLit());
+    EXPECT_EQ(Built(), before);
+    TypeInto(Panel().txtFuel, "90");
+    EXPECT_TRUE(UpdateLit());
+    Update();
+    const QStringList fuel = Replaced(before, "4_JG5200", "Fuel 100", "Fuel 90");
+    EXPECT_EQ(FileLines(path), fuel);
+
+    for (int pass = 0; pass < 2; ++pass)
+        for (int f = 0; f < Shown().Flights.size(); ++f) ClickFlight(f);
+    EXPECT_FALSE(UpdateLit());
+    ChooseItem(Find<QComboBox>("cboWeather"), 3);
+    Update();
+    EXPECT_EQ(FileLines(path), Replaced(fuel, "MAIN", "CloudType 1", "CloudType 3"));
+}
+
+// 5. Multiple selection: the value shown, chosen, goes to every selected flight.
+TEST_F(AnswersEdits, AChoiceInMultipleSelectionReachesEveryFlightEvenWhenShown) {
+    const QString path = Copy(Demo("Kuban_Sweep.mis"));
+    Start();
+    // The panel shows the flight clicked first: the Fw-190's 2 planes, the Yak has 4.
+    SelectFlights({"I_JG5410", "1GvIAP00"});
+    ASSERT_EQ(Panel().cboPlanes->currentText(), "2");
+    ChooseItem(Panel().cboPlanes, 1);
+    EXPECT_TRUE(UpdateLit());
+    SelectFlights({"I_JG5410", "4_JG5200"});  // Custom and skill 3: "Custom" shows
+    ASSERT_EQ(Panel().cboSkill->currentIndex(), 4);
+    ChooseItem(Panel().cboSkill, 4);
+    Update();
+
+    const MissionRecord saved = ReadMissionFile(env.log, path);
+    ASSERT_EQ(saved.Flights.size(), 4);
+    EXPECT_EQ(saved.Flights[0].Planes, "2");
+    EXPECT_EQ(saved.Flights[0].Skill, "2");
+    EXPECT_EQ(saved.Flights[2].Skill, "Custom");
+    EXPECT_EQ(saved.Flights[2].Slots[0].Skill, "3");
+    EXPECT_EQ(saved.Flights[2].Slots[1].Skill, "3");
+    EXPECT_EQ(saved.Flights[3].Planes, "2");
+    EXPECT_EQ(saved.Flights[3].Slots[0].Skill, "3");  // the Fw-190 keeps its own
+    EXPECT_EQ(saved.Flights[3].Slots[1].Skill, "1");
+    EXPECT_EQ(saved.Player, "1GvIAP00");
+}
+
+// 6. Normandy: the Spitfires' skill Veteran -> Custom -> Veteran is no change at all.
+TEST_F(AnswersEdits, AValuePutBackByHandLeavesTheRecordAsItWas) {
+    const QString path = Copy(Demo("Normandy_Escort.mis"));
+    Start();
+    SelectFlights({"RAF_No019SQN00"});
+    const int spitfires = FlightNamed("RAF_No019SQN00");
+    const FlightRecord before = Shown().Flights[spitfires];
+    ChooseItem(Panel().cboSkill, 4);
+    EXPECT_TRUE(UpdateLit());
+    ChooseItem(Panel().cboSkill, 2);
+    EXPECT_FALSE(UpdateLit());
+    EXPECT_EQ(Shown().Flights[spitfires], before);
+    EXPECT_EQ(Built(), FileLines(path));
+}
+
+}  // namespace answers_edits_test
