@@ -1,5 +1,6 @@
 // Where the main window calls the mission documents and the reference tables: the folder
 // scan, the reader, change detection, the save and the mission utilities.
+#include <QDir>
 #include <QLabel>
 
 #include "app/AppContext.h"
@@ -39,7 +40,20 @@ bool frmZEV::LoadTables() {
 
 bool frmZEV::ListMissionFiles() {
     return GetMissionFiles(ctx_.MissionFiles, ctx_.MissionFolder, ctx_.ExcludeList,
-                           ctx_.services.log);
+                           ctx_.services.log, &unlisted_);
+}
+
+// Files of the folder that the list leaves out (a pipe, a dangling link, a name the
+// system's encoding cannot hold) are named once per folder and run, not only in the log.
+void frmZEV::TellUnlistedFiles() {
+    const QString folder = QDir(ctx_.MissionFolder).absolutePath();
+    if (unlisted_.isEmpty() || toldUnlisted_.contains(folder)) return;
+    toldUnlisted_.insert(folder);
+    QStringList names = unlisted_.mid(0, 10);
+    if (unlisted_.size() > 10) names << QString("... and %1 more").arg(unlisted_.size() - 10);
+    ctx_.services.prompts.MsgBox(
+        "These files of the mission folder are not listed:\n\n" + names.join('\n'), MsgButtons::OK,
+        MsgIcon::Information, kAppTitle);
 }
 
 void frmZEV::MakeMissionRecords() {

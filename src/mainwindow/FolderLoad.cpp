@@ -16,12 +16,14 @@
 void frmZEV::Start() {
     if (!ListMissionFiles()) {
         EmptyFolder();
+        TellUnlistedFiles();
         return;
     }
     MakeMissionRecords();
     panel_->setEnabled(true);
     list_->Fill();
     ShowMission();
+    if (!shutDown_) TellUnlistedFiles();
 }
 
 // A folder without missions: nothing is shown and nothing can be edited or saved.

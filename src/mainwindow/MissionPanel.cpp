@@ -160,12 +160,7 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
 
     const bool hasSound = !mission.BriefSoundLine.trimmed().isEmpty();
     imgSnd->setVisible(hasSound);
-    // A sound named outside the game folder has no path; the tip still names its file.
-    const QString soundFile =
-        mission.BriefSoundPath.isEmpty()
-            ? mission.BriefSoundLine.trimmed().section(' ', 1, 1).replace('\\', '/')
-            : mission.BriefSoundPath;
-    if (hasSound) ShowSoundFile(QFileInfo(soundFile).fileName());
+    if (hasSound) ShowSoundFile(SoundFileName(mission));
 
     const int statics = CountStaticPlanes(mission);
     if (statics == 0) {
@@ -179,6 +174,15 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
     cmdCount->setEnabled(!mission.Flights.isEmpty());
 }
 
+// A sound named outside the game folder has no path; its name still comes from the line.
+QString MissionPanel::SoundFileName(const MissionRecord& mission) {
+    const QString soundFile =
+        mission.BriefSoundPath.isEmpty()
+            ? mission.BriefSoundLine.trimmed().section(' ', 1, 1).replace('\\', '/')
+            : mission.BriefSoundPath;
+    return QFileInfo(soundFile).fileName();
+}
+
 void MissionPanel::ShowSoundFile(const QString& fileName) {
     imgSnd->setVisible(true);
     imgSnd->setToolTip("Click here to hear the sound file \"" + fileName +
@@ -186,6 +190,7 @@ void MissionPanel::ShowSoundFile(const QString& fileName) {
 }
 
 void MissionPanel::ShowReadOnlyState(bool readOnly) {
+    readOnly_ = readOnly;
     // Each header value's controls are on only where its edit can be saved; when off, the
     // tip says why. The mission time also obeys the lock of the preferences.
     const MissionDocument& doc = ctx_.document;
@@ -219,7 +224,6 @@ void MissionPanel::ShowReadOnlyState(bool readOnly) {
         }
     }
     if (udClouds->isEnabled()) udClouds->setToolTip("Set the cloud height");
-    if (readOnly) cmdModSA->setEnabled(false);
 }
 
 void MissionPanel::ShowEmpty() {

@@ -29,9 +29,10 @@ public:
     void InitLists();
     // The header values of mission, its sound and what the two buttons would open.
     void ShowMission(const MissionRecord& mission);
-    // readOnly: nothing that edits the mission is on. Otherwise a header value's controls
-    // are on where its edit can be saved (the document's HeaderProblem, whose reason the
-    // tip then shows) and the mission time not while the preferences lock it.
+    // readOnly: nothing that edits the mission is on; the stationary aircraft are shown
+    // without Apply. Otherwise a header value's controls are on where its edit can be saved
+    // (the document's HeaderProblem, whose reason the tip then shows) and the mission time
+    // not while the preferences lock it.
     void ShowReadOnlyState(bool readOnly);
     // A folder without missions: the panel is off and shows no sound.
     void ShowEmpty();
@@ -42,6 +43,11 @@ public:
 
     // Plays the sound at path (inside the game folder only), or stops what plays.
     void PlayMissionSound(const QString& path, bool stop);
+    // Why the sound at path is not played ("lies outside the game folder", "is not a
+    // regular file", ...); "" when it can be.
+    QString SoundRefusal(const QString& path) const;
+    // The file a mission's briefing sound line names, as its tip shows it.
+    static QString SoundFileName(const MissionRecord& mission);
 
 signals:
     // The user changed the mission time.
@@ -77,4 +83,5 @@ private:
     QPushButton* cmdCount = nullptr;
     QLabel* imgSnd = nullptr;
     std::array<QLabel*, 15> lbl{};
+    bool readOnly_ = false;
 };

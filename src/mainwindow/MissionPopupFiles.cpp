@@ -42,7 +42,13 @@ MissionPopupCommands::End MissionPopupCommands::SaveMissionAs() {
     };
     // Saved first, the copy holds the edits; either way the reload would drop them.
     if (!KeepOrDropEdits()) return End::Abort;
-    if (!Changed(SaveMissionPairAs(missionPath, chosen, agreed, confirm))) return End::Abort;
+    const PairOutcome outcome = SaveMissionPairAs(missionPath, chosen, agreed, confirm);
+    if (outcome == PairOutcome::NameTaken)
+        s.prompts.MsgBox(QFileInfo(chosen).fileName() +
+                             " differs only in letter case from a file already in that "
+                             "folder; the game would take the two for one file.",
+                         MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    if (!Changed(outcome)) return End::Abort;
     s.settings.Save("LastSavAsPath", GetFolderOfPath(chosen));
     return End::Reload;
 }

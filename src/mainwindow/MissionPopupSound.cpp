@@ -7,7 +7,9 @@
 #include "mainwindow/MissionPopup.h"
 #include "mission/BriefSoundLine.h"
 #include "mission/MissionFileCommands.h"
+#include "platform/CodePage.h"
 #include "platform/Prompts.h"
+#include "platform/RegularFile.h"
 #include "services/AppInfo.h"
 #include "services/DialogService.h"
 #include "services/FileHelpers.h"
@@ -24,6 +26,11 @@ MissionPopupCommands::End MissionPopupCommands::AddSoundFile() {
     const QString source =
         s.dialogs->OpenFileDialog("Choose sound file to copy", kSoundFilter, "ZEVSoundFrom");
     if (source.isEmpty()) return End::Done;
+    if (const QString refusal = FileRefusal(source); !refusal.isEmpty()) {
+        s.prompts.MsgBox(source + " " + refusal + ".", MsgButtons::OK, MsgIcon::Exclamation,
+                         kAppTitle);
+        return End::Done;
+    }
     const QFileInfo sourceInfo(source);
     if (s.prompts.MsgBox(sourceInfo.completeBaseName() + " is ready to copy", MsgButtons::OKCancel,
                          MsgIcon::None, kAppTitle) != MsgAnswer::OK)
@@ -39,6 +46,13 @@ MissionPopupCommands::End MissionPopupCommands::AddSoundFile() {
     if (line.isEmpty()) {
         // The game reads the sound relative to its folder; a file elsewhere cannot be named.
         s.prompts.MsgBox("The sound file must be copied into the game folder\n" + ctx_.GamePath,
+                         MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        return End::Done;
+    }
+    // The line is written in the game's code page: a name it cannot hold would be saved
+    // as "?" and name no file.
+    if (const QString refusal = CodePageRefusal(line); !refusal.isEmpty()) {
+        s.prompts.MsgBox("The sound file's path " + refusal + ".\nIt was not attached.",
                          MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
         return End::Done;
     }

@@ -16,6 +16,7 @@
 #include "platform/Launcher.h"
 #include "platform/PathGuard.h"
 #include "platform/Prompts.h"
+#include "platform/RegularFile.h"
 #include "services/AppInfo.h"
 #include "services/Clock.h"
 #include "services/NumberRange.h"
@@ -106,10 +107,27 @@ void MissionPanel::dtMission_Change() {
 
 void MissionPanel::imgSnd_MouseUp(Qt::MouseButton button) {
     if (!ctx_.document.HasCurrent()) return;
-    if (button == Qt::LeftButton)
-        PlayMissionSound(ctx_.document.Current()->BriefSoundPath, false);
-    else if (button == Qt::RightButton)
+    if (button == Qt::LeftButton) {
+        const MissionRecord& mission = *ctx_.document.Current();
+        // A sound that is not played says why.
+        const QString refusal = SoundRefusal(mission.BriefSoundPath);
+        if (!refusal.isEmpty()) {
+            ctx_.services.prompts.MsgBox(
+                "The briefing sound " + SoundFileName(mission) + " " + refusal + ".",
+                MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+            return;
+        }
+        PlayMissionSound(mission.BriefSoundPath, false);
+    } else if (button == Qt::RightButton) {
         PlayMissionSound("", true);
+    }
+}
+
+QString MissionPanel::SoundRefusal(const QString& path) const {
+    // The reader gives no path for a sound named outside the game folder.
+    if (path.isEmpty() || !PathInsideFolder(path, ctx_.GamePath))
+        return QStringLiteral("lies outside the game folder");
+    return FileRefusal(path);
 }
 
 void MissionPanel::cmdCount_Click() {
@@ -124,8 +142,9 @@ void MissionPanel::cmdModSA_Click() {
     const MissionRecord& mission = *ctx_.document.Current();
     frmStatic editor(ctx_, window());
     editor.SetMission(mission.BaseName, mission.FileLines);
+    editor.SetViewOnly(readOnly_);
     editor.exec();
-    if (editor.Modified()) ctx_.document.ReplaceFileLines(editor.FileLines());
+    if (editor.Modified() && !readOnly_) ctx_.document.ReplaceFileLines(editor.FileLines());
 }
 
 // The briefing sound must lie inside the game folder (the mission names it relative to
@@ -137,7 +156,7 @@ void MissionPanel::PlayMissionSound(const QString& path, bool stop) {
         launcher.StopSound();
         return;
     }
-    if (!PathInsideFolder(path, ctx_.GamePath) || !QFileInfo(path).isFile()) return;
+    if (!SoundRefusal(path).isEmpty()) return;
     const bool wav = QFileInfo(path).suffix().compare("wav", Qt::CaseInsensitive) == 0;
     if (ctx_.ShellSoundPlayer || !wav)
         PlayWithDesktop(path, launcher, ctx_.services.prompts);

@@ -65,9 +65,13 @@ void frmZEV::RenameAll() {
         return;
     }
     const QString startText = prompts.InputBox("Please enter a starting number.", kAppTitle, "1");
-    if (startText.isEmpty() || !IsNumeric(startText)) return;
+    if (startText.isEmpty()) return;
     const double start = std::nearbyint(Val(startText));
-    if (start < -32768 || start > 32767) return;
+    if (!IsNumeric(startText) || start < -32768 || start > 32767) {
+        prompts.MsgBox("\"" + startText + "\" is no whole number from -32768 to 32767.",
+                       MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
     if (ctx_.MissionFiles.isEmpty()) return;
 
     const QList<FileMove> plan = PlanRenameAll(ctx_.MissionFiles, name, int(start));
@@ -132,9 +136,11 @@ void frmZEV::CopyFrom() {
     if (files.isEmpty() || !KeepOrDropEdits()) return;
     const CopyFromResult result = CopyMissionPairs(files, ctx_.MissionFolder);
     if (!result.Skipped.isEmpty())
-        s.prompts.MsgBox("These files already exist in the mission folder and were not copied:\n" +
-                             NameList(result.Skipped),
-                         MsgButtons::OK, MsgIcon::Information, kAppTitle);
+        s.prompts.MsgBox(
+            "These files, or files whose names differ from them only in letter "
+            "case, already exist in the mission folder and were not copied:\n" +
+                NameList(result.Skipped),
+            MsgButtons::OK, MsgIcon::Information, kAppTitle);
     if (!result.Completed) return;
     Start();
 }

@@ -13,6 +13,8 @@
 // "Exit"), CoreCalls.cpp (the calls into the mission documents and the reference tables),
 // ToolsMenu.cpp (the Tools menu's commands).
 #include <QMainWindow>
+#include <QSet>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -97,6 +99,7 @@ private:
     // CoreCalls.cpp: the mission documents and reference tables the window uses.
     bool LoadTables();
     bool ListMissionFiles();
+    void TellUnlistedFiles();
     void MakeMissionRecords();
     void ReadCurrentMission();
     static QString ReadOnlyText(const MissionRecord& mission);
@@ -124,4 +127,7 @@ private:
     FlightsPane* flights_ = nullptr;
     std::array<QLabel*, 2> staPanel{};
     MainMenus* menus_ = nullptr;
+    // The files the last folder listing left out, and the folders already told of theirs.
+    QStringList unlisted_;
+    QSet<QString> toldUnlisted_;
 };

@@ -10,6 +10,7 @@
 #include "mission/MissionSave.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 #include "services/AppPaths.h"
 #include "services/ErrorLog.h"
 #include "services/FileHelpers.h"
@@ -40,11 +41,12 @@ bool IsHexDigit(QChar c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// Whether "\uXXXX" (four hex digits) starts at i.
+// Whether "\uXXXX" (four hex digits) starts at i. Asked for every character of a
+// value, so it allocates nothing.
 bool IsUnicodeEscape(const QString& value, qsizetype i) {
-    const QString digits = value.mid(i + 2, 4);
-    return value.at(i) == '\\' && value.mid(i + 1, 1) == "u" && digits.size() == 4 &&
-           std::all_of(digits.begin(), digits.end(), IsHexDigit);
+    if (value.at(i) != '\\' || i + 6 > value.size() || value.at(i + 1) != 'u') return false;
+    const QStringView digits = QStringView(value).sliced(i + 2, 4);
+    return std::all_of(digits.begin(), digits.end(), IsHexDigit);
 }
 
 // "\uXXXX" becomes its character; other backslashes stay.
@@ -78,7 +80,8 @@ bool IsBreak(QChar c) {
 
 // A backslash that would read back as the start of "\uXXXX" or "\n".
 bool StartsEscape(const QString& value, qsizetype i) {
-    return IsUnicodeEscape(value, i) || (value.at(i) == '\\' && value.mid(i + 1, 1) == "n");
+    return IsUnicodeEscape(value, i) ||
+           (value.at(i) == '\\' && i + 1 < value.size() && value.at(i + 1) == 'n');
 }
 
 // A text as the file holds it, reading back as it stands. Every line break (CR LF counts
@@ -96,7 +99,7 @@ QString FileValue(const QString& value, bool breaks) {
             if (c == '\r' && i + 1 < value.size() && value.at(i + 1) == '\n') ++i;
         } else if (StartsEscape(value, i)) {
             out += QStringLiteral("\\u005C");
-        } else if (c == '?' || EncodeAnsi(QString(c)) != "?") {
+        } else if (InCodePage(c)) {
             out += c;
         } else {
             out += "\\u" + QString::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
@@ -128,24 +131,31 @@ bool BackUp(const QString& path, const AppPaths& paths, const ErrorLog& log, con
 }
 }  // namespace
 
+namespace {
+struct BriefingKey {
+    QString word;
+    QString BriefingText::*entry;
+};
+const std::array<BriefingKey, 3> kBriefingKeys{
+    {{QStringLiteral("Name "), &BriefingText::Name},
+     {QStringLiteral("Short "), &BriefingText::Short},
+     {QStringLiteral("Description "), &BriefingText::Description}}};
+
+const BriefingKey* BriefingKeyOf(const QString& line) {
+    for (const BriefingKey& key : kBriefingKeys)
+        if (line.startsWith(key.word)) return &key;
+    return nullptr;
+}
+}  // namespace
+
 BriefingText ParseBriefing(const QByteArray& bytes) {
     BriefingText text;
-    struct Key {
-        QString word;
-        QString* entry;
-    };
-    const std::array<Key, 3> keys{{{QStringLiteral("Name "), &text.Name},
-                                   {QStringLiteral("Short "), &text.Short},
-                                   {QStringLiteral("Description "), &text.Description}}};
     QString* current = nullptr;
     for (const QString& line : SplitLines(DecodeFile(bytes))) {
         QString rest = line;
-        for (const Key& key : keys) {
-            if (line.startsWith(key.word)) {
-                current = key.entry;
-                rest = line.mid(key.word.size());
-                break;
-            }
+        if (const BriefingKey* key = BriefingKeyOf(line)) {
+            current = &(text.*key->entry);
+            rest = line.mid(key->word.size());
         }
         if (current) *current += rest;
     }
@@ -153,6 +163,28 @@ BriefingText ParseBriefing(const QByteArray& bytes) {
     text.Short = Unescape(FromFileValue(text.Short));
     text.Description = Unescape(FromFileValue(text.Description));
     return text;
+}
+
+qsizetype LongestParagraph(const BriefingText& text) {
+    qsizetype longest = 0;
+    for (const QString* entry : {&text.Name, &text.Short, &text.Description}) {
+        qsizetype run = 0;
+        for (const QChar c : *entry) {
+            run = IsBreak(c) ? 0 : run + 1;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+bool IsBriefingText(const QByteArray& bytes) {
+    const QStringList lines = SplitLines(DecodeFile(bytes));
+    bool blank = true;
+    for (const QString& line : lines) {
+        if (BriefingKeyOf(line)) return true;
+        blank = blank && line.trimmed().isEmpty();
+    }
+    return blank;
 }
 
 QByteArray BriefingBytes(const BriefingText& text) {
@@ -173,15 +205,36 @@ QString ResolveBriefingPath(const QString& path) {
     return joined.isEmpty() ? path : joined;
 }
 
-BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const ErrorLog& log) {
+BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const ErrorLog& log,
+                              QString* reason) {
     text = {};
-    if (!FileExists(path)) return BriefingRead::Missing;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        log.LogError(file.errorString() + " " + path, QStringLiteral("LoadBriefing"));
+    const QString source = QStringLiteral("LoadBriefing");
+    const QFileInfo info(path);
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink())) return BriefingRead::Missing;
+    QString why = FileRefusal(path);
+    QByteArray bytes;
+    if (why.isEmpty()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            why = "cannot be read (" + file.errorString() + ")";
+        } else {
+            bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError)
+                why = "cannot be read (" + file.errorString() + ")";
+        }
+    }
+    if (!why.isEmpty()) {
+        log.LogError(path + " " + why + " ", source);
+        if (reason) *reason = why;
         return BriefingRead::Failed;
     }
-    text = ParseBriefing(file.readAll());
+    if (!IsBriefingText(bytes)) {
+        why = QStringLiteral("holds no briefing lines (Name, Short, Description)");
+        log.LogError(path + " " + why + " ", source);
+        if (reason) *reason = why;
+        return BriefingRead::NoKeyLines;
+    }
+    text = ParseBriefing(bytes);
     return BriefingRead::Read;
 }
 
@@ -198,6 +251,13 @@ bool SaveBriefingFile(const QString& path, const BriefingText& text, bool backup
             log.LogError("Permission denied " + path, source);
             return false;
         }
+        // A file that is no briefing (binary, another format) is never replaced by one.
+        QFile old(path);
+        if (!old.open(QIODevice::ReadOnly) || !IsBriefingText(old.readAll())) {
+            log.LogError(path + " holds no briefing lines; not replaced ", source);
+            return false;
+        }
+        old.close();
         if (backups && !BackUp(path, paths, log, now)) return false;
     }
     QString error;

@@ -33,16 +33,33 @@ QByteArray BriefingBytes(const BriefingText& text);
 // lower case, as Windows allows), else path unchanged.
 QString ResolveBriefingPath(const QString& path);
 
-enum class BriefingRead { Read, Missing, Failed };
+// The length of the longest paragraph (text between line breaks) of the three entries:
+// the editor's boxes lay out a whole paragraph at once, in time that grows faster than
+// its length.
+qsizetype LongestParagraph(const BriefingText& text);
 
-// Reads the briefing at path into text (left empty unless Read). A missing file is no
-// error; a file that exists but cannot be read is logged under "LoadBriefing".
-BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const ErrorLog& log);
+// True when bytes hold at least one key line, or nothing but blanks and line breaks (a
+// file that may become a briefing). Binary data or another format is no briefing.
+bool IsBriefingText(const QByteArray& bytes);
+
+enum class BriefingRead {
+    Read,
+    Missing,     // no file at path: no error, the boxes start empty
+    Failed,      // there but cannot be read, or no regular file (a pipe would hang)
+    NoKeyLines,  // holds text but no key line: no briefing, never to be replaced
+};
+
+// Reads the briefing at path into text (left empty unless Read). Failed and NoKeyLines
+// are logged under "LoadBriefing"; reason (when given) then says why, fit to follow the
+// file's name in a message.
+BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const ErrorLog& log,
+                              QString* reason = nullptr);
 
 // Writes text to path all at once (a new file renamed over the old one, never a partial
 // file). With backups on, a copy of the existing file goes first into "ZEV Backup"
 // under BackupFilePath's name; when that copy cannot be made nothing is written. A
-// read-only briefing is never replaced. Returns false, logged under "SaveBriefing",
+// read-only briefing, and a file that holds no key line (IsBriefingText), is never
+// replaced. Returns false, logged under "SaveBriefing",
 // when the file on disk was left as it was.
 bool SaveBriefingFile(const QString& path, const BriefingText& text, bool backups,
                       const AppPaths& paths, const ErrorLog& log,

@@ -26,7 +26,12 @@ bool WingNameExists(const MissionRecord& mission, const QString& name) {
     return false;
 }
 
-std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name) {
+WingNamePool::WingNamePool(const MissionRecord& mission) {
+    taken_.reserve(mission.Flights.size());
+    for (const FlightRecord& f : mission.Flights) taken_.insert(f.WingName);
+}
+
+std::optional<QString> WingNamePool::Next(QString& name) const {
     name = TrimBlanks(name).toString();
     qsizetype width = 0;
     while (width < name.size() && name[name.size() - 1 - width] >= u'0' &&
@@ -35,7 +40,7 @@ std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& nam
     const QString prefix = name.left(name.size() - width);
     QString digits = name.right(width);
     QString candidate = name;
-    while (WingNameExists(mission, candidate)) {
+    while (taken_.contains(candidate)) {
         bool ok = false;
         int value = digits.toInt(&ok);
         if (!ok || value > 32767) return std::nullopt;
@@ -45,6 +50,45 @@ std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& nam
         candidate = prefix + digits;
     }
     return candidate;
+}
+
+std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name) {
+    return WingNamePool(mission).Next(name);
+}
+
+bool IsGameWingNameOf(const QString& name, const QString& regiment) {
+    const auto flightDigit = [](QChar c) { return c >= u'0' && c <= u'3'; };
+    return name.size() == regiment.size() + 2 && name.startsWith(regiment) &&
+           flightDigit(name[name.size() - 2]) && flightDigit(name.back());
+}
+
+namespace {
+// Whether each copy of the flight brings a companion (AddSpecial would add one).
+bool CopiesBringCompanions(const ReferenceTables& tables, const FlightRecord& flight) {
+    const int k = FindAircraftIndex(tables, flight.AircraftClass);
+    if (k < 0 || flight.Waypoints.isEmpty()) return false;
+    const QString& companion = tables.AircraftTable[k].Companion;
+    return !TrimBlanks(companion).isEmpty() && FindAircraftIndex(tables, companion) >= 0;
+}
+}  // namespace
+
+int DuplicateCapacity(const MissionRecord& mission, int flight, const ReferenceTables& tables) {
+    if (flight < 0 || flight >= mission.Flights.size()) return 0;
+    const FlightRecord& source = mission.Flights[flight];
+    QString name = TrimBlanks(source.WingName).toString();
+    if (name.size() < 2) return 0;
+    const QString regiment = name.left(name.size() - 2);
+    WingNamePool pool(mission);
+    int free = 0;
+    // Each name found is taken, so the next search goes on from it: one pass over at
+    // most the sixteen names of the regiment.
+    for (std::optional<QString> next = pool.Next(name); next && IsGameWingNameOf(*next, regiment);
+         next = pool.Next(name)) {
+        ++free;
+        pool.Take(*next);
+        name = *next;
+    }
+    return free / (CopiesBringCompanions(tables, source) ? 2 : 1);
 }
 
 void OffsetWaypoints(QList<WaypointRecord>& route, const DuplicateSteps& steps) {
@@ -149,27 +193,44 @@ bool DuplicateFlight(MissionState& state, const ReferenceTables& tables, int cop
         return false;
     }
     bool complete = true;
+    const int capacity = DuplicateCapacity(*mission, source, tables);
+    if (copies > capacity) {
+        log.LogError(
+            QStringLiteral("%1 copies asked, the wing names allow %2 ").arg(copies).arg(capacity),
+            QStringLiteral("DuplicateFlight"));
+        copies = capacity;
+        complete = false;
+    }
+    // Names are counted up through a set of the taken ones, each search going on from
+    // the last name found: the copies cost time in proportion to their number.
+    WingNamePool pool(*mission);
+    QString last = mission->Flights[source].WingName;
     for (int n = 0; n < copies; ++n) {
         FlightRecord copy = mission->Flights[source];
         copy.Marker = QStringLiteral("grp");
         copy.ReadIndex = -1;  // a new flight, written after the one before it
-        const int m = int(mission->Flights.size());
-        mission->Flights.append(copy);
-        QString wing = copy.WingName;
-        const std::optional<QString> unique = UniqueWingName(*mission, wing);
+        const std::optional<QString> unique = pool.Next(last);
         if (!unique) {
-            mission->Flights.removeLast();
-            log.LogError(QStringLiteral("Type mismatch (wing name %1)").arg(wing),
+            log.LogError(QStringLiteral("Type mismatch (wing name %1)").arg(last),
                          QStringLiteral("DuplicateFlight"));
             complete = false;
             break;
         }
-        mission->Flights[m].WingName = *unique;
+        copy.WingName = *unique;
+        pool.Take(*unique);
+        last = *unique;
+        const int m = int(mission->Flights.size());
+        mission->Flights.append(copy);
         const int k = FindAircraftIndex(tables, mission->Flights[m].AircraftClass);
         if (k >= 0 && !tables.AircraftTable[k].Companion.isEmpty()) {
+            const int before = int(mission->Flights.size());
             QString base = *unique;
             AddSpecial(state, tables, tables.AircraftTable[k].Companion, base, m, log);
             mission = Current(state.MissionArray, state.CurMission);
+            if (mission->Flights.size() > before) {
+                last = mission->Flights.last().WingName;
+                pool.Take(last);
+            }
         }
     }
     // Copies made before a failure get their routes too, so no mark is left behind.

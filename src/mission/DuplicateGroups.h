@@ -7,6 +7,7 @@
 // Failures are logged under the name of the procedure that failed and end the operation; what
 // was done before stays.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -34,6 +35,27 @@ bool WingNameExists(const MissionRecord& mission, const QString& name);
 // or the number leaves the 16-bit range.
 std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name);
 
+// The wing names of a mission's flights as a set, for naming many flights: Next is
+// UniqueWingName over the set, and Take adds a name given meanwhile.
+class WingNamePool {
+public:
+    explicit WingNamePool(const MissionRecord& mission);
+    std::optional<QString> Next(QString& name) const;
+    void Take(const QString& name) { taken_.insert(name); }
+
+private:
+    QSet<QString> taken_;
+};
+
+// A wing name the game knows for regiment: the regiment's code, then the squadron and
+// the flight in it, each a digit from 0 to 3 (r0100 ... r0133).
+bool IsGameWingNameOf(const QString& name, const QString& regiment);
+
+// How many copies of flight "Create Duplicate Groups" can make: each needs a free wing
+// name of the flight's regiment (all but the last two characters of its name) counting
+// up from its own, and a second one for its companion when its aircraft brings one.
+int DuplicateCapacity(const MissionRecord& mission, int flight, const ReferenceTables& tables);
+
 // Shifts every point of route by one step: x and y by the distance step and the altitude
 // by the altitude step (take-off and landing points keep place and altitude); the point
 // before a landing point gets the landing-speed step.
@@ -51,7 +73,7 @@ void AddSpecial(MissionState& state, const ReferenceTables& tables, const QStrin
                 QString& baseWing, int accompanied, const ErrorLog& log);
 
 // Appends copies copies of flight CurFlight (each followed by its companion, when its
-// aircraft has one) and shifts their routes step by step. False, logged under
-// "DuplicateFlight", when it stopped early.
+// aircraft has one) and shifts their routes step by step; never more than
+// DuplicateCapacity allows. False, logged under "DuplicateFlight", when it made fewer.
 bool DuplicateFlight(MissionState& state, const ReferenceTables& tables, int copies,
                      const DuplicateSteps& steps, const ErrorLog& log);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mission/DuplicateGroups.h"
+#include "mission/FlightText.h"
 #include "mission/LinePatterns.h"
 #include "mission/RouteTargets.h"
 #include "mission/SectionText.h"
@@ -92,8 +93,18 @@ QString FlightsText(const MissionRecord& mission, const QList<int>& flights, con
     QStringList lines;
     for (int index : flights) {
         if (index < 0 || index >= mission.Flights.size()) continue;
-        FlightArray(lines, mission.Flights[index]);
-        WaypointArray(lines, mission.Flights[index], log);
+        // The lines as the file holds them (as a save would write them): sub-lines, keys
+        // of later versions and formations included.
+        const FlightRecord& flight = mission.Flights[index];
+        const int read = flight.ReadIndex;
+        const FlightRecord* asRead =
+            read >= 0 && read < mission.ReadFlights.size() ? &mission.ReadFlights[read] : nullptr;
+        lines << FlightSectionText(flight, asRead);
+        QString reason;
+        if (const std::optional<QStringList> route = RouteSectionText(flight, log, reason, asRead))
+            lines << *route;
+        else
+            WaypointArray(lines, flight, log);
     }
     QString text;
     for (const QString& line : lines) text += line + QStringLiteral("\r\n");

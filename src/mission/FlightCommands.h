@@ -40,8 +40,9 @@ void SetFlightSkill(FlightRecord& flight, const QString& skill,
 // Every plane 0 to Planes - 1 of each flight: markings off and the skin file name.
 void ApplyFlightSkin(MissionRecord& mission, const QList<int>& flights, const QString& skinFile);
 
-// The flights' sections and then their route sections, in mission-file form, each line
-// followed by CR LF; "" for no flights. Route failures are logged by the builder.
+// Each flight's section and then its route section, as the file holds them (with the
+// values edited since written as a save would write them), each line followed by CR LF;
+// "" for no flights. Route failures are logged by the builder.
 QString FlightsText(const MissionRecord& mission, const QList<int>& flights, const ErrorLog& log);
 
 // What the aircraft and squadron chooser gave back.

@@ -170,7 +170,8 @@ QString RadioFlagText(QStringView flag) {
 
 bool ReadPointLine(QStringView trimmed, PointFields& fields) {
     // The line split once at every blank: two blanks in a row give an empty piece, which
-    // is no number.
+    // is no number. Every field that can be read is filled, also when another cannot: a
+    // mission shown read-only still shows its points.
     QVarLengthArray<QStringView, 16> pieces;
     qsizetype start = 0;
     for (qsizetype i = 0; i < trimmed.size(); ++i) {
@@ -179,15 +180,17 @@ bool ReadPointLine(QStringView trimmed, PointFields& fields) {
         start = i + 1;
     }
     pieces.append(trimmed.sliced(start));
-    if (pieces.size() < 5 || !WholeNumberText(pieces[3], fields.Altitude) ||
-        !WholeNumberText(pieces[4], fields.Speed))
-        return false;
-    const std::optional<double> x = PlainValueIn(pieces[1], kCoordinateRange);
-    const std::optional<double> y = PlainValueIn(pieces[2], kCoordinateRange);
-    if (!x || !y) return false;
-    fields.X = std::trunc(*x);
-    fields.Y = std::trunc(*y);
-    fields.WpType = PointTypeText(pieces[0]);
+    const auto piece = [&pieces](qsizetype i) {
+        return i < pieces.size() ? pieces[i] : QStringView();
+    };
+    bool complete = pieces.size() >= 5;
+    complete = WholeNumberText(piece(3), fields.Altitude) && complete;
+    complete = WholeNumberText(piece(4), fields.Speed) && complete;
+    const std::optional<double> x = PlainValueIn(piece(1), kCoordinateRange);
+    const std::optional<double> y = PlainValueIn(piece(2), kCoordinateRange);
+    fields.X = x ? std::trunc(*x) : 0;
+    fields.Y = y ? std::trunc(*y) : 0;
+    fields.WpType = PointTypeText(piece(0));
     // The flag is the "&<digit>" token wherever it stands; formations ("F3") and targets
     // may follow it. A line without one counts as radio silence off.
     // FlagToken counts runs of characters between blanks (the pieces that are not empty),
@@ -195,16 +198,16 @@ bool ReadPointLine(QStringView trimmed, PointFields& fields) {
     fields.FlagToken = -1;
     fields.RadioFlag = QStringLiteral("&0");
     int token = 0;
-    for (const QStringView piece : pieces) {
-        if (piece.isEmpty()) continue;
-        if (token >= 5 && IsRadioFlag(piece)) {
+    for (const QStringView word : pieces) {
+        if (word.isEmpty()) continue;
+        if (token >= 5 && IsRadioFlag(word)) {
             fields.FlagToken = token;
-            fields.RadioFlag = RadioFlagText(piece);
+            fields.RadioFlag = RadioFlagText(word);
             break;
         }
         ++token;
     }
-    return true;
+    return complete && x && y;
 }
 
 void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionInfo& section,
@@ -224,8 +227,9 @@ void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionI
         }
         PointFields fields;
         if (!ReadPointLine(trimmed, fields)) {
+            // The mission turns read-only; the point stays in the route with what its line
+            // lets read, so the whole route can still be looked at.
             context.FailAt(i, trimmed.toString(), "is no route point", "LoadWayPoint");
-            break;
         }
         WaypointRecord point;
         point.WpType = std::move(fields.WpType);

@@ -10,10 +10,23 @@
 #include "mission/LinePatterns.h"
 #include "mission/MissionSections.h"
 #include "mission/SectionText.h"
+#include "platform/CodePage.h"
 #include "services/ErrorLog.h"
 
 namespace {
 const QString kBuildSource = QStringLiteral("BuildMissionFile");
+
+// Every line the file reads is in the game's code page; an edited value may not be, and
+// would be written as "?". False, with the reason, for the first line that holds one.
+bool WritableInCodePage(const QStringList& lines, qsizetype first, QString& reason) {
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        const QString refusal = CodePageRefusal(lines[i]);
+        if (refusal.isEmpty()) continue;
+        reason = "The line \"" + lines[i].trimmed() + "\" " + refusal + ".";
+        return false;
+    }
+    return true;
+}
 
 bool SpansValid(const QList<LineSpan>& spans, int from, int lineCount) {
     int previousEnd = from;
@@ -256,8 +269,10 @@ bool BuildMissionFile(QStringList& lines, const MissionRecord& mission, const Er
                !SpansValid(mission.BornPlaceSpans, mission.HeaderEnd, n)) {
         why = QStringLiteral("Its lines changed since they were read.");
     } else {
+        const qsizetype first = lines.size();
         Builder builder(lines, mission, log);
-        if (builder.Build(why)) return true;
+        if (builder.Build(why) && WritableInCodePage(lines, first, why)) return true;
+        lines.resize(first);
     }
     log.LogError(why + " Not written: " + path + " ", kBuildSource);
     if (reason) *reason = why;

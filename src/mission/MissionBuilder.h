@@ -9,7 +9,8 @@
 //    follows the flight before it in the list, its section directly followed by its route;
 //  - the home-base sections where they stood, with their edited lines.
 // The record is not changed. A mission that was not read, or not read completely, is
-// never built: the result is false and the reason is logged under "BuildMissionFile".
+// never built, nor one with a line the game's code page cannot hold (it would be written
+// with "?"): the result is false and the reason is logged under "BuildMissionFile".
 #include <QStringList>
 
 #include "mission/MissionRecord.h"

@@ -40,17 +40,21 @@ QString FindBriefingFile(const QString& missionPath) {
     return {};
 }
 
-bool IsPlainFileName(const QString& name) {
-    if (name.trimmed().isEmpty() || !IsEntryName(name)) return false;
-    for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
-    return true;
+bool IsPlainFileName(const QString& name) { return FileNameProblem(name).isEmpty(); }
+
+QString FileNameProblem(const QString& name) {
+    if (name.trimmed().isEmpty()) return QStringLiteral("is empty");
+    if (name == "." || name == "..") return QStringLiteral("names a folder");
+    for (const QChar c : name) {
+        if (c == '/') return QStringLiteral("holds \"/\", which leads into another folder");
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return QStringLiteral("holds a control character");
+    }
+    return {};
 }
 
 QString NotAFileNameText(const QString& name) {
-    return "\"" + name +
-           "\" is not a valid file name: a name may not be \".\" or \"..\", hold \"/\" or "
-           "control characters, or be blank.";
+    return "\"" + name + "\" is not a valid file name: it " + FileNameProblem(name) + ".";
 }
 
 QString ProperCase(const QString& text) {
@@ -83,6 +87,8 @@ PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetM
         return PairOutcome::Unchanged;
     // A link counts as taken, a dangling one too, and is replaced, never written through.
     const bool targetExists = EntryExists(targetMission);
+    // "Binary.mis" beside "binary.mis" would be one file where the game runs.
+    if (!targetExists && !CaseTwins(targetMission).isEmpty()) return PairOutcome::NameTaken;
     if (targetExists && !targetAgreed && !confirm(targetMission)) return PairOutcome::Unchanged;
 
     // Each briefing goes to the target's name for it; an existing one of another letter

@@ -75,7 +75,10 @@ bool RunRenames(const QList<FileMove>& plan);
 // entry name (not "." or "..", no "/"; a backslash is a character of the name), not blank, no
 // control characters.
 bool IsPlainFileName(const QString& name);
-// The message that refuses a typed name IsPlainFileName does not take.
+// Why name is not usable so, fit to follow the name in a message ("holds \"/\", which
+// leads into another folder"); "" when it is.
+QString FileNameProblem(const QString& name);
+// The message that refuses a typed name IsPlainFileName does not take, with the reason.
 QString NotAFileNameText(const QString& name);
 // The first letter of every blank-separated word in upper case, every other letter in
 // lower case: "my first_mission" gives "My First_mission".
@@ -93,9 +96,10 @@ bool CopyFileIntoFolder(const QString& source, const QString& target,
 
 // Copies the pair to targetMission (and the briefing to that path's briefing path).
 // targetAgreed: the user already agreed to replace an existing targetMission (the save
-// dialog asked); otherwise confirm is asked for it. An existing target briefing is
-// replaced with the mission when the mission target was agreed, else confirm is asked.
-// A copy onto the mission itself changes nothing.
+// dialog asked); otherwise confirm is asked for it. A target that another file holds in
+// other letters' case gives NameTaken: the game's file system would take them for one. An existing
+// target briefing is replaced with the mission when the mission target was agreed, else confirm is
+// asked. A copy onto the mission itself changes nothing.
 PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetMission,
                               bool targetAgreed, const ConfirmReplace& confirm);
 // Deletes the mission file and its briefing files. A file without write permission is not

@@ -7,7 +7,7 @@
 #include "services/FileHelpers.h"
 
 bool GetMissionFiles(QStringList& missionFiles, const QString& missionFolder,
-                     const QString& excludeList, ErrorLog& log) {
+                     const QString& excludeList, ErrorLog& log, QStringList* unlistedFiles) {
     missionFiles.clear();
     if (missionFolder.isEmpty()) {
         log.LogError("No mission folder ", "GetMissionFiles");
@@ -18,6 +18,7 @@ bool GetMissionFiles(QStringList& missionFiles, const QString& missionFolder,
         GetFileList(missionFiles, missionFolder, "*.mis", false, excludeList, &unlisted) >= 0;
     for (const QString& name : unlisted)
         log.LogError("Not listed: " + name + " ", "GetMissionFiles");
+    if (unlistedFiles) *unlistedFiles = unlisted;
     return found;
 }
 

@@ -10,6 +10,7 @@
 #include "mission/MissionSave.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 
 QStringList SplitMissionLines(const QString& text) {
     QStringList lines;
@@ -39,7 +40,7 @@ bool IsBlankPart(const QByteArray& part) {
 
 bool FixLineBreaks(const QString& path, const QString& backupFolder) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return true;
+    if (!IsRegularFile(path) || !file.open(QIODevice::ReadOnly)) return true;
     QByteArray bytes = file.readAll();
     file.close();
     return FixLineBreaks(path, bytes, backupFolder);

@@ -102,8 +102,9 @@ CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFol
         const QString name = QFileInfo(file).fileName();
         const QString target = JoinName(destFolder, name);
         if (target.isEmpty()) return Copy::Failed;
-        // Whatever holds the name, a dangling link too, keeps it.
-        if (EntryExists(target)) {
+        // Whatever holds the name, a dangling link too, keeps it; so does a name that
+        // differs only in letter case, which would be the same file where the game runs.
+        if (EntryExists(target) || !CaseTwins(target).isEmpty()) {
             result.Skipped << name;
             return Copy::Skipped;
         }

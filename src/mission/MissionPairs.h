@@ -47,6 +47,6 @@ struct CopyFromResult {
 };
 
 // "Copy From": copies each mission and its briefings into destFolder under their own
-// names. A file whose name the folder already holds is never replaced: that mission and
-// its briefings are skipped.
+// names. A file whose name the folder already holds, also in other letters' case, is
+// never replaced: that mission and its briefings are skipped.
 CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFolder);

@@ -15,6 +15,7 @@
 #include "mission/MissionStamp.h"
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
+#include "platform/RegularFile.h"
 #include "services/ErrorLog.h"
 #include "services/Numbers.h"
 #include "services/reference/GroupLookups.h"
@@ -227,7 +228,12 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
 
     QFile file(path);
     QByteArray bytes;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A pipe named like a mission would wait for a writer: only a regular file is opened.
+    const QString refusal = QFileInfo::exists(path) ? FileRefusal(path) : QString();
+    if (!refusal.isEmpty()) {
+        services.log.LogError(path + " " + refusal + " ", "LoadMission");
+        complete = false;
+    } else if (!file.open(QIODevice::ReadOnly)) {
         if (!QFileInfo::exists(path)) {
             services.log.LogError(path, "File does not exist!");
             if (services.prompts)

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QList>
 
+#include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
 #include "mission/MissionSave.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "services/FileHelpers.h"
 #include "services/Numbers.h"
 #include "services/reference/AircraftTable.h"
@@ -32,10 +34,14 @@ qsizetype FindOrAddTotal(QList<ArmyTotalRecord>& totals, const QString& aircraft
 
 QString Right5(int value) { return QStringLiteral("%1").arg(value, 5); }
 
+// The player and player-plane lines, whatever blanks (spaces or tabs, as hand-edited
+// files hold them) stand before them, as the reader takes them; and, as ever, any
+// indented line naming the player's plane.
 bool IsPlayerLine(const QString& line) {
     const QString lower = line.toLower();
-    return lower.startsWith(QLatin1String("  player")) ||
-           (lower.startsWith(' ') && lower.contains(QLatin1String("playernum")));
+    const bool indented = !lower.isEmpty() && IsBlank(lower.front());
+    return TrimBlanks(lower).startsWith(QLatin1String("player")) ||
+           (indented && lower.contains(QLatin1String("playernum")));
 }
 }  // namespace
 
@@ -88,7 +94,7 @@ QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables
 bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
                          const QString& newName) {
     QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly)) return false;
+    if (!IsRegularFile(sourcePath) || !source.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError) return false;
     source.close();

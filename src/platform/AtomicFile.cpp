@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/RegularFile.h"
+
 namespace {
 const QLatin1String kMarker(".zev-tmp.");
 
@@ -231,6 +233,8 @@ bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExist
         return false;
     };
     if (SameFile(from, to)) return fail("The source and the target are the same file: " + to);
+    if (const QString refusal = FileRefusal(from); !refusal.isEmpty())
+        return fail(from + " " + refusal);
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return fail(source.errorString() + ": cannot read " + from);

@@ -1,5 +1,7 @@
 #include "platform/CodePage.h"
 
+#include <QSet>
+#include <QStringList>
 #include <array>
 #include <cstring>
 
@@ -57,6 +59,39 @@ QByteArray EncodeAnsi(const QString& text) {
         bytes[i] = static_cast<char>(b < 0 ? '?' : b);
     }
     return bytes;
+}
+
+bool InCodePage(QChar c) { return UnicodeToByte(c.unicode()) >= 0; }
+
+QString OutsideCodePage(QStringView text) {
+    QString outside;
+    QSet<QStringView> seen;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A letter beyond the basic plane stands as a pair of halves: it is one letter.
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        const QStringView letter = text.sliced(i, length);
+        if (length == 1 && InCodePage(text[i])) continue;
+        if (!seen.contains(letter)) {
+            seen.insert(letter);
+            outside += letter;
+        }
+        i += length - 1;
+    }
+    return outside;
+}
+
+QString CodePageRefusal(QStringView text) {
+    const QString outside = OutsideCodePage(text);
+    if (outside.isEmpty()) return {};
+    QStringList listed;
+    for (qsizetype i = 0; i < outside.size(); ++i) {
+        const qsizetype length = outside[i].isHighSurrogate() ? 2 : 1;
+        listed << outside.mid(i, length);
+        i += length - 1;
+    }
+    return "holds letters the game's code page cannot hold: " + listed.join(QStringLiteral(", "));
 }
 
 namespace {

@@ -1,11 +1,13 @@
 #include "platform/ProfileFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -19,8 +21,9 @@ QString Decode(const QByteArray& bytes, ProfileEncoding encoding) {
 }
 
 QStringList ReadLines(const QString& path, ProfileEncoding encoding, bool* exists) {
+    // Only a regular file is read: a pipe would wait for a writer.
     QFile file(path);
-    *exists = file.open(QIODevice::ReadOnly);
+    *exists = IsRegularFile(path) && file.open(QIODevice::ReadOnly);
     if (!*exists) return {};
     QString text = Decode(file.readAll(), encoding);
     text.replace("\r\n", "\n");
@@ -71,6 +74,8 @@ QString GetPrivateProfileString(const QString& file, const QString& section, con
 
 bool WritePrivateProfileString(const QString& file, const QString& section, const QString& key,
                                const QString& value, ProfileEncoding encoding) {
+    // Something that is no regular file is never replaced by one.
+    if (QFileInfo::exists(file) && !IsRegularFile(file)) return false;
     bool exists = false;
     QStringList lines = ReadLines(file, encoding, &exists);
     const QString entry = key + "=" + value;

@@ -13,7 +13,7 @@ QString GetPrivateProfileString(const QString& file, const QString& section, con
                                 const QString& defaultValue, int maxChars = 255,
                                 ProfileEncoding encoding = ProfileEncoding::Ansi);
 
-// Returns false when the file cannot be written.
+// Returns false when the file cannot be written, or is there but is no regular file.
 bool WritePrivateProfileString(const QString& file, const QString& section, const QString& key,
                                const QString& value,
                                ProfileEncoding encoding = ProfileEncoding::Ansi);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/DirectoryNames.h"
+#include "platform/RegularFile.h"
 
 int GetFileList(QStringList& files, const QString& folder, const QString& pattern, bool namesOnly,
                 const QString& excludeList, QStringList* unlisted) {
@@ -137,9 +138,6 @@ QString WithTrailingSeparator(const QString& folder) {
     return f;
 }
 
-bool FileExists(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
-}
+bool FileExists(const QString& path) { return IsRegularFile(path); }
 
 bool FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }

@@ -60,5 +60,7 @@ QString FindHostPathNoCase(const QString& path);
 // The folder with one trailing separator.
 QString WithTrailingSeparator(const QString& folder);
 
+// True for a regular file (a link counts as what it leads to): a pipe, a device or a
+// folder is no file the program may open (see platform/RegularFile.h).
 bool FileExists(const QString& path);
 bool FolderExists(const QString& path);

@@ -9,6 +9,7 @@ void WriteIni(const QString& file, const QString& section, const QString& key,
 }
 
 QString ReadIni(const QString& file, const QString& section, const QString& key,
-                const QString& defaultValue) {
-    return GetPrivateProfileString(file, section, key, defaultValue, 255, ProfileEncoding::Utf8);
+                const QString& defaultValue, int maxChars) {
+    return GetPrivateProfileString(file, section, key, defaultValue, maxChars,
+                                   ProfileEncoding::Utf8);
 }

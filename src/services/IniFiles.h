@@ -6,6 +6,7 @@
 // A value that is empty after trimming blanks is written as "Empty".
 void WriteIni(const QString& file, const QString& section, const QString& key,
               const QString& value);
-// The value (at most 255 characters), or defaultValue when file, section or key is missing.
+// The value (at most maxChars characters, as the profile functions read it), or
+// defaultValue when file, section or key is missing.
 QString ReadIni(const QString& file, const QString& section, const QString& key,
-                const QString& defaultValue);
+                const QString& defaultValue, int maxChars = 255);

@@ -35,6 +35,11 @@ void UpDown::SetValue(int value) {
     emit valueChanged(value_);
 }
 
+void UpDown::SetMaximum(int maximum) {
+    max_ = std::max(maximum, min_);
+    SetValue(value_);
+}
+
 void UpDown::Step(int direction) {
     int base = value_;
     if (buddy_ && IsNumeric(buddy_->text()))

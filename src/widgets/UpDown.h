@@ -21,6 +21,8 @@ public:
     int Maximum() const { return max_; }
     // Clamped to the range; emits valueChanged when the value moves.
     void SetValue(int value);
+    // A new top of the range (not below the bottom); the value is held to it.
+    void SetMaximum(int maximum);
     // One step up (+1) or down (-1), as a click on an arrow.
     void Step(int direction);
 

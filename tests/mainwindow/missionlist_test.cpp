@@ -1,6 +1,9 @@
 // The mission list and the folder load: an empty folder, the command-line mission, the
 // right click, the "Directory" and "Exit" buttons.
+#include <sys/stat.h>
+
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -24,6 +27,23 @@ TEST_F(WindowTest, EmptyFolderShowsNothingAndDisablesEditing) {
     Find<QComboBox>("cboWeather")->activated(2);
     ClickRow(0);
     EXPECT_TRUE(ctx.document.State().MissionArray.isEmpty());
+}
+
+// Files the list leaves out are named in the window once per folder, with why; they used
+// to appear only in Error.txt.
+TEST_F(WindowTest, FilesLeftOutOfTheListAreNamedOnceWithTheirReason) {
+    WriteMission("alpha.mis", SampleMission());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(missionFolder + "/pipe.mis").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(env.Path("gone.mis"), missionFolder + "/gone.mis"));
+    ASSERT_EQ(Launch(), Result::Run);
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList{"alpha"});
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"These files of the mission folder are not listed:\n\n"
+                          "gone.mis (not a regular file)\npipe.mis (not a regular file)"});
+    // The folder loaded again ("Update") tells nothing new.
+    Find<QPushButton>("cmd_3")->setEnabled(true);
+    Find<QPushButton>("cmd_3")->click();
+    EXPECT_EQ(env.prompts.Texts().size(), 1);
 }
 
 TEST_F(WindowTest, ListShowsTheFolderAndSelectsTheCommandLineMission) {

@@ -1,6 +1,8 @@
 // The mission pop-up driven as a user drives it: its items are triggered, the prompts and
 // dialogs answered by the scripted doubles, and the files, the list and the shown mission
 // checked afterwards. The secondary windows it opens are really shown and closed.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -161,8 +163,10 @@ TEST_F(MissionPopupTest, ManualRenameKeepsNamesInsideTheFolderAndTakesNoOtherNam
     for (const QString& typed : {QString("../escaped"), QString("sub/name")}) {
         env.prompts.QueueInput(typed);
         Case(0);
-        EXPECT_TRUE(env.prompts.Records().last().text.startsWith("\"" + typed +
-                                                                 "\" is not a valid file name:"));
+        EXPECT_EQ(env.prompts.Records().last().text,
+                  "\"" + typed +
+                      "\" is not a valid file name: it holds \"/\", which leads into another "
+                      "folder.");
     }
     env.prompts.QueueInput("bravo");
     Case(0);
@@ -330,6 +334,70 @@ TEST_F(MissionPopupTest, SpawnPointsAndStationaryAircraftOpenTheirEditors) {
               });
     EXPECT_NE(Shown().BornPlaces.at(0).Radius, before);
     EXPECT_TRUE(UpdateLit());
+}
+
+// "Binary.mis" beside "binary.mis" would be one file where the game runs: SaveAs refuses
+// it as the renames do, and says why.
+TEST_F(MissionPopupTest, SaveAsRefusesANameThatDiffersOnlyInLetterCase) {
+    LaunchThree();
+    const QStringList before = Files();
+    dialogs.QueuePath(missionFolder + "/Bravo.mis");
+    Pop(5);
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "Bravo.mis differs only in letter case from a file already in that folder; the "
+              "game would take the two for one file.");
+    EXPECT_EQ(ReadBytes(missionFolder + "/bravo.mis"),
+              EncodeAnsi(SampleMission("8", "500.0", "3").join("\r\n") + "\r\n"));
+}
+
+// A sound source that is no regular file, or a destination the game's code page cannot
+// name, is refused with the reason; nothing is copied or attached.
+TEST_F(MissionPopupTest, AddSoundFileRefusesAPipeAndANameOutsideTheCodePage) {
+    LaunchThree();
+    env.MakeFolder("sounds");
+    const QString pipe = env.Path("sounds/pipe.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    dialogs.QueuePath(pipe);
+    Pop(3);
+    EXPECT_EQ(env.prompts.Texts().last(), pipe + " is not a regular file.");
+
+    const QString source = env.WriteFile("sounds/brief.wav", "RIFF");
+    const QString zima = QString::fromUtf8("зима");
+    dialogs.QueuePath(source);
+    env.prompts.QueueAnswer(MsgAnswer::OK);
+    dialogs.QueuePath(gameFolder + "/" + zima + ".wav");
+    Pop(3);
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "The sound file's path holds letters the game's code page cannot hold: " +
+                  QString::fromUtf8("з, и, м, а") + ".\nIt was not attached.");
+    EXPECT_FALSE(QFile::exists(gameFolder + "/" + zima + ".wav"));
+    EXPECT_EQ(Shown().BriefSoundLine, "");
+    EXPECT_FALSE(UpdateLit());
+}
+
+// A click on the sound icon that plays nothing says why.
+TEST_F(MissionPopupTest, ASoundThatIsNotPlayedSaysWhy) {
+    env.WriteFile("outside.wav", "RIFF");
+    env.MakeFolder("game/samples");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(gameFolder + "/samples/pipe.wav").constData(), 0600), 0);
+    QStringList outside = SampleMission();
+    outside.insert(1, "  briefSound ../outside.wav");
+    WriteMission("alpha.mis", outside);
+    QStringList pipe = SampleMission();
+    pipe.insert(1, "  briefSound samples/pipe.wav");
+    WriteMission("bravo.mis", pipe);
+    ASSERT_EQ(Launch(), Result::Run);
+    Window().show();
+    QLabel* icon = Find<QLabel>("imgSnd");
+    ASSERT_TRUE(icon->isVisible());
+    QTest::mouseClick(icon, Qt::LeftButton);
+    ClickRow(1);
+    QTest::mouseClick(icon, Qt::LeftButton);
+    EXPECT_EQ(env.prompts.Texts(),
+              (QStringList{"The briefing sound outside.wav lies outside the game folder.",
+                           "The briefing sound pipe.wav is not a regular file."}));
+    EXPECT_TRUE(env.launcher.calls.isEmpty());
 }
 
 TEST_F(MissionPopupTest, EmptyFolderCommandsDoNothing) {

@@ -275,3 +275,49 @@ TEST_F(ToolsTest, PreferencesAppliedReachTheWindowAndReloadTheFolder) {
     EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList({"alpha", "beta"}));
 }
 }  // namespace
+
+namespace {
+// A name Rename All (or the conversion) cannot use is refused with the reason; it used
+// to end without a word.
+TEST_F(ToolsTest, RenameAllAndConvertSayWhyTheyRefuseAName) {
+    WriteMission("alpha.mis", SampleMission());
+    ASSERT_EQ(Launch(), Result::Run);
+    env.prompts.QueueInput("sub/Camp");
+    Find<QAction>("mnuTools_1")->trigger();
+    RenameAllWith("Camp", "x1");
+    const QString campaign = env.MakeFolder("campaign");
+    env.WriteFile("campaign/one.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
+    dialogs.QueuePath(campaign);
+    dialogs.QueuePath(env.MakeFolder("converted"));
+    env.prompts.QueueInput("../escape");
+    Find<QAction>("mnuTools_2")->trigger();
+
+    const QStringList told = env.prompts.Texts();
+    ASSERT_GE(told.size(), 5);
+    EXPECT_EQ(told[1],
+              "\"sub/Camp\" is not a valid file name: it holds \"/\", which leads into another "
+              "folder.");
+    EXPECT_EQ(told[4], "\"x1\" is no whole number from -32768 to 32767.");
+    EXPECT_EQ(told.last(),
+              "\"../escape\" is not a valid file name: it holds \"/\", which leads into "
+              "another folder.");
+    EXPECT_EQ(Files(missionFolder), QStringList({"alpha.mis"}));
+    EXPECT_TRUE(Files(env.Path("converted")).isEmpty());
+}
+
+// The game's file system ignores letter case: a copy named like a mission of the folder
+// in other letters would be the same file there, so it is not copied, and the user is told.
+TEST_F(ToolsTest, CopyFromSkipsANameThatDiffersOnlyInLetterCase) {
+    WriteMission("alpha.mis", SampleMission("5.0"));
+    const QString upper =
+        env.WriteFile("elsewhere/ALPHA.mis", EncodeAnsi(SampleMission("9.0").join("\r\n")));
+    ASSERT_EQ(Launch(), Result::Run);
+    dialogs.QueuePaths({upper});
+    Find<QAction>("mnuTools_3")->trigger();
+    EXPECT_EQ(Files(missionFolder), QStringList({"alpha.mis"}));
+    ASSERT_FALSE(env.prompts.Texts().isEmpty());
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "These files, or files whose names differ from them only in letter case, already "
+              "exist in the mission folder and were not copied:\nALPHA.mis");
+}
+}  // namespace

@@ -1,10 +1,12 @@
 // The briefing file: reading the entries, writing the three lines, and the safe save
 // with its backup.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "PrintKit.h"
@@ -228,4 +230,49 @@ TEST(BriefingFile, CorpusLocalisedBriefingsRoundTrip) {
         EXPECT_EQ(ParseBriefing(BriefingBytes(text)).Description, text.Description)
             << name.toStdString();
     }
+}
+
+// What cannot be a briefing is read as none and never replaced by one: a pipe (reading it
+// would wait for a writer), binary data, text without a key line. A blank file may
+// become a briefing.
+TEST_F(BriefingSave, FilesThatAreNoBriefingAreReadAsNoneAndNeverReplaced) {
+    const QString pipe = env.Path("m/pipe.properties");
+    env.MakeFolder("m");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QByteArray binary(4096, '\0');
+    for (int i = 0; i < binary.size(); ++i) binary[i] = char((i * 37) % 256);
+    binary.replace("Name ", "name ");
+    const struct {
+        QString path;
+        BriefingRead read;
+        const char* reason;
+        bool replaced;
+    } cases[] = {
+        {pipe, BriefingRead::Failed, "is not a regular file", false},
+        {env.WriteFile("m/binary.properties", binary), BriefingRead::NoKeyLines,
+         "holds no briefing lines (Name, Short, Description)", false},
+        {env.WriteFile("m/notes.properties", "Some notes\r\nof mine\r\n"), BriefingRead::NoKeyLines,
+         "holds no briefing lines (Name, Short, Description)", false},
+        {env.WriteFile("m/blank.properties", " \r\n\r\n"), BriefingRead::Read, "", true},
+        {env.Path("m/none.properties"), BriefingRead::Missing, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        BriefingText text{"stale", "", ""};
+        QString reason;
+        EXPECT_EQ(ReadBriefingFile(c.path, text, env.log, &reason), c.read);
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_TRUE(text.Name.isEmpty());
+        const QByteArray before = QFileInfo(c.path).isFile() ? ReadBytes(c.path) : QByteArray();
+        EXPECT_EQ(Save(c.path, newText, true), c.replaced);
+        if (!c.replaced && QFileInfo(c.path).isFile()) EXPECT_EQ(ReadBytes(c.path), before);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Backup("binary.properties.bak")));
+}
+
+// The editor's boxes lay out a paragraph at once; the longest one is measured in one pass.
+TEST(BriefingFile, LongestParagraphOfTheThreeEntries) {
+    EXPECT_EQ(LongestParagraph({"", "", ""}), 0);
+    EXPECT_EQ(LongestParagraph({"Name", "ab\ncdef\r\ng", "xyz"}), 4);
+    EXPECT_EQ(LongestParagraph({"", "", QString(3'000'000, 'w') + "\nend"}), 3'000'000);
 }

@@ -2,6 +2,8 @@
 // companions in both lists.
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include "PrintKit.h"
 #include "TestKit.h"
 #include "mission/ChangeDetection.h"
@@ -192,4 +194,51 @@ TEST(AddSpecial, OnlyAKnownCompanionForARoutedFlightIsAdded) {
     // A companion is an edit like any other.
     EXPECT_EQ(s.MissionSnapshot[0].Flights.size(), 2);
     EXPECT_TRUE(IsMissionModified(s, 0));
+}
+
+// The game knows a regiment's sixteen wing names (squadron and flight each 0 to 3): that
+// many copies, counting up from the flight's own name, is what can be made; a copy
+// bringing a companion needs two names.
+TEST(DuplicateCapacity, TheFreeWingNamesOfTheRegimentFromTheFlightsOwn) {
+    const struct {
+        QStringList wings;  // flight 0 is duplicated
+        const char* aircraft;
+        int capacity;
+    } cases[] = {
+        {{"r0100"}, "YAK_1", 15},
+        {{"r0100", "r0101", "r0200"}, "YAK_1", 14},
+        {{"r0112", "r0100"}, "YAK_1", 9},  // r0113, r0120 .. r0133: none below its own
+        {{"r0133"}, "YAK_1", 0},
+        {{"r0100"}, "TB_3_4M_17_ZVENO", 7},  // each copy with its drone
+        {{"I_JG5200"}, "YAK_1", 15},
+        {{"r0199"}, "YAK_1", 0},  // no squadron 9: the name is no game name to count from
+        {{"x9"}, "YAK_1", 0},
+        {{"GROUP"}, "YAK_1", 0},
+    };
+    const ReferenceTables tables = GroupTables();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wings.join(' ').toStdString());
+        MissionRecord m;
+        for (const QString& w : c.wings) m.Flights << GroupFlight(w, c.aircraft);
+        EXPECT_EQ(DuplicateCapacity(m, 0, tables), c.capacity);
+    }
+    EXPECT_EQ(DuplicateCapacity(MissionRecord(), 0, tables), 0);
+}
+
+// Asked for 30,000 copies, the command makes the copies the wing names allow, each with a
+// game wing name, and says that it made fewer; it used to search every name from the
+// start for each copy and held the window for minutes.
+TEST(DuplicateFlight, MakesNoMoreCopiesThanTheGamesWingNamesAllow) {
+    MissionState s = StateOf({GroupFlight("r0100", "YAK_1"), GroupFlight("r0111", "YAK_1")});
+    TestEnv env;
+    EXPECT_FALSE(DuplicateFlight(s, GroupTables(), 30000, {10, 10, 10}, env.log));
+    const QStringList names = Names(s.MissionArray[0]);
+    ASSERT_EQ(names.size(), 2 + 14);
+    for (const QString& name : names)
+        EXPECT_TRUE(IsGameWingNameOf(name, "r01")) << name.toStdString();
+    EXPECT_EQ(names.mid(2, 4), (QStringList{"r0101", "r0102", "r0103", "r0110"}));
+    EXPECT_EQ(names.last(), "r0133");
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    EXPECT_TRUE(QString::fromUtf8(ReadBytes(env.log.Path()))
+                    .contains("30000 copies asked, the wing names allow 14 DuplicateFlight"));
 }

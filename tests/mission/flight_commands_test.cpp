@@ -125,7 +125,7 @@ TEST(FlightCommands, ClipboardTextHoldsEachFlightThenItsRouteWithCrLf) {
     const QString b =
         "[b00]\r\n  Planes 1\r\n  Skill 1\r\n  Class air.BF_109G6\r\n  Fuel 100\r\n  weapons "
         "R3DT\r\n"
-        "[b00_Way]\r\n  TAKEOFF 100.00 200.00 0 0 &0 \r\n";
+        "[b00_Way]\r\nTAKEOFF 100.00 200.00 0 0 &0\r\n";  // the point's line as the record has it
     const QString a = QString(b).replace("b00", "a00").replace("BF_109G6", "YAK_1");
     EXPECT_EQ(text, b + a);
     EXPECT_EQ(FlightsText(s.MissionArray[0], {}, log), "");

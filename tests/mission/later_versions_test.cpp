@@ -237,3 +237,31 @@ TEST(LaterVersions, RouteNumbersOutsideTheirRangeAreRefused) {
     digits.Flights[0].Waypoints[1].Altitude = "1" + QString(309, '0');
     EXPECT_EQ(r.Build(digits), QStringList{"<refused>"});
 }
+
+namespace {
+// A value the game's code page cannot hold would be written as "?" (a skin named
+// "зима.bmp" saved as "????.bmp", success reported): the builder refuses it and names the
+// letters, whichever value carries them.
+TEST(LaterVersions, ValuesTheCodePageCannotHoldAreNeverWrittenAsQuestionMarks) {
+    Read r("tabs.mis");
+    ASSERT_FALSE(r.m.ReadFailed);
+    const QString zima = QString::fromUtf8("зима.bmp");
+    const std::function<void(MissionRecord&)> edits[] = {
+        [&](MissionRecord& m) { m.Flights[0].Slots[0].Skin = zima; },
+        [&](MissionRecord& m) { m.Flights[0].Slots[1].Pilot = zima; },
+        [&](MissionRecord& m) { m.BriefSoundLine = "  briefSound samples/" + zima; },
+        [&](MissionRecord& m) { m.Flights[0].Weapons = QString::fromUtf8("中"); },
+    };
+    for (const auto& edit : edits) {
+        MissionRecord edited = r.m;
+        edit(edited);
+        QString reason;
+        EXPECT_EQ(r.Build(edited, &reason), QStringList{"<refused>"});
+        EXPECT_TRUE(reason.contains("holds letters the game's code page cannot hold"))
+            << reason.toStdString();
+    }
+    MissionRecord latin = r.m;
+    latin.Flights[0].Slots[0].Skin = QString::fromUtf8("grün_été.bmp");
+    EXPECT_NE(r.Build(latin), QStringList{"<refused>"});
+}
+}  // namespace

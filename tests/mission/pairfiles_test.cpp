@@ -53,6 +53,17 @@ TEST(PairNames, TypedNamesStayNamesInTheFolder) {
         EXPECT_TRUE(IsPlainFileName(ok)) << ok.toStdString();
     for (const QString bad : {"", "  ", ".", "..", "../up", "a/b", "/etc/x", "tab\there"})
         EXPECT_FALSE(IsPlainFileName(bad)) << bad.toStdString();
+    // And why, for the message.
+    const std::pair<QString, QString> reasons[] = {
+        {"new", ""},
+        {"  ", "is empty"},
+        {"..", "names a folder"},
+        {"a/b", "holds \"/\", which leads into another folder"},
+        {"a\\b", ""},
+        {"tab\there", "holds a control character"},
+    };
+    for (const auto& [name, reason] : reasons)
+        EXPECT_EQ(FileNameProblem(name), reason) << name.toStdString();
 }
 
 TEST(PairNames, ProperCase) {
@@ -208,6 +219,12 @@ TEST_F(PairFilesTest, NamesThatDifferOnlyInLetterCaseAreRefused) {
         {"rename onto a mission", [&] { return RenameMissionPair(mission, "Binary"); }},
         {"rename onto a briefing", [&] { return RenameMissionPair(mission, "Orphan"); }},
         {"move beside A.MIS", [&] { return MoveMissionPair(mission, env.Path("dest")); }},
+        {"save as beside binary.mis",
+         [&] { return SaveMissionPairAs(mission, env.Path("m/Binary.mis"), true, answer(true)); }},
+        {"save as beside A.MIS",
+         [&] { return SaveMissionPairAs(mission, env.Path("dest/a.mis"), true, answer(true)); }},
+        {"save as onto itself in capitals",
+         [&] { return SaveMissionPairAs(mission, env.Path("m/A.MIS"), true, answer(true)); }},
     };
     for (const Row& row : rows) EXPECT_EQ(row.command(), PairOutcome::NameTaken) << row.name;
     EXPECT_EQ(Names(), before);

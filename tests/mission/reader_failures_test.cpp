@@ -1,7 +1,9 @@
 // Missions that cannot be read completely, the missing file, and the spans a save relies on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "ReaderKit.h"
 
@@ -35,7 +37,9 @@ TEST(ReaderFailures, IncompleteMissionsAreMarked) {
     }
 }
 
-TEST(ReaderFailures, PointsBeforeABadLineStay) {
+// The mission is read-only, but its routes can be looked at in full: the bad point keeps
+// what its line lets read, and the points after it are read too.
+TEST(ReaderFailures, EveryPointAroundABadLineStays) {
     ReaderKit kit;
     const MissionRecord mission =
         kit.Read(WithHeader("[Wing]\n  g0100\n  g0101\n[g0100]\n  Planes 1\n[g0100_Way]\n  TAKEOFF "
@@ -43,8 +47,28 @@ TEST(ReaderFailures, PointsBeforeABadLineStay) {
                             "[g0101]\n  Planes 2\n[g0101_Way]\n  TAKEOFF 0 0 0 0 &0\n"));
     EXPECT_TRUE(mission.ReadFailed);
     ASSERT_EQ(mission.Flights.size(), 2);
-    EXPECT_EQ(mission.Flights[0].LastWaypoint, "0");
+    EXPECT_EQ(mission.Flights[0].LastWaypoint, "2");
+    const WaypointRecord& bad = mission.Flights[0].Waypoints[1];
+    EXPECT_EQ(bad.WpType, "NORMFLY");
+    EXPECT_EQ(bad.X, 1);
+    EXPECT_EQ(bad.Y, 2);
+    EXPECT_EQ(bad.Altitude, "");
+    EXPECT_EQ(bad.RawLine, "  NORMFLY 1 2");
+    EXPECT_EQ(mission.Flights[0].Waypoints[2].WpType, "LANDING");
     EXPECT_EQ(mission.Flights[1].LastWaypoint, "0");  // the next route is still read
+}
+
+// A mission file that became a pipe after the folder was listed is not opened (reading it
+// would wait for a writer): the mission is incomplete, and the log says why.
+TEST(ReaderFailures, AMissionThatIsNoRegularFileIsNotOpened) {
+    ReaderKit kit;
+    const QString path = kit.env.MakeFolder("missions") + "/pipe.mis";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    LoadMissionArray(kit.state, {path}, kit.env.log);
+    EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Incomplete);
+    EXPECT_TRUE(kit.state.MissionArray[0].ReadFailed);
+    EXPECT_TRUE(kit.Log().contains(path + " is not a regular file LoadMission"))
+        << kit.Log().toStdString();
 }
 
 TEST(ReaderFailures, MissingFileIsToldAndKeepsTheGamePath) {

@@ -85,3 +85,16 @@ TEST(Utilities, CopyWithoutPlayerLines) {
 
     EXPECT_FALSE(CopyMissionNoPlayer(env.Path("in/missing.mis"), env.Path("out"), ""));
 }
+
+// Player lines indented with tabs or a single blank (hand-edited files) are player lines
+// too; the copies for a campaign used to keep them.
+TEST(Utilities, CopyWithoutPlayerLinesIndentedByAnyBlanks) {
+    TestEnv env;
+    const QByteArray source =
+        "[MAIN]\r\n\tMAP Crimea/load.ini\r\n\tplayer r0100\r\n\tarmy 1\r\n\tplayerNum 0\r\n"
+        " \tPlayer\tr0100\r\n PLAYERNUM 1\r\nplayer g0100\r\n[Wing]\r\n\tr0100\r\n";
+    const QString path = env.WriteFile("in/tabs.mis", source);
+    ASSERT_TRUE(CopyMissionNoPlayer(path, env.MakeFolder("out"), ""));
+    EXPECT_EQ(ReadBytes(env.Path("out/tabs.mis")),
+              "[MAIN]\r\n\tMAP Crimea/load.ini\r\n\tarmy 1\r\n[Wing]\r\n\tr0100\r\n");
+}

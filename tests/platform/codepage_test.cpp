@@ -72,3 +72,24 @@ TEST(CodePage, LinesDecodedInOnePass) {
         ASSERT_EQ(DecodeAnsiLines(bytes), reference(bytes)) << bytes.toHex().constData();
     }
 }
+
+// A name the game's code page cannot hold would be written as "?": the letters that
+// cannot be written are found, each once, and named.
+TEST(CodePage, LettersOutsideThePageAreNamedOnce) {
+    const struct {
+        QString text;
+        QString outside;
+    } cases[] = {
+        {"zima.bmp", ""},
+        {QString::fromUtf8("€ café œ"), ""},
+        {QString::fromUtf8("зима.bmp"), QString::fromUtf8("зима")},
+        {QString::fromUtf8("a中 b中"), QString::fromUtf8("中")},
+        {QString::fromUtf8("😀x😀"), QString::fromUtf8("😀")},  // one letter of two halves
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OutsideCodePage(c.text), c.outside) << c.text.toStdString();
+        EXPECT_EQ(CodePageRefusal(c.text).isEmpty(), c.outside.isEmpty());
+    }
+    EXPECT_EQ(CodePageRefusal(QString::fromUtf8("зима.bmp")),
+              QString::fromUtf8("holds letters the game's code page cannot hold: з, и, м, а"));
+}

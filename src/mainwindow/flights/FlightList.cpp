@@ -214,7 +214,8 @@ void FlightsPane::SetMenuItemAllowed(int item, bool allowed) {
     QAction* a = list_.mnuAC.value(item);
     if (!a) return;
     a->setProperty("allowed", allowed);
-    a->setEnabled(allowed);
+    const bool looksOnly = item == kEditWaypoints || item == kCopyToClipboard;
+    a->setEnabled(allowed && (!readOnly_ || looksOnly));
 }
 
 void FlightsPane::MultiSelectMode() {

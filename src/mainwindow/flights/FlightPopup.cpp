@@ -32,7 +32,7 @@ void FlightsPane::WirePopup() {
 
 void FlightsPane::ChangeAirCraft(int index) {
     const FlightRecord* f = Flight(index);
-    if (!f || !windows_.ChooseAircraft) return;
+    if (!f || !windows_.ChooseAircraft || readOnly_) return;
     const AircraftChoice choice =
         windows_.ChooseAircraft(f->AircraftClass, f->FlightArmy, f->WingName);
     if (choice.SelPlane == "Cancel") return;
@@ -52,6 +52,7 @@ void FlightsPane::ChangeAirCraft(int index) {
 // The item's check mark has already toggled when this runs. Like any other edit it
 // counts until saved.
 void FlightsPane::ToggleMarkings() {
+    if (readOnly_) return;
     const bool on = list_.mnuAC[kMarkings]->isChecked();
     const QList<int> selected = SelectedFlights();
     Document().SetMarkings(selected, on);
@@ -74,8 +75,10 @@ void FlightsPane::ToggleMarkings() {
 
 void FlightsPane::DuplicateFlight() {
     const FlightRecord* f = CurFlightRecord();
-    if (!f || !windows_.DuplicateDialog) return;
-    const DuplicateChoice choice = windows_.DuplicateDialog(PlaneName(ctx_, f->AircraftClass));
+    if (!f || !windows_.DuplicateDialog || readOnly_) return;
+    const int most = DuplicateCapacity(*CurMissionRecord(), curFlight(), ctx_.tables);
+    const DuplicateChoice choice =
+        windows_.DuplicateDialog(PlaneName(ctx_, f->AircraftClass), most);
     if (choice.Cancel) return;
     dupSteps_ = {choice.Distance, choice.Altitude, choice.Speed};
     // A failure is logged; the copies made before it are shown all the same.
@@ -85,7 +88,7 @@ void FlightsPane::DuplicateFlight() {
 
 void FlightsPane::RemoveSelectedFlights() {
     const MissionRecord* m = CurMissionRecord();
-    if (!m) return;
+    if (!m || readOnly_) return;
     const QList<int> selected = SelectedFlights();
     // Routes of the other flights that aim at a removed one lose that target; the user
     // learns which before answering.
@@ -110,7 +113,7 @@ void FlightsPane::RemoveSelectedFlights() {
 
 void FlightsPane::EditWaypoints() {
     if (!CurFlightRecord() || !windows_.EditWaypoints) return;
-    windows_.EditWaypoints();
+    windows_.EditWaypoints(readOnly_);
 }
 
 void FlightsPane::CopySelectedToClipboard() {

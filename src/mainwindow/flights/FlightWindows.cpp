@@ -20,20 +20,23 @@ FlightWindows RealFlightWindows(AppContext& ctx, QWidget* parent) {
         return AircraftChoice{chooser.SelPlane(), chooser.SelSquad(), chooser.SelSide(),
                               chooser.ChangedPlane()};
     };
-    w.DuplicateDialog = [&ctx, parent](const QString& aircraftType) {
+    w.DuplicateDialog = [&ctx, parent](const QString& aircraftType, int maxCopies) {
         frmWPEdit dialog(ctx, parent);
         dialog.SetAirCraftType(aircraftType);
+        dialog.SetMaxCopies(maxCopies);
         dialog.exec();
         return DuplicateChoice{dialog.frmCancel(), dialog.ACNumber(), dialog.Altitude(),
                                dialog.Distance(), dialog.Speed()};
     };
     // The waypoint editor has no owner, and no Cancel: what it shows at the end is kept.
-    w.EditWaypoints = [&ctx] {
+    w.EditWaypoints = [&ctx](bool viewOnly) {
         const MissionDocument& doc = ctx.document;
         const FlightRecord* base = doc.BaselineFlight(doc.CurFlight());
         frmWP editor(ctx, doc.CurrentFlight(), base ? &base->Waypoints : nullptr);
+        editor.SetViewOnly(viewOnly);
         editor.exec();
-        if (editor.HasFlight()) ctx.document.ReplaceRoute(doc.CurFlight(), editor.Route());
+        if (editor.HasFlight() && !viewOnly)
+            ctx.document.ReplaceRoute(doc.CurFlight(), editor.Route());
     };
     w.ViewImage = [&ctx, parent](const QString& fileName, const QString& caption) {
         frmView view(ctx, parent);

@@ -25,10 +25,12 @@ struct FlightWindows {
     std::function<AircraftChoice(const QString& plane, const QString& army,
                                  const QString& squadron)>
         ChooseAircraft;
-    // The duplicate-flight dialog for the aircraft's display name.
-    std::function<DuplicateChoice(const QString& aircraftType)> DuplicateDialog;
-    // The waypoint editor on the current flight (it edits the records in place).
-    std::function<void()> EditWaypoints;
+    // The duplicate-flight dialog for the aircraft's display name; maxCopies: how many
+    // copies the flight's wing names allow.
+    std::function<DuplicateChoice(const QString& aircraftType, int maxCopies)> DuplicateDialog;
+    // The waypoint editor on the current flight; viewOnly: the route is shown, nothing
+    // can be edited or applied (a mission shown read-only).
+    std::function<void(bool viewOnly)> EditWaypoints;
     // The image viewer on one picture file, with its caption.
     std::function<void(const QString& fileName, const QString& caption)> ViewImage;
 };

@@ -126,10 +126,14 @@ void FlightsPane::ClearAll() {
     SetPlayerStatus({});
 }
 
+// The flight pop-up stays open to the commands that only look: the route in the waypoint
+// editor (without Apply) and the copy to the clipboard.
 void FlightsPane::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
     panel_.container->setEnabled(!readOnly);
     frames_[0].fraPlane->parentWidget()->setEnabled(!readOnly);
-    list_.mnuAircraft->setEnabled(!readOnly);
+    for (int i = 0; i < list_.mnuAC.size(); ++i)
+        SetMenuItemAllowed(i, list_.mnuAC[i]->property("allowed").toBool());
 }
 
 void FlightsPane::PlaneChg() {

@@ -25,9 +25,18 @@ struct AppContext;
 struct FlightRecord;
 struct MissionRecord;
 struct PlaneSlot;
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QTreeWidgetItem;
+
+// The picture a plane frame's label shows: its path, or why the file that is there may
+// not be opened (refusal, fit to follow its name). Both empty: there is no such file.
+struct PlaneFileLookup {
+    QString path;
+    QString refusal;
+    QString name;  // the file looked for
+};
 
 class FlightsPane : public QWidget {
     Q_OBJECT
@@ -41,9 +50,11 @@ public:
     void PlaneChg();
     // Empties list, panel captions and frames (a folder without missions).
     void ClearAll();
-    // A mission shown read-only: the flight panel, the plane frames and the aircraft
-    // items of the flight pop-up are off.
+    // A mission shown read-only: the flight panel, the plane frames and the pop-up's
+    // editing items are off; "Edit Waypoints" shows the route without Apply, and "Copy
+    // Selected to Clipboard" works.
     void SetReadOnly(bool readOnly);
+    bool ReadOnly() const { return readOnly_; }
 
     // Flight list and selection.
     void PlaneChg(bool rebuild, int index, bool message);
@@ -73,6 +84,9 @@ public:
     void SetupPlaneSlot(bool enabled, int index, bool noPlayerMark);
     void ChkLabels(int index);
     void LoadSkinList(const QString& key, int index);
+    // Selects the item of list naming file (letter case ignored), "default" for none;
+    // false when the file is named but not listed (the list then shows "default").
+    static bool ShowFileInList(QComboBox* list, const QString& file);
     QString PlayerStatusText() const { return playerStatus_; }
 
     // The secondary windows the commands open (the program's own unless replaced).
@@ -163,8 +177,9 @@ private:
     void WirePopup();
     void WirePlaneImages();
     bool OnImageLabelEvent(QObject* watched, QEvent* event);
-    QString PlaneImagePath(int frame, int row, const QString& file) const;
+    PlaneFileLookup PlaneImagePath(int frame, int row, const QString& file) const;
     bool CopySkinInto(const QString& from, const QString& to);
+    bool FileNameWritable(const QString& fileName);
 
     // Plane frame edits.
     void WirePlaneFrames();
@@ -184,6 +199,7 @@ private:
     QString weapTag_;
     QString playerStatus_;
     bool filling_ = false;  // the list is being filled by code
+    bool readOnly_ = false;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     int sortColumn_ = 3;
 };

@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "app/AppContext.h"
 #include "mainwindow/flights/FlightsPane.h"
+#include "platform/CodePage.h"
 
 using namespace flights;
 
@@ -40,7 +43,6 @@ void FlightsPane::WirePlaneFrames() {
 
 // row 0 = plane skin, 1 = pilot skin, 2 = nose art.
 void FlightsPane::OnFileListChosen(int frame, int row, bool typed) {
-    Q_UNUSED(typed);
     const FlightRecord* f = CurFlightRecord();
     if (!f || frame >= f->Slots.size()) return;
     PlaneFrameWidgets& w = frames_[frame];
@@ -50,6 +52,22 @@ void FlightsPane::OnFileListChosen(int frame, int row, bool typed) {
     const Field field = row == 0 ? Field::Skin : row == 1 ? Field::Pilot : Field::NoseArt;
 
     const QString value = FileValue(list->currentText());
+    // The mission is written in the game's code page: a name it cannot hold would be
+    // saved as "?" and name no file. It is refused here, and the list shows the plane's
+    // file again.
+    if (!CodePageRefusal(value).isEmpty()) {
+        const PlaneSlot& slot = f->Slots[frame];
+        const QString stored = row == 0 ? slot.Skin : row == 1 ? slot.Pilot : slot.NoseArt;
+        {
+            const QSignalBlocker quiet(list);
+            if (typed)
+                list->setEditText(QFileInfo(stored).completeBaseName());
+            else
+                ShowFileInList(list, stored);
+        }
+        FileNameWritable(value);  // tells why
+        return;
+    }
     Document().SetSlotField(curFlight(), frame, field, value);
     if (!value.isEmpty()) SetForeRef(label, kBlack);
     ChkLabels(frame);

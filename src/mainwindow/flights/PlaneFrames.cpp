@@ -23,9 +23,15 @@ QString BaseName(const QString& file) {
     return QFileInfo(f).completeBaseName();
 }
 
+void MarkMissing(QLabel* label) {
+    SetForeRef(label, kRed);
+    label->setToolTip("Click here");
+}
+}  // namespace
+
 // Selects the item naming file (letter case ignored); "default" for an empty file.
 // False when the file is named but not listed; the list then shows "default".
-bool ShowFile(QComboBox* list, const QString& file) {
+bool FlightsPane::ShowFileInList(QComboBox* list, const QString& file) {
     if (!file.isEmpty()) {
         const QString name = BaseName(file).toLower();
         for (int i = 0; i < list->count(); ++i) {
@@ -38,12 +44,6 @@ bool ShowFile(QComboBox* list, const QString& file) {
     if (list->count() > 0) list->setCurrentIndex(0);
     return file.isEmpty();
 }
-
-void MarkMissing(QLabel* label) {
-    SetForeRef(label, kRed);
-    label->setToolTip("Click here");
-}
-}  // namespace
 
 void FlightsPane::LoadPlanes() {
     const MissionRecord* m = CurMissionRecord();
@@ -76,12 +76,12 @@ void FlightsPane::LoadPlanes() {
             w.cboSL->setEnabled(true);
         }
         LoadSkinList(folder, i);
-        if (!ShowFile(w.cboAPSkin, s.Skin)) MarkMissing(w.lbl2);
-        if (!ShowFile(w.cboPSkin, s.Pilot)) MarkMissing(w.lbl3);
+        if (!ShowFileInList(w.cboAPSkin, s.Skin)) MarkMissing(w.lbl2);
+        if (!ShowFileInList(w.cboPSkin, s.Pilot)) MarkMissing(w.lbl3);
         if (country != "usa") {
             w.cboPNoseArt->setCurrentIndex(w.cboPNoseArt->count() > 0 ? 0 : -1);
             w.cboPNoseArt->setEnabled(false);
-        } else if (!ShowFile(w.cboPNoseArt, s.NoseArt)) {
+        } else if (!ShowFileInList(w.cboPNoseArt, s.NoseArt)) {
             MarkMissing(w.lbl4);
         }
         SetupPlaneSlot(true, i, false);

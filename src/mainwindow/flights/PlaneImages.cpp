@@ -13,8 +13,10 @@
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
 #include "platform/PathGuard.h"
 #include "platform/Prompts.h"
+#include "platform/RegularFile.h"
 #include "services/AppInfo.h"
 #include "services/DialogService.h"
 #include "services/FileHelpers.h"
@@ -26,21 +28,34 @@
 using namespace flights;
 
 namespace {
-// An existing file below folder, its name found without regard to letter case; "" when
-// there is none (or no folder to look in), and when the name, coming from the mission,
-// leads out of the folder through ".." or a link.
-QString ExistingFile(const QString& folder, const QString& relative) {
+// The file at path, found below folder: its path, or, when it is there but may not be
+// opened, why not (it leads out of the folder through ".." or a link, or is no regular
+// file). Both empty when there is no such file.
+PlaneFileLookup CheckFound(const QString& path, const QString& folder, const QString& relative,
+                           const QString& outside) {
+    if (path.isEmpty()) return {};
+    if (!PathInsideFolder(path, folder)) return {{}, outside, relative};
+    if (const QString refusal = FileRefusal(path); !refusal.isEmpty())
+        return {{}, refusal == u"doesn't exist" ? QString() : refusal, relative};
+    return {path, {}, relative};
+}
+
+// A file named by the mission below folder, its path found without regard to letter case
+// (nothing when there is no folder to look in).
+PlaneFileLookup LookUpFile(const QString& folder, const QString& relative, const QString& outside) {
     if (folder.isEmpty() || relative.isEmpty()) return {};
-    const QString path = FindPathNoCase(folder, relative);
-    return FileExists(path) && PathInsideFolder(path, folder) ? path : QString();
+    return CheckFound(FindPathNoCase(folder, relative), folder, relative, outside);
 }
 
 // The same for a name from a list (a skin's preview), kept whole: a backslash in it is a
 // character of the name.
-QString ExistingNamedFile(const QString& folder, const QString& name) {
-    const QString path = FindNameNoCase(folder, name);
-    return FileExists(path) && PathInsideFolder(path, folder) ? path : QString();
+PlaneFileLookup LookUpNamedFile(const QString& folder, const QString& name,
+                                const QString& outside) {
+    if (folder.isEmpty() || name.isEmpty()) return {};
+    return CheckFound(FindNameNoCase(folder, name), folder, name, outside);
 }
+
+const char* const kOutsideGame = "lies outside the game folder";
 }  // namespace
 
 void FlightsPane::WirePlaneImages() {
@@ -73,17 +88,21 @@ bool FlightsPane::OnImageLabelEvent(QObject* watched, QEvent* event) {
     return false;
 }
 
-QString FlightsPane::PlaneImagePath(int frame, int row, const QString& file) const {
+PlaneFileLookup FlightsPane::PlaneImagePath(int frame, int row, const QString& file) const {
     const PlaneFrameWidgets& w = frames_[frame];
     if (row == 0) {
-        const QString preview =
-            ExistingNamedFile(ctx_.AircraftImagesPath, w.cboAPSkin->currentText() + ".jpg");
-        return preview.isEmpty() ? ExistingFile(w.skinFolder, file) : preview;
+        // The skin's photo when it can be shown, else the skin file itself.
+        const PlaneFileLookup preview =
+            LookUpNamedFile(ctx_.AircraftImagesPath, w.cboAPSkin->currentText() + ".jpg",
+                            "lies outside the folder " + ctx_.AircraftImagesPath);
+        if (!preview.path.isEmpty()) return preview;
+        const PlaneFileLookup skin = LookUpFile(w.skinFolder, file, kOutsideGame);
+        return skin.path.isEmpty() && skin.refusal.isEmpty() ? preview : skin;
     }
     if (ctx_.GamePath.isEmpty()) return {};
-    return ExistingFile(
+    return LookUpFile(
         FindPathNoCase(ctx_.GamePath, row == 1 ? "PaintSchemes/Pilots" : "PaintSchemes/Noseart"),
-        file);
+        file, kOutsideGame);
 }
 
 void FlightsPane::ViewPlaneImage(int frame, int row) {
@@ -96,7 +115,15 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
     using Field = MissionDocument::SlotField;
 
     if (ForeRef(label) == kBlue) {
-        const QString path = PlaneImagePath(frame, row, field);
+        const PlaneFileLookup found = PlaneImagePath(frame, row, field);
+        const QString& path = found.path;
+        if (!found.refusal.isEmpty()) {
+            // The file is there but may not be opened: it is not shown, and the mission
+            // keeps naming it.
+            ctx_.services.prompts.MsgBox(found.name + " " + found.refusal + ".", MsgButtons::OK,
+                                         MsgIcon::Exclamation, kAppTitle);
+            return;
+        }
         if (path.isEmpty()) {
             ctx_.services.prompts.MsgBox(
                 "The file is not valid and it's reference will be removed.", MsgButtons::OK,
@@ -112,9 +139,12 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
         if (windows_.ViewImage) windows_.ViewImage(path, ViewerCaption(path));
     }
     if (ForeRef(label) == kRed) {
+        // A file of that name that is there but was not listed (a pipe) says what it is.
+        const QString refusal = PlaneImagePath(frame, row, field).refusal;
         const char* what = row == 0 ? "Plane skin " : row == 1 ? "Pilot skin " : "Nose Art ";
-        ctx_.services.prompts.MsgBox(what + field + " doesn't exist.", MsgButtons::OK,
-                                     MsgIcon::None, kAppTitle);
+        ctx_.services.prompts.MsgBox(
+            what + field + " " + (refusal.isEmpty() ? QString("doesn't exist") : refusal) + ".",
+            MsgButtons::OK, MsgIcon::None, kAppTitle);
     }
 }
 
@@ -131,14 +161,32 @@ bool FlightsPane::CopySkinInto(const QString& from, const QString& to) {
     return false;
 }
 
+// A skin, pilot or nose-art file name goes into the mission in the game's code page: one
+// it cannot hold would be saved as "?" and name no file. False, after telling the user,
+// for such a name.
+bool FlightsPane::FileNameWritable(const QString& fileName) {
+    const QString refusal = CodePageRefusal(fileName);
+    if (refusal.isEmpty()) return true;
+    ctx_.services.prompts.MsgBox(fileName + " " + refusal + ".\nIt was not chosen.", MsgButtons::OK,
+                                 MsgIcon::Exclamation, kAppTitle);
+    return false;
+}
+
 void FlightsPane::ImportSkin(int frame) {
     const FlightRecord* f = CurFlightRecord();
-    if (!f || frame < 0 || frame > 3 || !ctx_.services.dialogs) return;
+    if (!f || frame < 0 || frame > 3 || !ctx_.services.dialogs || readOnly_) return;
     PlaneFrameWidgets& w = frames_[frame];
     ctx_.services.settings.Save("SkinDirTemp", w.skinFolder);
     const QString chosen =
         ctx_.services.dialogs->OpenFileDialog("Plane Skins", "Skins (*.bmp)|*.bmp", "SkinDirTemp");
     if (chosen.isEmpty()) return;
+    // Refused before anything is copied: the mission could not name the file.
+    if (!FileNameWritable(QFileInfo(chosen).fileName())) return;
+    if (const QString refusal = FileRefusal(chosen); !refusal.isEmpty()) {
+        ctx_.services.prompts.MsgBox(chosen + " " + refusal + ".", MsgButtons::OK,
+                                     MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
 
     // The aircraft's own skin folder, and no other aircraft's.
     const int aircraft = AircraftIndex(ctx_, f->AircraftClass);
@@ -179,9 +227,10 @@ void FlightsPane::ImportSkin(int frame) {
 
 void FlightsPane::ApplySkinItem(int index) {
     const QAction* a = list_.mnuSkin.value(index);
-    if (!CurMissionRecord() || !a) return;
+    if (!CurMissionRecord() || !a || readOnly_) return;
     QString tag = a->data().toString();
     const QString name = QFileInfo(tag.replace('\\', '/')).fileName();
+    if (!FileNameWritable(name)) return;
     const QList<int> selected = SelectedFlights();
     Document().ApplyFlightSkin(selected, name);
 

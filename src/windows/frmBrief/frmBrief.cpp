@@ -80,19 +80,44 @@ void frmBrief::LoadBriefing() {
     txtName_->clear();
     txtShort_->clear();
     txtBrief_->clear();
+    SetReadOnly(false);
     BriefingText text;
     const QString path = ResolveBriefingPath(briefName_);
-    const BriefingRead read = ReadBriefingFile(path, text, ctx_.services.log);
-    if (read == BriefingRead::Failed) {
-        // Apply would replace a briefing the user never saw.
-        cmd_[1]->setEnabled(false);
-        ctx_.services.prompts.MsgBox("The briefing file " + path + " could not be read.",
+    QString why;
+    const BriefingRead read = ReadBriefingFile(path, text, ctx_.services.log, &why);
+    if (read == BriefingRead::Failed || read == BriefingRead::NoKeyLines) {
+        // Apply would replace a file the user never saw as a briefing.
+        SetReadOnly(true);
+        ctx_.services.prompts.MsgBox("The briefing file " + path + " " + why +
+                                         ".\nIt is not replaced: the editor is read-only.",
                                      MsgButtons::OK, MsgIcon::Exclamation, kTitle);
+        return;
+    }
+    // A paragraph of millions of characters (one huge word) would hold the window for
+    // minutes while the box lays it out; such a file is told of and left alone.
+    if (const qsizetype longest = LongestParagraph(text); longest > kLongestParagraph) {
+        SetReadOnly(true);
+        ctx_.services.prompts.MsgBox(
+            QString("The briefing file %1 holds a paragraph of %2 characters; the editor lays "
+                    "out at most %3 in one paragraph.\nIt is not replaced: the editor is "
+                    "read-only.")
+                .arg(path)
+                .arg(longest)
+                .arg(kLongestParagraph),
+            MsgButtons::OK, MsgIcon::Exclamation, kTitle);
         return;
     }
     txtName_->setText(text.Name);
     txtShort_->setPlainText(text.Short);
     txtBrief_->setPlainText(text.Description);
+}
+
+void frmBrief::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    cmd_[1]->setEnabled(!readOnly);
+    txtName_->setReadOnly(readOnly);
+    txtShort_->setReadOnly(readOnly);
+    txtBrief_->setReadOnly(readOnly);
 }
 
 bool frmBrief::SaveBriefing() {
@@ -102,6 +127,7 @@ bool frmBrief::SaveBriefing() {
 }
 
 void frmBrief::Apply() {
+    if (readOnly_) return;
     if (SaveBriefing()) {
         accept();
         return;
@@ -130,6 +156,7 @@ QString frmBrief::InsertValue(int index) const {
 }
 
 void frmBrief::InsertItem(int index) {
+    if (readOnly_) return;
     const QWidget* active = focusWidget();
     const QString name = active ? active->objectName() : QString();
     QPlainTextEdit* box = name == QLatin1String("txtShort")   ? txtShort_
@@ -154,6 +181,7 @@ void frmBrief::ConvertToggled(bool on) {
 }
 
 void frmBrief::CoopTag(int index) {
+    if (readOnly_) return;
     QTextCursor cursor = txtBrief_->textCursor();
     if (!cursor.hasSelection()) {
         ctx_.services.prompts.MsgBox(

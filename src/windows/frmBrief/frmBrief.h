@@ -43,7 +43,13 @@ public:
     const QString& Weather() const { return weather_; }
 
     // Reads the file named by BriefName into the boxes (empty boxes when there is none).
+    // A file that cannot be read, is no regular file, holds no briefing line or a
+    // paragraph longer than kLongestParagraph is told and the window turns read-only:
+    // nothing can replace it.
     void LoadBriefing();
+    bool IsReadOnly() const { return readOnly_; }
+    // The longest paragraph the boxes take; a file with a longer one is shown read-only.
+    static constexpr qsizetype kLongestParagraph = 32767;
     // Writes the boxes to the file, after a backup when Backups is on. False when the
     // file was left as it was (logged under "SaveBriefing").
     bool SaveBriefing();
@@ -68,6 +74,7 @@ private:
     void ConvertToggled(bool on);
     void PopUpInsertMenu(const QPoint& pos);
     QString InsertValue(int index) const;
+    void SetReadOnly(bool readOnly);
 
     AppContext& ctx_;
     bool backups_ = false;
@@ -79,6 +86,7 @@ private:
     bool usMeasurement_ = false;
     std::array<QString, 4> labels_;
     bool loaded_ = false;
+    bool readOnly_ = false;
 
     QGroupBox* fraName_ = nullptr;
     QGroupBox* fraShort_ = nullptr;

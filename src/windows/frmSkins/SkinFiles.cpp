@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 
 #include "platform/AtomicFile.h"
 #include "services/FileHelpers.h"
@@ -93,10 +94,19 @@ bool UnlinkPhoto(const QString& imagesFolder, const QString& skin) {
     return RenameFile(linked, cleared).isEmpty();
 }
 
+namespace {
+// A note as the boxes hold it: whole, however long (the profile functions' cut at 255
+// would lose the rest on the next write), and "" for the "Empty" that stands for a blank
+// note, so that nothing typed is added to the placeholder.
+QString SkinNote(const QString& infoFile, const QString& skin, const char* key) {
+    const QString value = ReadIni(infoFile, skin, key, "", std::numeric_limits<int>::max());
+    return value == QLatin1String(kEmptyNote) ? QString() : Lines(value);
+}
+}  // namespace
+
 SkinInfo ReadSkinInfo(const QString& infoFile, const QString& skin) {
-    return {Lines(ReadIni(infoFile, skin, kSkinnerKey, "")),
-            Lines(ReadIni(infoFile, skin, kCountryKey, "")),
-            Lines(ReadIni(infoFile, skin, kCommentsKey, ""))};
+    return {SkinNote(infoFile, skin, kSkinnerKey), SkinNote(infoFile, skin, kCountryKey),
+            SkinNote(infoFile, skin, kCommentsKey)};
 }
 
 void WriteSkinInfo(const QString& infoFile, const QString& skin, const SkinInfo& info) {

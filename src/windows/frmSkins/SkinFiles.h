@@ -48,7 +48,12 @@ struct SkinInfo {
     QString Comments;
 };
 
-// The notes of a skin's section; a missing file, section or key gives an empty note.
+// What the information file holds for a blank note; the boxes show it as their
+// placeholder only.
+inline constexpr const char* kEmptyNote = "Empty";
+
+// The notes of a skin's section, whole; a missing file, section or key, and a note
+// stored as kEmptyNote, give an empty note.
 SkinInfo ReadSkinInfo(const QString& infoFile, const QString& skin);
 // Writes the three notes into the skin's section (a blank note as "Empty"); line breaks
 // are stored as the two characters "\n" so each value stays on one line.

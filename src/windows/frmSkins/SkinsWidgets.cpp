@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
+
+#include "windows/frmSkins/SkinFiles.h"
 
 namespace {
 QGroupBox* Frame(QDialog& window, const char* name, const char* caption) {
@@ -114,6 +117,13 @@ SkinsWidgets BuildSkinsWidgets(QDialog& window) {
     w.txtComments->setToolTip("Enter any other comments about the skin");
     w.txtComments->setFixedHeight(90);
     auto* info = new QFormLayout(w.fraInfo);
+    // A blank note is stored as "Empty"; the boxes show that as a placeholder only.
+    w.txtSkinner->setPlaceholderText(kEmptyNote);
+    w.txtCountry->setPlaceholderText(kEmptyNote);
+    w.txtComments->setPlaceholderText(kEmptyNote);
+    // Notes are kept whole: the default limit of 32767 characters would cut a long one.
+    w.txtSkinner->setMaxLength(std::numeric_limits<int>::max());
+    w.txtCountry->setMaxLength(std::numeric_limits<int>::max());
     info->addRow("Skinner:", w.txtSkinner);
     info->addRow("Country:", w.txtCountry);
     info->addRow("Comments:", w.txtComments);

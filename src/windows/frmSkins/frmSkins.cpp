@@ -12,6 +12,8 @@
 
 #include "app/AppContext.h"
 #include "platform/Launcher.h"
+#include "platform/Prompts.h"
+#include "platform/RegularFile.h"
 #include "services/AppInfo.h"
 #include "services/FileHelpers.h"
 #include "services/SystemHelpers.h"
@@ -171,7 +173,11 @@ void frmSkins::LocateClicked() {
                              ? ctx_.services.dialogs->OpenFileDialog(
                                    "Locate aircarft image", "Image jpg|*.jpg", "LastImagePath")
                              : QString();
-    if (file.isEmpty())
+    const QString refusal = file.isEmpty() ? QString() : FileRefusal(file);
+    if (!refusal.isEmpty())
+        ctx_.services.prompts.MsgBox(file + " " + refusal + ".", MsgButtons::OK,
+                                     MsgIcon::Exclamation, kCaption);
+    if (file.isEmpty() || !refusal.isEmpty())
         ClearPhoto();
     else
         ShowPhoto(file, true);
@@ -196,7 +202,8 @@ void frmSkins::HelpClicked() {
 }
 
 void frmSkins::ShowPhoto(const QString& path, bool mustBePicture) {
-    const QPixmap picture(path);
+    // Only a regular file is read: a pipe would wait for a writer.
+    const QPixmap picture = IsRegularFile(path) ? QPixmap(path) : QPixmap();
     // A located file that is no picture is not offered for linking; a linked one that
     // cannot be shown stays on record (blank), so that it can still be cleared.
     if (picture.isNull() && mustBePicture) {
@@ -216,7 +223,7 @@ void frmSkins::ClearPhoto() {
 }
 
 void frmSkins::ShowSkinImage(const QString& path) {
-    const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    const QPixmap picture = IsRegularFile(path) ? QPixmap(path) : QPixmap();
     if (picture.isNull()) {
         w_.imgSkin->clear();
         w_.imgSkin->setProperty(kTag, QString());

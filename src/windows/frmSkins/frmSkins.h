@@ -5,7 +5,8 @@
 // aircraft to preselect), shows the window modally and reads nothing back: the effect is
 // what lands in "Aircraft Images" and the setting "LastImagePath". The window reads
 // AppContext's tables and writes nothing into it. Failing steps leave the files as they
-// were and show no message.
+// were and show no message, but for a located file that is no regular file, which is
+// refused with its reason.
 #include <QDialog>
 #include <QString>
 

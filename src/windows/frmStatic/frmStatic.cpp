@@ -92,6 +92,12 @@ void frmStatic::BuildControls() {
     main->addLayout(buttons);
 }
 
+void frmStatic::SetViewOnly(bool viewOnly) {
+    viewOnly_ = viewOnly;
+    cmd_[1]->setVisible(!viewOnly);
+    cmd_[2]->setVisible(!viewOnly);
+}
+
 void frmStatic::showEvent(QShowEvent* event) {
     if (!loaded_) {
         loaded_ = true;
@@ -105,7 +111,7 @@ void frmStatic::Load() {
     RestoreFormPosition(*this, ctx_.services.settings);
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
-    setWindowTitle(kAppTitle);
+    setWindowTitle(viewOnly_ ? QString(kAppTitle) + " - read-only" : QString(kAppTitle));
 
     fra_->setTitle("Stationary Aircraft for " + baseName_);
     cmd_[1]->setEnabled(false);
@@ -146,6 +152,7 @@ void frmStatic::OnHeaderClicked(int column) {
 }
 
 void frmStatic::OnChange() {
+    if (viewOnly_) return;
     const int current = RecordOf(lstStatic_->currentItem());
     // Nothing chosen, or no chooser to ask: nothing to change.
     if (current < 0 || current >= records_.size() || !chooser_) return;
@@ -175,6 +182,7 @@ void frmStatic::UpdateSelected(const QString& cls, const QString& code) {
 }
 
 void frmStatic::OnApply() {
+    if (viewOnly_) return;
     ApplyStationary(lines_, records_);
     modified_ = true;
     accept();

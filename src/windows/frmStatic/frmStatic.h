@@ -44,6 +44,9 @@ public:
         baseName_ = baseName;
         lines_ = lines;
     }
+    // A mission shown read-only: the list can be looked at and sorted; there is no
+    // Change and no Apply. Set before showing.
+    void SetViewOnly(bool viewOnly);
     // True once Apply rewrote the stationary lines.
     bool Modified() const { return modified_; }
     const QList<StationaryPlaneRecord>& Records() const { return records_; }
@@ -71,6 +74,7 @@ private:
     QString baseName_;
     bool modified_ = false;
     bool loaded_ = false;
+    bool viewOnly_ = false;
     bool sorting_ = false;
     int sortColumn_ = 3;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppContext.h"
+#include "platform/RegularFile.h"
 #include "services/gui/WindowPlacement.h"
 
 namespace {
@@ -42,6 +43,12 @@ void frmView::showEvent(QShowEvent* event) {
 void frmView::LoadForm() {
     loaded_ = true;
     RestoreFormPosition(*this, ctx_.services.settings);
+    // Reading a pipe would wait for a writer and freeze the window.
+    if (const QString refusal = FileRefusal(fileName_); !refusal.isEmpty()) {
+        ctx_.services.log.LogError(fileName_ + " " + refusal + " ", "frmView");
+        img_->setText("Cannot show " + QFileInfo(fileName_).fileName() + ": it " + refusal);
+        return;
+    }
     QImageReader reader(fileName_);
     reader.setAutoTransform(true);
     const QImage image = reader.read();

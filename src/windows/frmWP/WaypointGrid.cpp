@@ -58,6 +58,12 @@ void WaypointGrid::SetColumnEditable(int column, bool editable) {
     }
 }
 
+void WaypointGrid::WidenToContents(int column) {
+    if (column < 1 || column > columnCount()) return;
+    const int needed = ContentWidth(column);
+    if (needed > columnWidth(column - 1)) setColumnWidth(column - 1, needed);
+}
+
 bool WaypointGrid::ColumnEditable(int column) const { return editable_.value(column - 1, false); }
 
 void WaypointGrid::AddRow(const QString& cells, const QColor& back, const QColor& fore) {

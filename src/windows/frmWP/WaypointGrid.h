@@ -30,6 +30,10 @@ public:
     // (centred), ">" (right) or "<" (left); a column is as wide as its text, blanks included.
     void SetFormatString(const QString& format);
     void SetColumnEditable(int column, bool editable);
+    // Widens column to its widest cell, so no text is cut; never narrower than its header.
+    void WidenToContents(int column);
+    // The width the cells of column need.
+    int ContentWidth(int column) const { return sizeHintForColumn(column - 1); }
     bool ColumnEditable(int column) const;
     // Appends a row of TAB-separated cell texts in the given colours.
     void AddRow(const QString& cells, const QColor& back, const QColor& fore);

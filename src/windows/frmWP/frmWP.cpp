@@ -119,6 +119,13 @@ void frmWP::Load() {
     resize(kWindowWidth, kWindowHeight);
 }
 
+void frmWP::SetViewOnly(bool viewOnly) {
+    viewOnly_ = viewOnly;
+    cmd[0]->setVisible(!viewOnly);
+    if (viewOnly) grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWindowTitle(viewOnly ? AppTitle() + " - read-only" : AppTitle());
+}
+
 QList<WaypointRecord> frmWP::Route() const {
     return flight_ ? flight_->Waypoints : QList<WaypointRecord>();
 }
@@ -143,6 +150,8 @@ void frmWP::FillGrid() {
         for (int i = 0; i < flight->Waypoints.size(); ++i)
             grd->AddRow(RowCells(flight->Waypoints[i], i, MetricUnits_).join('\t'), back, fore);
     }
+    // A type as the file writes it ("TAKEOFF_005") is shown whole.
+    grd->WidenToContents(kColType);
     // The user stays on the cell he was on.
     grd->SetCurrentCell(row, column);
 }
@@ -162,6 +171,7 @@ void frmWP::grd_RowColChange() {
 }
 
 void frmWP::mnuPop1_Click(int index) {
+    if (viewOnly_) return;
     if (WaypointRecord* point = PointAtRow(grd->Row()))
         point->WpType = mnuPop1[index]->data().toString();
     FillGrid();

@@ -49,6 +49,11 @@ public:
 
     void done(int result) override;
 
+    // A mission shown read-only: the route can be looked at, nothing can be edited and
+    // there is no Apply. Set once, before exec().
+    void SetViewOnly(bool viewOnly);
+    bool ViewOnly() const { return viewOnly_; }
+
     // The route as edited so far.
     bool HasFlight() const { return flight_.has_value(); }
     QList<WaypointRecord> Route() const;
@@ -64,6 +69,7 @@ private:
 
     AppContext& ctx_;
     bool MetricUnits_ = true;
+    bool viewOnly_ = false;
     QString OldCellText_;
     std::optional<FlightRecord> flight_;
     std::optional<QList<WaypointRecord>> baseline_;

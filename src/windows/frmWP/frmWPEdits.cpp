@@ -12,6 +12,7 @@
 void frmWP::grd_BeforeEdit(int row, int column) { OldCellText_ = grd->CellText(row, column); }
 
 void frmWP::grd_AfterEdit(int row, int column, const QString& text) {
+    if (viewOnly_) return;
     FlightRecord* flight = CurrentFlight();
     // An altitude or speed that is no number in its range is refused where it is typed.
     const QString problem = row != 0 ? RangeProblem(text, column, MetricUnits_) : QString();
@@ -36,6 +37,7 @@ void frmWP::grd_AfterEdit(int row, int column, const QString& text) {
 }
 
 void frmWP::grd_MouseUp(int button, int, int x, int y) {
+    if (viewOnly_) return;
     const int column = grd->Col();
     if (grd->SelStartCol() != grd->SelEndCol()) return;
     const bool oneRow = grd->SelStartRow() == grd->SelEndRow();
@@ -56,6 +58,7 @@ void frmWP::grd_MouseUp(int button, int, int x, int y) {
 }
 
 void frmWP::ApplyToSelection() {
+    if (viewOnly_) return;
     const int column = grd->Col();
     Prompts& prompts = ctx_.services.prompts;
     QString value;

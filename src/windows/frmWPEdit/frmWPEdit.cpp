@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
@@ -34,6 +35,12 @@ void frmWPEdit::Load() {
     RestoreFormPosition(*this, ctx_.services.settings);
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
+    // The copies need wing names of the flight's regiment: no more than are free.
+    const bool capped = maxCopies_ < std::numeric_limits<int>::max();
+    udWP_[3]->SetMaximum(std::min(kMostCopies, maxCopies_));
+    lblMaxCopies_->setVisible(capped);
+    if (capped) lblMaxCopies_->setText(MaxCopiesText());
+    setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
     for (int i = 0; i < 4; ++i) udWP_[i]->SetValue(startValue_[i]);
     altitude_ = udWP_[0]->Value();
     distance_ = udWP_[1]->Value();
@@ -53,6 +60,11 @@ void frmWPEdit::OnBoxChanged(int index) {
     // A lone "-" waits for its digits; the value stays the last accepted one.
     if (wpedit::IsSignAlone(text, negativeAllowed)) return;
     const std::optional<qint16> value = wpedit::AcceptedNumber(text, negativeAllowed);
+    if (value && index == 3 && *value > maxCopies_) {
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), MaxCopiesText(), box);
+        box->setText(accepted_[index]);
+        return;
+    }
     if (!value) {
         // A number outside the steps' 16-bit range is refused like a letter, with a word why.
         if (IsNumeric(text))
@@ -85,6 +97,10 @@ void frmWPEdit::OnBoxChanged(int index) {
 void frmWPEdit::OnBoxLeft(int index) {
     if (!wpedit::AcceptedNumber(txtInput_[index]->text()))
         txtInput_[index]->setText(accepted_[index]);
+}
+
+QString frmWPEdit::MaxCopiesText() const {
+    return QString("At most %1: the free wing names of this flight's regiment.").arg(maxCopies_);
 }
 
 void frmWPEdit::changeEvent(QEvent* event) {

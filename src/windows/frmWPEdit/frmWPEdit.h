@@ -11,11 +11,14 @@
 // stays while the user types on (the box is put back if it is left so).
 #include <QDialog>
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "app/AppContext.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace flights {
@@ -29,6 +32,10 @@ public:
 
     // Input: the display name of the flight's aircraft, shown in the frame caption.
     void SetAirCraftType(const QString& name) { airCraftType_ = name; }
+    // Input: how many copies the flight's wing names allow (DuplicateCapacity); the
+    // window says so, its up-down stops there and a larger typed number is refused.
+    void SetMaxCopies(int copies) { maxCopies_ = std::max(copies, 0); }
+    int MaxCopies() const { return maxCopies_; }
     QString AirCraftType() const { return airCraftType_; }
 
     // Results, read after exec() returned.
@@ -50,6 +57,8 @@ private:
     void Load();
     void OnBoxChanged(int index);
     void OnBoxLeft(int index);
+    QString MaxCopiesText() const;
+    static constexpr int kMostCopies = 25;  // the copies' up-down goes no higher
 
     AppContext& ctx_;
     QString airCraftType_;
@@ -59,8 +68,10 @@ private:
     qint16 acNumber_ = 1;
     bool cancel_ = false;
     bool loaded_ = false;
+    int maxCopies_ = std::numeric_limits<int>::max();
 
     QGroupBox* fra1_ = nullptr;
+    QLabel* lblMaxCopies_ = nullptr;
     std::array<QLineEdit*, 4> txtInput_{};
     std::array<flights::UpDown*, 4> udWP_{};
     std::array<QString, 4> accepted_;  // each box's last accepted text

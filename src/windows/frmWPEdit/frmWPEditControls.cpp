@@ -19,7 +19,7 @@ constexpr BoxSpec kBoxes[4] = {
     {-100, 100, 10, 10, "Set group's altitude increment"},
     {-100, 100, 10, 10, "Set group's distance increment"},
     {-25, 25, 5, 10, "Set group's speed increment for landing"},
-    {0, 25, 1, 1, "Set the number of duplicate flights"},
+    {0, 25, 1, 1, "Set the number of duplicate flights"},  // 25: frmWPEdit::kMostCopies
 };
 
 void AddRow(QGridLayout* grid, int row, const QString& label, QLineEdit* box,
@@ -52,6 +52,11 @@ void frmWPEdit::BuildControls() {
     fra1_->setObjectName("fra1");
     auto* grid1 = new QGridLayout(fra1_);
     AddRow(grid1, 0, "Number of duplicate flights:", txtInput_[3], udWP_[3], {});
+    lblMaxCopies_ = new QLabel(fra1_);
+    lblMaxCopies_->setObjectName("lblMaxCopies");
+    lblMaxCopies_->setWordWrap(true);
+    lblMaxCopies_->hide();
+    grid1->addWidget(lblMaxCopies_, 1, 0, 1, 5);
     grid1->setColumnStretch(4, 1);
 
     auto* fra3 = new QGroupBox("Flight Waypoint Offsets", this);

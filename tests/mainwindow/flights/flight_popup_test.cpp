@@ -115,17 +115,20 @@ TEST_F(FlightPopup, DuplicateGroupsTakesTheDialogsStepsAndShowsTheCopies) {
     m.Flights = {MakeFlight("r0100", "I_16TYPE24")};
     Show(m);
     QString asked;
-    pane->SetFlightWindows({.DuplicateDialog = [&](const QString& type) {
+    int most = -1;
+    pane->SetFlightWindows({.DuplicateDialog = [&](const QString& type, int maxCopies) {
         asked = type;
+        most = maxCopies;
         return DuplicateChoice{true, 3, 50, 100, 10};
     }});
     Item(4)->trigger();
     EXPECT_EQ(asked, "I-16 Type 24");
+    EXPECT_EQ(most, 15);  // the free wing names of regiment r01
     EXPECT_EQ(Mission().Flights.size(), 1);
     EXPECT_EQ(pane->DupSteps().Distance, 0);
     EXPECT_EQ(modifiedSpy->count(), 0);
 
-    pane->SetFlightWindows({.DuplicateDialog = [](const QString&) {
+    pane->SetFlightWindows({.DuplicateDialog = [](const QString&, int) {
         return DuplicateChoice{false, 0, 50, 100, 10};
     }});
     Item(4)->trigger();
@@ -135,7 +138,7 @@ TEST_F(FlightPopup, DuplicateGroupsTakesTheDialogsStepsAndShowsTheCopies) {
     EXPECT_EQ(pane->DupSteps().LandingSpeed, 10);
     EXPECT_EQ(modifiedSpy->count(), 1);
 
-    pane->SetFlightWindows({.DuplicateDialog = [](const QString&) {
+    pane->SetFlightWindows({.DuplicateDialog = [](const QString&, int) {
         return DuplicateChoice{false, 2, 0, 0, 0};
     }});
     Item(4)->trigger();
@@ -149,7 +152,7 @@ TEST_F(FlightPopup, EditWaypointsRunsTheEditorThenChecksForChanges) {
     m.Flights = {MakeFlight("r0100", "I_16TYPE24"), MakeFlight("r0101", "I_16TYPE24")};
     Show(m);
     EXPECT_EQ(Item(6)->text(), "Edit Waypoints (1)");
-    pane->SetFlightWindows({.EditWaypoints = [this] {
+    pane->SetFlightWindows({.EditWaypoints = [this](bool) {
         // An editor and its caller: the edited route goes through the document.
         QList<WaypointRecord> route = FlightAt(ctx.document.CurFlight()).Waypoints;
         route[1].Altitude = "2000";

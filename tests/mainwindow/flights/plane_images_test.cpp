@@ -1,5 +1,7 @@
 // The plane frames' file labels (view, report, import) and the "Change Flight Skin" items,
 // over a small game folder of our own.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -100,7 +102,9 @@ TEST_F(PlaneImages, RedLabelsReportTheMissingFile) {
     EXPECT_TRUE(viewed.isEmpty());
 }
 
-TEST_F(PlaneImages, ANameLeadingOutOfItsFolderOpensNothing) {
+// A file that is there but lies outside its folder is not opened, and the message says
+// so (it used to report it as gone and drop the reference).
+TEST_F(PlaneImages, ANameLeadingOutOfItsFolderOpensNothingAndSaysWhy) {
     // Names of files that are in the lists, so the labels turn blue.
     env.WriteFile("outside/pilot_summer.bmp", "BM outside");
     env.WriteFile("outside/Lucky_Lady.bmp", "BM outside");
@@ -120,7 +124,76 @@ TEST_F(PlaneImages, ANameLeadingOutOfItsFolderOpensNothing) {
     Click(F(0).lbl4);
     EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
     EXPECT_EQ(env.prompts.Texts(),
-              QStringList(3, "The file is not valid and it's reference will be removed."));
+              (QStringList{"../../../outside/pilot_summer.bmp lies outside the game folder.",
+                           "../../../../outside/winter.bmp lies outside the game folder.",
+                           "../../../outside/lucky_lady.bmp lies outside the game folder."}));
+    EXPECT_EQ(Slot(0, 0).Pilot, "../../../outside/pilot_summer.bmp");
+    EXPECT_EQ(Slot(1, 0).NoseArt, "../../../outside/lucky_lady.bmp");
+    EXPECT_FALSE(updateOn);
+}
+
+// A skin that is a link out of the game folder, or a pipe, is not opened either.
+TEST_F(PlaneImages, ASkinFileThatIsALinkOutOrAPipeIsRefusedWithItsReason) {
+    const QString outside = env.WriteFile("outside/Desert.bmp", "BM desert");
+    ASSERT_TRUE(QFile::link(outside, skins + "/Desert.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(skins + "/Pipe.bmp").constData(), 0600), 0);
+    ReLoadSinglePlaneSkin(ctx.tables, GetSkinIndex(ctx.tables, "I16TYPE24"), env.log);
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "2")};
+    m.Flights[0].Slots[0].Skin = "desert.bmp";
+    m.Flights[0].Slots[1].Skin = "pipe.bmp";
+    Show(m);
+    ASSERT_EQ(ForeRef(F(0).lbl2), kBlue);
+    ASSERT_EQ(ForeRef(F(1).lbl2), kRed);  // a pipe is no skin the list offers
+    Click(F(0).lbl2);
+    Click(F(1).lbl2);
+    EXPECT_EQ(env.prompts.Texts(), (QStringList{"desert.bmp lies outside the game folder.",
+                                                "Plane skin pipe.bmp is not a regular file."}));
+    EXPECT_TRUE(viewed.isEmpty());
+    EXPECT_EQ(Slot(0, 0).Skin, "desert.bmp");
+    EXPECT_FALSE(updateOn);
+}
+
+// A file name the game's code page cannot hold would be saved as "????.bmp", and the
+// panel would then show "default" in red: it is refused where it is chosen.
+TEST_F(PlaneImages, ASkinNameOutsideTheCodePageIsRefusedWhereverItIsChosen) {
+    const QString zima = QString::fromUtf8("зима");
+    const QString refusal =
+        ".bmp holds letters the game's code page cannot hold: " + QString::fromUtf8("з, и, м, а") +
+        ".\nIt was not chosen.";
+    env.WriteFile("game/PaintSchemes/Skins/I-16type24/" + zima + ".bmp", "BM zima");
+    ReLoadSinglePlaneSkin(ctx.tables, GetSkinIndex(ctx.tables, "I16TYPE24"), env.log);
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1"), MakeFlight("r0101", "I_16TYPE24", "1")};
+    m.Flights[0].Slots[0].Skin = "winter.bmp";
+    Show(m);
+    const MissionRecord before = Mission();
+
+    // The frame's list: the plane keeps its skin and the list shows it again.
+    QComboBox* list = F(0).cboAPSkin;
+    const int item = list->findText(zima);
+    ASSERT_GE(item, 0);
+    list->setCurrentIndex(item);
+    EXPECT_EQ(list->currentText(), "Winter");
+    // "Change Flight Skin" on both flights.
+    ClickRow(0);
+    ClickRow(1, true);
+    QAction* menuItem = nullptr;
+    for (QAction* a : pane->ListWidgets().skinMenu->actions())
+        if (a->text() == zima) menuItem = a;
+    ASSERT_NE(menuItem, nullptr);
+    menuItem->trigger();
+    // The import of such a file copies nothing.
+    ClickRow(0);
+    const QString download = env.WriteFile("downloads/" + zima + "2.bmp", "BM");
+    env.dialogs.QueuePath(download);
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_FALSE(QFile::exists(skins + "/" + zima + "2.bmp"));
+
+    EXPECT_EQ(env.prompts.Texts(),
+              (QStringList{zima + refusal, zima + refusal, zima + "2" + refusal}));
+    EXPECT_EQ(Mission(), before);
+    EXPECT_FALSE(updateOn);
 }
 
 TEST_F(PlaneImages, ImportCopiesIntoTheAircraftsFolderAndChoosesTheSkin) {

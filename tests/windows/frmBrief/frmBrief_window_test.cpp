@@ -1,12 +1,14 @@
 // The briefing editor driven by its controls: what it shows, what the menus insert and
 // store, and what lands on disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -304,4 +306,59 @@ TEST_F(BriefWindow, TabOrderStartsAtCancel) {
         w = w->nextInFocusChain();
     } while (w != start);
     EXPECT_EQ(order, controls);
+}
+
+// A file that is no briefing, or that the boxes could not lay out in time, opens
+// read-only with a message naming it and why; Apply can never replace it.
+TEST_F(BriefWindow, FilesItCannotEditOpenReadOnlyWithTheReasonAndStayAsTheyWere) {
+    QByteArray binary(2048, '\0');
+    for (int i = 0; i < binary.size(); ++i) binary[i] = char((i * 37 + 11) % 256);
+    const struct {
+        const char* file;
+        QByteArray bytes;  // empty: a named pipe
+        const char* reason;
+    } cases[] = {
+        {"pipe.properties", {}, "is not a regular file"},
+        {"binary.properties", binary, "holds no briefing lines (Name, Short, Description)"},
+        {"word.properties",
+         "Name Long\r\nShort \\n\r\nDescription " + QByteArray(3'000'000, 'w') + "\\n\r\n",
+         "holds a paragraph of 3000000 characters; the editor lays out at most 32767 in one "
+         "paragraph"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        path = env.Path(QString("missions/") + c.file);
+        if (c.bytes.isEmpty())
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            env.WriteFile(QString("missions/") + c.file, c.bytes);
+        env.prompts.Clear();
+        Open(true);
+        ASSERT_EQ(env.prompts.Records().size(), 1);
+        EXPECT_EQ(env.prompts.Records()[0].text,
+                  "The briefing file " + path + " " + c.reason +
+                      ".\nIt is not replaced: the editor is read-only.");
+        EXPECT_TRUE(win->IsReadOnly());
+        EXPECT_FALSE(Find<QPushButton>("cmd_1")->isEnabled());
+        EXPECT_TRUE(Brief()->isReadOnly());
+        win->Apply();
+        EXPECT_TRUE(win->isVisible());
+        if (!c.bytes.isEmpty()) EXPECT_EQ(ReadBytes(path), c.bytes);
+        EXPECT_FALSE(QFileInfo::exists(env.paths.BackupFolder()));
+        win->close();
+    }
+}
+
+// A long briefing of ordinary paragraphs is edited as usual.
+TEST_F(BriefWindow, ALongBriefingOfOrdinaryParagraphsIsEditable) {
+    QByteArray description;
+    while (description.size() < 1'000'000) description += QByteArray(78, 'p') + "\\n";
+    env.WriteFile("missions/one.properties",
+                  "Name Long\r\nShort \\n\r\nDescription " + description + "\r\n");
+    Open();
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
+    EXPECT_FALSE(win->IsReadOnly());
+    EXPECT_EQ(Brief()->blockCount(), 1'000'000 / 80);
+    Find<QPushButton>("cmd_1")->click();
+    EXPECT_EQ(ReadBytes(path), "Name Long\r\nShort \\n\r\nDescription " + description + "\r\n");
 }

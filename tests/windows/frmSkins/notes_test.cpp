@@ -119,3 +119,46 @@ TEST_F(SkinsTest, NamesWithSeparatorsStayInsideAircraftImages) {
     EXPECT_EQ(ReadIni(Images("Ju-87 B_2.ini"), "..\\..\\Evil", "Skinner", "?"), "Someone");
     EXPECT_FALSE(QFile::exists(env.Path("Evil.jpg")));
 }
+
+// "Empty" is how the file stores a blank note; the boxes show it as a placeholder, so what
+// the user types after a Link is the note itself (it used to be "EmptyIvan Petrov").
+TEST_F(SkinsTest, ABlankNoteIsAPlaceholderAndTypingStoresOnlyWhatWasTyped) {
+    const QString located = env.Path("photos/me109.jpg");
+    WritePicture(located, Qt::red);
+    Open("Bf-109G-2");
+    ChooseSkin("JG52");
+    Locate(located);
+    Click(0);  // Link: the refresh writes the blank notes as "Empty" and reads them back
+    const QString ini = Images("Bf-109 G-2.ini");
+    ASSERT_EQ(ReadIni(ini, "JG52", "Skinner", "?"), "Empty");
+    EXPECT_EQ(Notes(), (QStringList{"", "", ""}));
+    auto* skinner = Find<QLineEdit>("txt_0");
+    EXPECT_EQ(skinner->placeholderText(), "Empty");
+    EXPECT_EQ(Find<QPlainTextEdit>("txt_2")->placeholderText(), "Empty");
+    skinner->setFocus();
+    skinner->end(false);
+    const QString name = QString::fromUtf8("Иван Петров");
+    skinner->insert(name);  // typed at the caret
+    Click(4);
+    EXPECT_EQ(ReadIni(ini, "JG52", "Skinner", "?"), name);
+    EXPECT_EQ(Notes()[0], name);
+}
+
+// A note longer than the profile functions read (255 characters) is kept whole: read back
+// cut, it used to be written cut at the next refresh.
+TEST_F(SkinsTest, ALongNoteIsKeptWhole) {
+    WritePicture(Images("Winter.jpg"), Qt::blue);
+    const QString ini = Images("Bf-109 G-2.ini");
+    const QString comment = QString("w").repeated(400) + "\\n" + QString("x").repeated(100);
+    WriteIni(ini, "Winter", "Comments", comment);
+    Open("Bf-109G-2");
+    ChooseSkin("Winter");
+    EXPECT_EQ(Notes()[2], QString("w").repeated(400) + "\n" + QString("x").repeated(100));
+    Click(4);
+    EXPECT_EQ(ReadIni(ini, "Winter", "Comments", "?", 100000), comment);
+    // And so is a long name typed in a line box.
+    Type(QString("s").repeated(40000), "", "");
+    Click(4);
+    EXPECT_EQ(ReadIni(ini, "Winter", "Skinner", "?", 100000).size(), 40000);
+    EXPECT_EQ(Notes()[0].size(), 40000);
+}

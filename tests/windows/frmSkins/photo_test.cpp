@@ -1,5 +1,8 @@
 // Locating, linking and clearing photos in "Aircraft Images".
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 
 #include "SkinsFixture.h"
 
@@ -122,4 +125,18 @@ TEST_F(SkinsTest, LinkedPhotoThatIsNoPictureCanStillBeCleared) {
     EXPECT_TRUE(Enabled("fraClear"));
     Click(3);
     EXPECT_EQ(ReadBytes(Images("Winter-bak.jpg")), "broken");
+}
+
+// A located "photo" that is a pipe would hold the window while it is read: it is refused
+// with the reason.
+TEST_F(SkinsTest, ALocatedPipeIsRefusedWithItsReason) {
+    const QString pipe = env.Path("photos/pipe.jpg");
+    env.MakeFolder("photos");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Open("Bf-109G-2");
+    ChooseSkin("JG52");
+    Locate(pipe);
+    EXPECT_EQ(env.prompts.Texts(), QStringList{pipe + " is not a regular file."});
+    EXPECT_EQ(PhotoTag(), "");
+    EXPECT_FALSE(Enabled("cmd_0"));
 }

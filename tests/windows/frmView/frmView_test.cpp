@@ -3,7 +3,9 @@
 #include "windows/frmView/frmView.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -89,7 +91,10 @@ TEST_F(ViewWindow, ToolWindowWithCaptionAndStoredPosition) {
 
 TEST_F(ViewWindow, FileThatIsNoPictureIsLoggedAndSaid) {
     const QString path = env.WriteFile("broken.jpg", "not a picture");
-    for (const QString& p : {path, env.Path("gone.bmp")}) {
+    // Reading a pipe would hold the window until something writes to it.
+    const QString pipe = env.Path("pipe.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& p : {path, env.Path("gone.bmp"), pipe}) {
         Open(p);
         EXPECT_FALSE(win->HasPicture());
         EXPECT_TRUE(Img()->pixmap().isNull());
@@ -97,5 +102,6 @@ TEST_F(ViewWindow, FileThatIsNoPictureIsLoggedAndSaid) {
         win->close();
     }
     const QString log = QString::fromLatin1(ReadBytes(env.log.Path()));
-    EXPECT_EQ(log.count("frmView\r\n"), 2) << log.toStdString();
+    EXPECT_EQ(log.count("frmView\r\n"), 3) << log.toStdString();
+    EXPECT_TRUE(log.contains(pipe + " is not a regular file frmView\r\n"));
 }

@@ -149,3 +149,41 @@ TEST_F(WpTest, GridTakesTheUserColours) {
     EXPECT_EQ(Grid().item(0, 2)->background().color(), ColorFromRef(0xC0FFFF));
     EXPECT_EQ(Grid().item(1, 6)->foreground().color(), ColorFromRef(0x0000FF));
 }
+
+// A point's type is shown as the file writes it, whole: the numbered kinds of later
+// versions (TAKEOFF_005, LANDING_102) were cut to "TAKEOFF_…" by a column sized for its
+// header.
+TEST_F(WpTest, TheTypeColumnShowsNumberedTypesWhole) {
+    UseFlights({Flight({MakePoint("TAKEOFF_005", "0", "0", 100),
+                        MakePoint("NORMFLY_404", "1500", "350", 100),
+                        MakePoint("LANDING_102", "0", "0", 0)})});
+    Open();
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(Grid().CellText(r, 2),
+                  QStringList({"TAKEOFF_005", "NORMFLY_404", "LANDING_102"})[r - 1]);
+    // Each cell fits its column: the view would elide what does not.
+    EXPECT_GE(Grid().columnWidth(1), Grid().ContentWidth(2));
+    // Both unit views.
+    Option(1).click();
+    EXPECT_GE(Grid().columnWidth(1), Grid().ContentWidth(2));
+}
+
+// A mission shown read-only: the route can be looked at, nothing edited, nothing applied.
+TEST_F(WpTest, ViewOnlyShowsTheRouteAndEditsNothing) {
+    UseFlights({Flight(TwoPoints())});
+    frmWP& w = Open();
+    w.SetViewOnly(true);
+    const QList<WaypointRecord> before = Route();
+    EXPECT_TRUE(Button(0).isHidden());
+    EXPECT_EQ(w.windowTitle(), "ZEV - read-only");
+    EXPECT_EQ(Grid().editTriggers(), QAbstractItemView::NoEditTriggers);
+    Click(1, 7);                    // the radio toggle
+    Click(1, 2, Qt::RightButton);   // the type pop-up
+    w.grd_AfterEdit(1, 3, "2000");  // an edit that reached the window all the same
+    w.mnuPop1_Click(0);
+    SelectRows(3, 1, 2);
+    w.ApplyToSelection();
+    EXPECT_EQ(Route(), before);
+    EXPECT_EQ(RowTexts(1)[6], "No");
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -185,4 +186,35 @@ TEST_F(WPEditTest, EachShowingStartsFromTheStartValues) {
     EXPECT_EQ(win->Altitude(), 10);
     EXPECT_EQ(win->ACNumber(), 1);
     EXPECT_EQ(win->findChild<QGroupBox*>("fra1")->title(), "Duplicate Flight - Bf-109G-6");
+}
+
+// The copies need free wing names of the flight's regiment: the dialog says how many
+// there are, its up-down stops there and a larger typed number is refused.
+TEST_F(WPEditTest, TheCopiesStopAtWhatTheWingNamesAllowAndTheDialogSaysSo) {
+    win = std::make_unique<frmWPEdit>(ctx);
+    win->SetAirCraftType("Bf-109G-6");
+    win->SetMaxCopies(3);
+    win->show();
+    auto* note = win->findChild<QLabel*>("lblMaxCopies");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "At most 3: the free wing names of this flight's regiment.");
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) {
+        Arrow(3, +1);
+        shown << Box(3)->text();
+    }
+    EXPECT_EQ(shown, QStringList({"2", "3", "3", "3"}));
+    Type(3, "30000");
+    EXPECT_EQ(Box(3)->text(), "3");  // every digit that makes it more is refused
+    EXPECT_EQ(win->ACNumber(), 3);
+    Press("cmd_1");
+    EXPECT_EQ(win->ACNumber(), 3);
+
+    // No free name: nothing to copy.
+    win = std::make_unique<frmWPEdit>(ctx);
+    win->SetMaxCopies(0);
+    win->show();
+    EXPECT_EQ(Box(3)->text(), "0");
+    EXPECT_EQ(win->ACNumber(), 0);
 }
