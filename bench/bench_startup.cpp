@@ -1,23 +1,31 @@
 // Start-up (the main window made and its start-up run: settings, the shipped tables, the
-// folder scan, the mission list and the first mission shown) and the folder load alone
-// (Start: scan, list, first mission), over a folder of 1,000 missions made from the test
-// fixtures. Floors in plain C++: the folder listed and the first mission read and split;
-// for the start-up also the tables read and split.
+// folder scan, the mission list and the first mission shown), the folder load alone
+// (Start: scan, list, first mission) and the folder scan alone (the mission files listed
+// and a record made for each), over a folder of 1,000 missions made from the test
+// fixtures. Floors in plain C++: the folder listed; for the folder load also the first
+// mission read and split; for the start-up also the tables read and split.
 #include <QApplication>
 #include <filesystem>
 
 #include "BenchWindow.h"
+#include "mission/MissionFolder.h"
 
 namespace {
 
 bench::Installation* install = nullptr;
 
-// The folder listed and its first mission (by name) read and split into lines.
-void ListAndReadFirst(const std::string& folder) {
+// The paths of the folder's ".mis" files, sorted.
+std::vector<std::string> ListMissions(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".mis") names.push_back(entry.path().string());
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The folder listed and its first mission (by name) read and split into lines.
+void ListAndReadFirst(const std::string& folder) {
+    const std::vector<std::string> names = ListMissions(folder);
     if (!names.empty())
         benchmark::DoNotOptimize(bench::ReadAndSplitPlain(names.front().c_str()).size());
 }
@@ -37,6 +45,21 @@ void StartUpFloor(benchmark::State& state) {
                 benchmark::DoNotOptimize(bench::ReadAndSplitPlain(entry.path().c_str()).size());
         ListAndReadFirst(folder);
     }
+}
+
+void ScanFloor(benchmark::State& state) {
+    const std::string folder = install->MissionFolder().toStdString();
+    for (auto _ : state) benchmark::DoNotOptimize(ListMissions(folder).size());
+}
+
+void FolderScan(benchmark::State& state) {
+    MissionState missions;
+    for (auto _ : state) {
+        QStringList files;
+        GetMissionFiles(files, install->MissionFolder(), "", install->log);
+        LoadMissionArray(missions, files, install->log);
+    }
+    state.counters["missions"] = double(missions.MissionArray.size());
 }
 
 void FolderLoad(benchmark::State& state) {
@@ -70,12 +93,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    benchmark::RegisterBenchmark("ScanFloor", ScanFloor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FolderScan/1000", FolderScan)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FolderFloor", FolderFloor)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FolderLoad/1000", FolderLoad)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StartUpFloor", StartUpFloor)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StartUp/1000", StartUp)->Unit(benchmark::kMillisecond);
-    const int result = bench::RunWithRatios(
-        argc, argv, {{"FolderLoad/1000", "FolderFloor"}, {"StartUp/1000", "StartUpFloor"}});
+    const int result = bench::RunWithRatios(argc, argv,
+                                            {{"FolderScan/1000", "ScanFloor"},
+                                             {"FolderLoad/1000", "FolderFloor"},
+                                             {"StartUp/1000", "StartUpFloor"}});
     installation.window.reset();
     return result;
 }

@@ -41,6 +41,8 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
                          MsgIcon::Information, kAppTitle);
         return StartResult::EndQuietly;
     }
+    // What the start-up changes in the settings goes to disk in one write, at its end.
+    const RegistryStore::Batch settingsBatch(s.settings.Store());
 
     s.log.Delete();
     s.settings.SetSettingsKeyPath(kProgramKey);
@@ -153,6 +155,7 @@ void frmZEV::ShutDown() {
     if (shutDown_) return;
     shutDown_ = true;
     Settings& settings = ctx_.services.settings;
+    const RegistryStore::Batch settingsBatch(settings.Store());
     if (ctx_.CmdLineFolder.isEmpty()) SaveFormPosition(*this, settings);
     settings.Save("ZEVForeColor", QString::number(ctx_.UserForeColor));
     settings.Save("ZEVBackColor", QString::number(ctx_.UserBackColor));

@@ -1,7 +1,9 @@
 // Flight and route sections of a mission file: LoadPlane and LoadWayPoint.
 // A key is the first word of its line, letter case ignored; per-plane keys carry the
 // plane's digit ("skin0" .. "skin3"). A per-plane value is the text after its key.
+#include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "mission/LinePatterns.h"
@@ -113,7 +115,11 @@ constexpr FieldRange kRouteValueRange{-1e6, 1e6};
 bool WholeNumberText(QStringView token, QString& text) {
     const std::optional<double> value = PlainValueIn(token, kRouteValueRange);
     if (!value) return false;
-    text = QString::number(qint64(std::trunc(*value)));
+    // As QString::number writes it, without its locale machinery.
+    char digits[24];
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, qint64(std::trunc(*value)));
+    text = QString::fromLatin1(digits, written.ptr - digits);
     return true;
 }
 
@@ -142,31 +148,64 @@ bool IsPointLine(QStringView trimmed) {
     return false;
 }
 
+namespace {
+
+// The texts the record keeps for a point's type and flag: the usual ones share one
+// string, others are copied.
+QString PointTypeText(QStringView type) {
+    static const QString kKinds[] = {QStringLiteral("NORMFLY"), QStringLiteral("TAKEOFF"),
+                                     QStringLiteral("LANDING"), QStringLiteral("GATTACK")};
+    for (const QString& kind : kKinds)
+        if (type == kind) return kind;
+    return type.toString();
+}
+
+QString RadioFlagText(QStringView flag) {
+    if (flag == u"&0") return QStringLiteral("&0");
+    if (flag == u"&1") return QStringLiteral("&1");
+    return flag.toString();
+}
+
+}  // namespace
+
 bool ReadPointLine(QStringView trimmed, PointFields& fields) {
-    // Every field that can be read is filled, also when another cannot: a mission shown
-    // read-only still shows its points.
-    const QList<QStringView> tokens = SplitTokens(trimmed);
-    bool complete = tokens.size() >= 5;
-    complete = WholeNumberText(tokens.value(3), fields.Altitude) && complete;
-    complete = WholeNumberText(tokens.value(4), fields.Speed) && complete;
-    const std::optional<double> x = PlainValueIn(tokens.value(1), kCoordinateRange);
-    const std::optional<double> y = PlainValueIn(tokens.value(2), kCoordinateRange);
+    // The line split once at every blank: two blanks in a row give an empty piece, which
+    // is no number. Every field that can be read is filled, also when another cannot: a
+    // mission shown read-only still shows its points.
+    QVarLengthArray<QStringView, 16> pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        if (!IsBlank(trimmed[i])) continue;
+        pieces.append(trimmed.sliced(start, i - start));
+        start = i + 1;
+    }
+    pieces.append(trimmed.sliced(start));
+    const auto piece = [&pieces](qsizetype i) {
+        return i < pieces.size() ? pieces[i] : QStringView();
+    };
+    bool complete = pieces.size() >= 5;
+    complete = WholeNumberText(piece(3), fields.Altitude) && complete;
+    complete = WholeNumberText(piece(4), fields.Speed) && complete;
+    const std::optional<double> x = PlainValueIn(piece(1), kCoordinateRange);
+    const std::optional<double> y = PlainValueIn(piece(2), kCoordinateRange);
     fields.X = x ? std::trunc(*x) : 0;
     fields.Y = y ? std::trunc(*y) : 0;
-    fields.WpType = tokens.value(0).toString();
+    fields.WpType = PointTypeText(piece(0));
     // The flag is the "&<digit>" token wherever it stands; formations ("F3") and targets
     // may follow it. A line without one counts as radio silence off.
-    // FlagToken counts runs of characters between blanks, as WithToken does.
+    // FlagToken counts runs of characters between blanks (the pieces that are not empty),
+    // as WithToken does.
     fields.FlagToken = -1;
     fields.RadioFlag = QStringLiteral("&0");
-    const QList<TokenSpan> spans = TokenSpans(trimmed);
-    for (qsizetype t = 5; t < spans.size(); ++t) {
-        const QStringView token = trimmed.sliced(spans[t].Start, spans[t].Length);
-        if (IsRadioFlag(token)) {
-            fields.FlagToken = int(t);
-            fields.RadioFlag = token.toString();
+    int token = 0;
+    for (const QStringView word : pieces) {
+        if (word.isEmpty()) continue;
+        if (token >= 5 && IsRadioFlag(word)) {
+            fields.FlagToken = token;
+            fields.RadioFlag = RadioFlagText(word);
             break;
         }
+        ++token;
     }
     return complete && x && y;
 }
@@ -193,10 +232,10 @@ void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionI
             context.FailAt(i, trimmed.toString(), "is no route point", "LoadWayPoint");
         }
         WaypointRecord point;
-        point.WpType = fields.WpType;
-        point.Altitude = fields.Altitude;
-        point.Speed = fields.Speed;
-        point.RadioFlag = fields.RadioFlag;
+        point.WpType = std::move(fields.WpType);
+        point.Altitude = std::move(fields.Altitude);
+        point.Speed = std::move(fields.Speed);
+        point.RadioFlag = std::move(fields.RadioFlag);
         point.X = fields.X;
         point.Y = fields.Y;
         point.RawLine = lines[i];
@@ -206,7 +245,7 @@ void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionI
             const double dy = std::abs(point.Y - previous.Y) / 10;
             previous.LegLength = std::sqrt(dx * dx + dy * dy);
         }
-        flight.Waypoints.append(point);
+        flight.Waypoints.append(std::move(point));
     }
     flight.LastWaypoint = QString::number(flight.Waypoints.size() - 1);
 }

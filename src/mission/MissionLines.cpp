@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
-#include <cstring>
 
 #include "mission/MissionSave.h"
 #include "platform/AtomicFile.h"
@@ -28,28 +26,7 @@ QStringList SplitMissionLines(const QString& text) {
     return lines;
 }
 
-QStringList DecodeMissionLines(QByteArrayView bytes) {
-    QStringList lines;
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    // The next CR and the next LF, each looked up again only once passed: two memchr runs
-    // per line, whatever mix of line ends the file has.
-    const auto find = [end](const char* from, char c) {
-        const void* at = from < end ? std::memchr(from, c, size_t(end - from)) : nullptr;
-        return at ? static_cast<const char*>(at) : end;
-    };
-    const char* cr = find(begin, '\r');
-    const char* lf = find(begin, '\n');
-    for (const char* start = begin; start < end;) {
-        const char* stop = std::min(cr, lf);
-        lines.append(DecodeAnsi(QByteArrayView(start, stop - start)));
-        if (stop == end) break;
-        start = stop + (stop == cr && stop + 1 == lf ? 2 : 1);
-        if (cr < start) cr = find(start, '\r');
-        if (lf < start) lf = find(start, '\n');
-    }
-    return lines;
-}
+QStringList DecodeMissionLines(QByteArrayView bytes) { return DecodeAnsiLines(bytes); }
 
 namespace {
 

@@ -30,11 +30,21 @@ QByteArray ReadAll(const QString& path, QString* error) {
 }
 
 // "$$$TEMP" is made afresh from the bytes just read, replacing whatever an earlier save
-// left there, so it only ever holds a whole copy made by this save.
+// left there, so it only ever holds a whole copy made by this save. The save removes it
+// again and nothing reads it after a crash, so it is not flushed to disk, unless the
+// mission must be written in place (FlushTempCopy).
 QString MakeTempCopy(const QString& tempPath, const QByteArray& oldBytes,
                      const WriteFaults* faults) {
-    const WriteOutcome out = WriteFileAtomic(tempPath, oldBytes, IfExists::Replace, faults);
+    const WriteOutcome out = WriteFileAtomic(tempPath, oldBytes, IfExists::Replace, faults,
+                                             AtLink::Follow, Durability::Unflushed);
     return out.ok ? QString() : out.error + " (the temporary copy)";
+}
+
+// Before a write in place, the old bytes must be on disk: "$$$TEMP" is then what the user
+// restores the mission from should the machine stop part-way.
+QString FlushTempCopy(const QString& tempPath) {
+    QString error;
+    return FlushToDisk(tempPath, &error) ? QString() : error + " (the temporary copy)";
 }
 
 QString MakeBackup(const QString& fileName, const QByteArray& oldBytes, const AppPaths& paths,
@@ -120,7 +130,8 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
         const QByteArray bytes = MissionFileBytes(lines);
         const WriteOutcome out = WriteFileAtomic(target, bytes, IfExists::Replace, context.Faults);
         if (!out.ok && out.noTemporary && out.code != EROFS) {
-            if (!WriteInPlace(target, bytes, oldBytes, out, context, report)) {
+            error = FlushTempCopy(tempPath);
+            if (error.isEmpty() && !WriteInPlace(target, bytes, oldBytes, out, context, report)) {
                 error = report.Reason;
                 QString readError;
                 // The copy stays when the file could not be put back.

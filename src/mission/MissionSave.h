@@ -5,6 +5,7 @@
 // "$$$TEMP" (made afresh by each save) and, with backups on, into "ZEV Backup", both
 // under AppPaths::DataFolder and both written under a temporary name and renamed when
 // complete; temporary files that a killed save left behind are removed by the next save.
+// "$$$TEMP" is removed by the save that made it and is not flushed to disk on its own.
 // A folder that cannot take a new file gets the mission written in place, after those
 // copies are flushed (the log says so). A mission that is a link is saved to the link's
 // target and the user is told where that is. A save writes only the file that was read:

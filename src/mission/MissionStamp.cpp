@@ -1,13 +1,16 @@
 #include "mission/MissionStamp.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QHash>
 
 #include "platform/AtomicFile.h"
 
 namespace {
+// Compared only within this run, against a change on disk: 64 bits of Qt's fast hash are
+// plenty (a cryptographic hash took as long as reading the mission).
 QByteArray HashOf(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    const size_t hash = qHash(QByteArrayView(bytes), size_t(0));
+    return QByteArray(reinterpret_cast<const char*>(&hash), sizeof hash);
 }
 
 QString LinkTargetOf(const QString& path) {

@@ -113,9 +113,9 @@ void SyncFolder(const QString& folder) {
     ::close(fd);
 }
 
-// Flushes and closes fd; the first errno, 0 when both worked.
-int SyncAndClose(int fd, int code) {
-    if (!code && ::fsync(fd) != 0) code = errno;
+// Flushes (unless told not to) and closes fd; the first errno, 0 when both worked.
+int SyncAndClose(int fd, int code, bool flush = true) {
+    if (flush && !code && ::fsync(fd) != 0) code = errno;
     if (::close(fd) != 0 && !code) code = errno;
     return code;
 }
@@ -152,8 +152,9 @@ QString ResolvedFilePath(const QString& path) {
 }
 
 WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExists ifExists,
-                             const WriteFaults* faults, AtLink atLink) {
+                             const WriteFaults* faults, AtLink atLink, Durability durability) {
     const bool follow = atLink == AtLink::Follow;
+    const bool flushed = durability == Durability::Flushed;
     const QString target = follow ? ResolvedFilePath(path) : path;
     const WriteFaults* f = FaultsFor(faults, path, target);
     const QString folder = QFileInfo(target).absolutePath();
@@ -174,7 +175,7 @@ WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExi
     }
     int code = WriteAll(fd, bytes, f);
     if (!code && hadOld) ::fchmod(fd, old.st_mode & 07777);
-    code = SyncAndClose(fd, code);
+    code = SyncAndClose(fd, code, flushed);
     if (code) {
         ::unlink(Native(temp).constData());
         return Failed(code, "cannot write " + target);
@@ -184,11 +185,22 @@ WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExi
         ::unlink(Native(temp).constData());
         return Failed(code, "cannot replace " + target);
     }
-    SyncFolder(folder);
+    if (flushed) SyncFolder(folder);
     WriteOutcome out;
     out.ok = true;
     out.writtenPath = target;
     return out;
+}
+
+bool FlushToDisk(const QString& path, QString* error) {
+    const int fd = ::open(Native(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int code = fd < 0 ? errno : SyncAndClose(fd, 0);
+    if (code) {
+        if (error) *error = Reason(code) + ": cannot write " + path;
+        return false;
+    }
+    SyncFolder(QFileInfo(path).absolutePath());
+    return true;
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {

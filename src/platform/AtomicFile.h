@@ -29,6 +29,11 @@ enum class IfExists { Replace, Keep };
 // pointed to alone (for a name in a folder, which must not lead out of it).
 enum class AtLink { Follow, Replace };
 
+// Whether a write returns only once its bytes and its name are on the disk. Unflushed
+// still replaces the file all at once for every process, but after a crash of the
+// machine the file may be empty or old: only for a file that nothing reads after a crash.
+enum class Durability { Flushed, Unflushed };
+
 struct WriteOutcome {
     bool ok = false;
     int code = 0;              // errno of the failure, 0 when ok
@@ -43,7 +48,12 @@ struct WriteOutcome {
 // replaced file keeps its permission bits.
 WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes,
                              IfExists ifExists = IfExists::Replace,
-                             const WriteFaults* faults = nullptr, AtLink atLink = AtLink::Follow);
+                             const WriteFaults* faults = nullptr, AtLink atLink = AtLink::Follow,
+                             Durability durability = Durability::Flushed);
+
+// Flushes a file written Unflushed to the disk, with its name; false, with the reason in
+// error when given, when that failed.
+bool FlushToDisk(const QString& path, QString* error = nullptr);
 
 // The same, as a flag with the reason in error when given.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);

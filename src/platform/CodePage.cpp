@@ -5,6 +5,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Bytes 0x80-0x9F; the five unassigned ones map to the C1 control of the same value.
@@ -88,4 +92,59 @@ QString CodePageRefusal(QStringView text) {
         i += length - 1;
     }
     return "holds letters the game's code page cannot hold: " + listed.join(QStringLiteral(", "));
+}
+
+namespace {
+
+// Bytes the decoding of a line stops at: CR and LF end it, 0x80-0x9F are the code page's
+// own letters (every other byte decodes as in Latin-1).
+bool StopsDecoding(uchar c) { return c == '\r' || c == '\n' || (c & 0xE0) == 0x80; }
+
+// The first byte from p on that StopsDecoding, else end.
+const char* NextStop(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    const __m128i top3 = _mm_set1_epi8(char(0xE0)), high = _mm_set1_epi8(char(0x80));
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
+                         _mm_cmpeq_epi8(_mm_and_si128(v, top3), high));
+        if (const int mask = _mm_movemask_epi8(stops)) return p + __builtin_ctz(unsigned(mask));
+    }
+#endif
+    while (p < end && !StopsDecoding(uchar(*p))) ++p;
+    return p;
+}
+
+// A line of Latin-1 bytes is widened in one go; one with the code page's own letters goes
+// through its table.
+QString DecodedLine(const char* begin, const char* end, bool codePageLetters) {
+    const QByteArrayView bytes(begin, end - begin);
+    return codePageLetters ? DecodeAnsi(bytes) : QString::fromLatin1(bytes);
+}
+
+}  // namespace
+
+QStringList DecodeAnsiLines(QByteArrayView bytes) {
+    // One pass finds the line ends and the bytes the code page's table must decode.
+    QStringList lines;
+    const char* const end = bytes.data() + bytes.size();
+    const char* start = bytes.data();
+    bool codePageLetters = false;
+    for (const char* p = start;;) {
+        p = NextStop(p, end);
+        if (p == end) break;
+        if (*p != '\r' && *p != '\n') {
+            codePageLetters = true;
+            ++p;
+            continue;
+        }
+        lines.append(DecodedLine(start, p, codePageLetters));
+        p += *p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1;
+        start = p;
+        codePageLetters = false;
+    }
+    if (start < end) lines.append(DecodedLine(start, end, codePageLetters));
+    return lines;
 }

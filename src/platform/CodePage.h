@@ -4,10 +4,15 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
-// Fast enough to decode each line of a file straight into its own string.
+// Fast enough to decode each line of a file straight into its own string; bytes other
+// than 0x80-0x9F decode as in Latin-1.
 QString DecodeAnsi(QByteArrayView bytes);
+// Splits bytes into lines and decodes each into its own string, in one pass. A line ends
+// at CR LF, a lone CR or a lone LF; a last line without a line break is still a line.
+QStringList DecodeAnsiLines(QByteArrayView bytes);
 // Characters outside the code page become '?'.
 QByteArray EncodeAnsi(const QString& text);
 // True when the code page holds c.

@@ -24,11 +24,6 @@ QStringList SplitKey(const QString& subKey) {
     return parts;
 }
 
-void Store(const QString& path, const QJsonObject& all) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    WriteFileAtomically(path, QJsonDocument(all).toJson());
-}
-
 // Finds the key object along parts; returns false when a key is missing.
 bool FindKey(const QJsonObject& rootKey, const QStringList& parts, QJsonObject* found) {
     QJsonObject key = rootKey;
@@ -66,6 +61,15 @@ QString DatedCopyName(const QString& path) {
 }  // namespace
 
 QJsonObject RegistryStore::Load() const {
+    if (batches_ == 0) return ReadFile();
+    if (!cached_) {
+        held_ = ReadFile();
+        cached_ = true;
+    }
+    return held_;
+}
+
+QJsonObject RegistryStore::ReadFile() const {
     QFile file(filePath_);
     if (!file.exists()) return {};
     QByteArray bytes;
@@ -86,15 +90,41 @@ QJsonObject RegistryStore::Load() const {
     return {};
 }
 
+void RegistryStore::Commit(const QJsonObject& before, const QJsonObject& all) {
+    if (all == before) return;
+    if (batches_ > 0) {
+        held_ = all;
+        changed_ = true;
+        return;
+    }
+    Write(all);
+}
+
+void RegistryStore::Write(const QJsonObject& all) {
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    WriteFileAtomically(filePath_, QJsonDocument(all).toJson());
+    ++writes_;
+}
+
 template <typename Change>
 void RegistryStore::ModifyFile(RootKey root, const QString& subKey, Change change) {
-    QJsonObject all = Load();
+    const QJsonObject before = Load();
+    QJsonObject all = before;
     all.insert(RootName(root),
                Modify(all.value(RootName(root)).toObject(), SplitKey(subKey), 0, change));
-    Store(filePath_, all);
+    Commit(before, all);
 }
 
 RegistryStore::RegistryStore(QString filePath) : filePath_(std::move(filePath)) {}
+
+RegistryStore::Batch::Batch(RegistryStore& store) : store_(store) { ++store_.batches_; }
+
+RegistryStore::Batch::~Batch() {
+    if (--store_.batches_ > 0) return;
+    if (store_.changed_) store_.Write(store_.held_);
+    store_.changed_ = store_.cached_ = false;
+    store_.held_ = {};
+}
 
 QString RegistryStore::DefaultFilePath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
@@ -147,7 +177,8 @@ void RegistryStore::WriteDword(RootKey root, const QString& subKey, const QStrin
 void RegistryStore::DeleteTree(RootKey root, const QString& subKey) {
     QStringList parts = SplitKey(subKey);
     if (!KeyExists(root, subKey)) return;
-    QJsonObject all = Load();
+    const QJsonObject before = Load();
+    QJsonObject all = before;
     if (parts.isEmpty()) {
         all.remove(RootName(root));
     } else {
@@ -159,5 +190,5 @@ void RegistryStore::DeleteTree(RootKey root, const QString& subKey) {
                        parent.insert("keys", keys);
                    }));
     }
-    Store(filePath_, all);
+    Commit(before, all);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Our stand-in for the registry: a tree of keys holding named text or 32-bit values,
 // kept in one JSON file. Key and value names compare without regard to letter case.
-// Each call reads the file afresh and every change is written back at once (atomically),
-// so two running instances see each other's writes. Failures are silent: a read gives
-// "nothing" (an invalid QVariant), a failed write is lost, as callers expect.
+// Each call reads the file afresh and every change is written back at once (atomically and
+// flushed to disk), so two running instances see each other's writes; a change that leaves
+// the store as it was writes nothing. Within a Batch the file is read once and written
+// once at its end. Failures are silent: a read gives "nothing" (an invalid QVariant), a
+// failed write is lost, as callers expect.
 // A file that cannot be read as a store is never written over: it is renamed to a dated
 // copy beside it ("registry.json.unreadable-yyyyMMdd-hhmmss") and the store starts empty;
 // SetAsideCopy names that copy so that the program can tell the user.
@@ -36,12 +38,37 @@ public:
 
     // The dated copy an unreadable file was kept as in this run; "" when none.
     const QString& SetAsideCopy() const { return setAside_; }
+    // How often this store has written its file.
+    int Writes() const { return writes_; }
+
+    // While one lives, the store works on the content it read first and keeps its changes;
+    // the last one to end writes them, once. For a sequence such as the start-up, where no
+    // other instance runs.
+    class Batch {
+    public:
+        explicit Batch(RegistryStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        RegistryStore& store_;
+    };
 
 private:
     QJsonObject Load() const;
+    QJsonObject ReadFile() const;
+    // Writes all unless it equals what the file held before the change.
+    void Commit(const QJsonObject& before, const QJsonObject& all);
+    void Write(const QJsonObject& all);
     template <typename Change>
     void ModifyFile(RootKey root, const QString& subKey, Change change);
 
     QString filePath_;
     mutable QString setAside_;
+    int batches_ = 0;
+    mutable bool cached_ = false;  // held_ is the content while a batch lives
+    mutable QJsonObject held_;
+    bool changed_ = false;  // held_ differs from the file
+    int writes_ = 0;
 };

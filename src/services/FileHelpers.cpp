@@ -15,29 +15,34 @@ int GetFileList(QStringList& files, const QString& folder, const QString& patter
         QStringList excludes;
         for (const QString& item : excludeList.split(',', Qt::SkipEmptyParts))
             excludes << item.toLower();
-        QStringList names =
-            dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        // Names and kinds from one pass over the folder.
+        FolderListing listing = ListFolder(folder, pattern);
         // Without regard to letter case, and in a fixed order for names that differ only in it.
-        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-            const int c = a.compare(b, Qt::CaseInsensitive);
-            return c != 0 ? c < 0 : a < b;
-        });
-        for (const QString& name : names) {
-            const QString lower = name.toLower();
-            bool excluded = false;
-            for (const QString& item : excludes) excluded = excluded || lower.contains(item);
-            if (excluded) continue;
+        std::sort(listing.Entries.begin(), listing.Entries.end(),
+                  [](const FolderEntry& a, const FolderEntry& b) {
+                      const int c = a.Name.compare(b.Name, Qt::CaseInsensitive);
+                      return c != 0 ? c < 0 : a.Name < b.Name;
+                  });
+        files.reserve(files.size() + listing.Entries.size());
+        for (const FolderEntry& entry : listing.Entries) {
+            const QString& name = entry.Name;
+            if (!excludes.isEmpty()) {
+                const QString lower = name.toLower();
+                bool excluded = false;
+                for (const QString& item : excludes) excluded = excluded || lower.contains(item);
+                if (excluded) continue;
+            }
             // Opening a pipe would hang the window; a dangling link cannot be read.
-            if (!QFileInfo(dir.filePath(name)).isFile()) {
+            if (!entry.Regular) {
                 if (unlisted) unlisted->append(name + " (not a regular file)");
                 continue;
             }
             files << (namesOnly ? name : dir.filePath(name));
         }
+        if (unlisted)
+            for (const QString& name : listing.Undecodable)
+                unlisted->append(name + " (name not valid in the system's encoding)");
     }
-    if (unlisted && !folder.isEmpty() && dir.exists())
-        for (const QString& name : UndecodableNames(folder, pattern))
-            unlisted->append(name + " (name not valid in the system's encoding)");
     return static_cast<int>(files.size()) - 1;
 }
 

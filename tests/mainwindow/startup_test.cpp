@@ -27,6 +27,17 @@ TEST_F(WindowTest, StartShowsCaptionAndLogsTheStart) {
     EXPECT_FALSE(Find<QComboBox>("cboWeather")->signalsBlocked());
 }
 
+// The start-up's settings go to disk in one write, and none when nothing changed.
+TEST_F(WindowTest, StartUpWritesTheSettingsAtMostOnce) {
+    const int before = env.store.Writes();
+    ASSERT_EQ(Launch(), Result::Run);
+    EXPECT_EQ(env.store.Writes(), before + 1);  // WorkDir is new
+    EXPECT_EQ(env.settings.Get("WorkDir"), QDir::toNativeSeparators(env.paths.AppFolder));
+    EXPECT_EQ(env.settings.Get("GamePath"), gameFolder);
+    ASSERT_EQ(Launch(), Result::Run);
+    EXPECT_EQ(env.store.Writes(), before + 1);
+}
+
 TEST_F(WindowTest, SecondStartLeavesTheRunningInstanceAlone) {
     ASSERT_EQ(Launch(), Result::Run);
     const QByteArray log = ReadBytes(env.log.Path());

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ReaderKit.h"
+#include "mission/LinePatterns.h"
+#include "mission/MissionSections.h"
 
 namespace {
 
@@ -148,6 +150,40 @@ TEST(ReaderFlights, RoutePoints) {
         EXPECT_EQ(w.RadioFlag, c.flag) << c.name;
         EXPECT_EQ(w.RawLine, c.line) << c.name;
         EXPECT_EQ(w.LegLength, 0) << c.name;
+    }
+}
+
+// A point line's pieces: the first five stand between single blanks (two blanks in a row
+// leave an empty piece, so no point); the flag is counted among the runs of characters,
+// as WithToken counts them.
+TEST(ReaderFlights, PointLineFieldsAndFlagPlace) {
+    const struct {
+        const char* line;
+        bool point;
+        const char* type;
+        const char* flag;
+        int flagToken;
+    } cases[] = {
+        {"NORMFLY 1 2 3 4 &1", true, "NORMFLY", "&1", 5},
+        {"NORMFLY 1 2 3 4", true, "NORMFLY", "&0", -1},
+        {"NORMFLY 1 2 3 4  F3\t\t&12 r0101", true, "NORMFLY", "&12", 6},
+        {"TAKEOFF_005 1 2 0 0 &0", true, "TAKEOFF_005", "&0", 5},
+        {"normfly 1 2 3 4 &1", true, "normfly", "&1", 5},
+        {"NORMFLY 1 2 3 4 & &x &1", true, "NORMFLY", "&1", 7},
+        {"NORMFLY 1  2 3 4 &0", false, "", "", -1},
+        {"NORMFLY 1 2 3\t\t4 &0", false, "", "", -1},
+        {"NORMFLY 1 2 3", false, "", "", -1},
+    };
+    for (const auto& c : cases) {
+        const QString line = QString::fromLatin1(c.line);
+        PointFields fields;
+        ASSERT_EQ(ReadPointLine(line, fields), c.point) << c.line;
+        if (!c.point) continue;
+        EXPECT_EQ(fields.WpType, c.type) << c.line;
+        EXPECT_EQ(fields.RadioFlag, c.flag) << c.line;
+        EXPECT_EQ(fields.FlagToken, c.flagToken) << c.line;
+        if (c.flagToken >= 0)
+            EXPECT_EQ(TokenSpans(line)[c.flagToken].Length, qsizetype(qstrlen(c.flag))) << c.line;
     }
 }
 

@@ -36,6 +36,43 @@ TEST(CodePage, HighControlsAnywhereInALine) {
     }
 }
 
+// Splitting and decoding in one pass gives what decoding the whole text and splitting it
+// gives: line ends of every kind, a last line without one, and the code page's own
+// letters before, after and far from a line end (inside and beyond a 16-byte block).
+TEST(CodePage, LinesDecodedInOnePass) {
+    const auto reference = [](const QByteArray& bytes) {
+        const QString text = DecodeAnsi(bytes);
+        QStringList lines;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != u'\r' && text[i] != u'\n') continue;
+            lines << text.sliced(start, i - start);
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            start = i + 1;
+        }
+        if (start < text.size()) lines << text.sliced(start);
+        return lines;
+    };
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("\r\n"), QByteArray("a"), QByteArray("a\r\n\r\nb"),
+          QByteArray("a\n\rb\r"), QByteArray("\x80\r\x9F\n\xE9\r\n")})
+        EXPECT_EQ(DecodeAnsiLines(bytes), reference(bytes)) << bytes.toHex().constData();
+    // Random mixes of the bytes that matter, with a fixed seed.
+    const char alphabet[] = {'a', ' ', '\r', '\n', '\x80', '\x9F', '\xA0', '\xE9', '\x7F'};
+    quint32 state = 12345;
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        const int size = round % 70;
+        for (int i = 0; i < size; ++i) {
+            state = state * 1664525u + 1013904223u;
+            // Mostly plain letters, so that lines run across whole blocks.
+            const quint32 pick = (state >> 16) % 40;
+            bytes += pick < sizeof alphabet ? alphabet[pick] : 'x';
+        }
+        ASSERT_EQ(DecodeAnsiLines(bytes), reference(bytes)) << bytes.toHex().constData();
+    }
+}
+
 // A name the game's code page cannot hold would be written as "?": the letters that
 // cannot be written are found, each once, and named.
 TEST(CodePage, LettersOutsideThePageAreNamedOnce) {

@@ -98,3 +98,44 @@ TEST(RegistryStore, UnreadableFileIsKeptAsADatedCopy) {
         EXPECT_EQ(ReadBytes(copy), row.bytes) << row.name;
     }
 }
+
+// The file is written only when a change leaves the store different; within a batch the
+// changes are seen at once and written together when it ends.
+TEST(RegistryStore, WritesOnlyChangesAndABatchAtItsEnd) {
+    TestEnv env;
+    RegistryStore& store = env.store;
+    const QString key = "Software\\Orlenwick\\ZEV Edit";
+    store.WriteText(RootKey::CurrentUser, key, "GamePath", "/games/il2");
+    store.WriteDword(RootKey::CurrentUser, key, "Count", 3);
+    EXPECT_EQ(store.Writes(), 2);
+    store.WriteText(RootKey::CurrentUser, key, "GamePath", "/games/il2");
+    store.WriteDword(RootKey::CurrentUser, key, "Count", 3);
+    store.CreateKey(RootKey::CurrentUser, key);
+    store.DeleteTree(RootKey::CurrentUser, "Missing\\Key");
+    EXPECT_EQ(store.Writes(), 2);
+    store.WriteText(RootKey::CurrentUser, key, "GamePath", "/games/other");
+    EXPECT_EQ(store.Writes(), 3);
+
+    const QByteArray before = ReadBytes(store.FilePath());
+    {
+        const RegistryStore::Batch outer(store);
+        const RegistryStore::Batch inner(store);
+        store.WriteText(RootKey::CurrentUser, key, "WorkDir", "/opt/zev");
+        store.WriteDword(RootKey::CurrentUser, key, "Count", 4);
+        store.DeleteTree(RootKey::CurrentUser, key + "\\Sub");
+        EXPECT_EQ(store.Read(RootKey::CurrentUser, key, "WorkDir"), QVariant(QString("/opt/zev")));
+        EXPECT_EQ(store.Read(RootKey::CurrentUser, key, "Count"), QVariant(quint32(4)));
+        EXPECT_EQ(ReadBytes(store.FilePath()), before);
+    }
+    EXPECT_EQ(store.Writes(), 4);
+    RegistryStore other(store.FilePath());
+    EXPECT_EQ(other.Read(RootKey::CurrentUser, key, "WorkDir"), QVariant(QString("/opt/zev")));
+    EXPECT_EQ(other.Read(RootKey::CurrentUser, key, "Count"), QVariant(quint32(4)));
+    EXPECT_EQ(other.Read(RootKey::CurrentUser, key, "GamePath"), QVariant(QString("/games/other")));
+
+    {
+        const RegistryStore::Batch unchanged(store);
+        store.WriteText(RootKey::CurrentUser, key, "WorkDir", "/opt/zev");
+    }
+    EXPECT_EQ(store.Writes(), 4);
+}

@@ -19,23 +19,8 @@ std::optional<TableText> ReadTableFile(const AppPaths& paths, const QString& nam
         table.error = file.errorString();
         return table;
     }
-    table.lines = SplitTableLines(DecodeAnsi(bytes));
+    table.lines = DecodeAnsiLines(bytes);
     return table;
-}
-
-QStringList SplitTableLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != '\r' && c != '\n') continue;
-        lines << text.mid(start, i - start);
-        if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < n) lines << text.mid(start);
-    return lines;
 }
 
 QStringList SplitColumns(const QString& line, int count) {

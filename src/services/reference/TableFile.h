@@ -17,9 +17,6 @@ struct TableText {
 // reason in error.
 std::optional<TableText> ReadTableFile(const AppPaths& paths, const QString& name);
 
-// Splits Windows-1252 text into lines; a line end after the last line adds no empty line.
-QStringList SplitTableLines(const QString& text);
-
 // The line split at every ",", cut or padded with empty texts to exactly count columns.
 QStringList SplitColumns(const QString& line, int count);
 // As SplitColumns, except that the last column holds the rest of the line, its commas
