@@ -33,7 +33,7 @@ struct ReadContext {
     QString fileName;
     bool failed = false;
     int problemLine = 0;  // 1-based line of the first failure; 0 = none or not a line
-    QString problemText;
+    QString problemText{};
 
     void Fail(const QString& text, const QString& source);
     // A failure on one line (index into the stored lines): logged with its number and text.
