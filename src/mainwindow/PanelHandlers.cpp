@@ -70,7 +70,7 @@ void MissionPanel::txtWeather_Commit() {
     txtWeather->setModified(false);
     const QString text = txtWeather->text().trimmed();
     const FieldRange range{double(udClouds->Minimum()), double(udClouds->Maximum())};
-    if (IsNumeric(text) && FiniteIn(Val(text), range)) {
+    if (NumberIn(text, range)) {
         txtWeather_Change();
         return;
     }

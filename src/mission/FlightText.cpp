@@ -215,8 +215,7 @@ std::optional<QString> PointText(const WaypointRecord& point, QString& reason) {
     if (!readable || read.WpType != point.WpType) line = WithToken(line, 0, point.WpType);
     const auto number = [&reason, &point](const QString& value, FieldRange range,
                                           const char* what) {
-        const std::optional<double> v =
-            IsNumeric(value) ? FiniteIn(Val(value), range) : std::nullopt;
+        const std::optional<double> v = NumberIn(value, range);
         if (!v)
             reason = QStringLiteral("The %1 %2 of a %3 point is not a number from %4 to %5.")
                          .arg(QLatin1String(what), value, point.WpType, NumberToText(range.Low),

@@ -16,7 +16,7 @@ HeaderKey KeyOf(const QString& line) { return HeaderKeyOf(TrimBlanks(line)); }
 
 // A typed number for the header: plain text of a finite value inside range, else "".
 QString Checked(const QString& value, FieldRange range, const char* what, QString& reason) {
-    if (IsNumeric(value) && FiniteIn(Val(value), range)) return value;
+    if (NumberIn(value, range)) return value;
     reason =
         QStringLiteral("The %1 %2 is not a number from %3 to %4.")
             .arg(QLatin1String(what), value, NumberToText(range.Low), NumberToText(range.High));

@@ -26,6 +26,10 @@ std::optional<double> FiniteIn(double value, FieldRange range) {
     return value;
 }
 
+std::optional<double> NumberIn(const QString& text, FieldRange range) {
+    return IsNumeric(text) ? FiniteIn(Val(text), range) : std::nullopt;
+}
+
 std::optional<double> PlainValueIn(QStringView text, FieldRange range) {
     if (!IsPlainDecimal(text) || text.size() > 40) return std::nullopt;
     return FiniteIn(Val(text), range);

@@ -23,6 +23,10 @@ std::optional<double> PlainValueIn(QStringView text, FieldRange range);
 // The value of a finite number inside range, whatever its form; nothing otherwise.
 std::optional<double> FiniteIn(double value, FieldRange range);
 
+// The value of a text that is a number (IsNumeric) and lies inside range, as typed or
+// stored; nothing otherwise.
+std::optional<double> NumberIn(const QString& text, FieldRange range);
+
 // "Enter a number from <low> to <high> <unit>." for a refused value.
 QString RangeMessage(FieldRange range, const QString& unit);
 

@@ -145,7 +145,7 @@ std::optional<QString> FlightsPane::TypedNumber(QLineEdit* box, FieldRange range
     if (!box->isModified()) return std::nullopt;
     box->setModified(false);
     const QString text = box->text().trimmed();
-    const std::optional<double> value = IsNumeric(text) ? FiniteIn(Val(text), range) : std::nullopt;
+    const std::optional<double> value = NumberIn(text, range);
     if (value && (!whole || *value == std::floor(*value))) {
         const QString written = NumberToText(*value);
         if (written != box->text()) SetTextQuietly(box, written);

@@ -28,7 +28,7 @@ QString RangeProblem(const QString& entered, int column, bool metric) {
         column == kColAltitude
             ? (metric ? kAltitudeRange : FieldRange{0, std::floor(kAltitudeRange.High / 0.3048)})
             : (metric ? kSpeedRange : FieldRange{0, std::floor(kSpeedRange.High / 1.609344)});
-    if (IsNumeric(entered) && FiniteIn(Val(entered), range)) return {};
+    if (NumberIn(entered, range)) return {};
     return RangeMessage(range, QLatin1String(UnitWord(column, metric)));
 }
 
