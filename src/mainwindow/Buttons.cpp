@@ -4,6 +4,8 @@
 
 #include "app/AppContext.h"
 #include "mainwindow/MissionList.h"
+#include "mainwindow/MissionPanel.h"
+#include "mainwindow/flights/FlightsPane.h"
 #include "mainwindow/frmZEV.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
@@ -24,6 +26,7 @@ QString ExistingAncestor(QString folder) {
 }  // namespace
 
 void frmZEV::DirectoryCommand() {
+    if (!TakeTypedValue()) return;
     const QString start =
         ExistingAncestor(ctx_.services.settings.Get("LastDirPath", ctx_.MissionFolder));
     const QString chosen = AskFolder("Select a mission directory", true, start);
@@ -41,16 +44,23 @@ void frmZEV::ExitCommand() { close(); }
 void frmZEV::mnuExit_Click() { ExitCommand(); }
 
 // Before the program ends, however it is asked to (the "Exit" button, File > Exit, the
-// close box, a logout): unsaved edits are never dropped unasked. False keeps it open:
-// Cancel, or a save that failed (its edits stay on screen).
+// close box, a logout): unsaved edits, a number still being typed included, are never
+// dropped unasked. False keeps it open: a refused number, Cancel, or a save that did not
+// happen (its edits stay on screen).
 bool frmZEV::EndAllowed() {
-    if (shutDown_ || !ctx_.document.IsModified()) return true;
+    if (shutDown_) return true;
+    if (!TakeTypedValue()) return false;
+    if (!ctx_.document.IsModified()) return true;
     const MsgAnswer answer =
         ctx_.services.prompts.MsgBox("Would you like to save your updates before exiting?",
                                      MsgButtons::YesNoCancel, MsgIcon::Question, kAppTitle);
     if (answer == MsgAnswer::Cancel) return false;
     return answer != MsgAnswer::Yes || SaveChanges();
 }
+
+bool frmZEV::HasTypedValue() const { return panel_->HasTypedValue() || flights_->HasTypedValue(); }
+
+bool frmZEV::TakeTypedValue() { return panel_->TakeTypedValue() && flights_->TakeTypedValue(); }
 
 // Saves every modified mission and loads the folder again, so the missions are shown as
 // read back from disk. When a save failed the folder is not reloaded: the edits stay on

@@ -86,16 +86,20 @@ void frmZEV::ReadCurrentMission() {
 }
 
 QString frmZEV::ReadOnlyText(const MissionRecord& mission) {
+    if (!mission.ReadFailed && mission.WriteProtected)
+        return QStringLiteral(
+            "Read-only: the mission file may not be written (no write permission)");
     return mission.ProblemLine > 0
                ? QString("Read-only: line %1: %2").arg(mission.ProblemLine).arg(mission.ProblemText)
                : QString("Read-only: the file could not be read completely");
 }
 
-// Shown read-only: the status bar tells why, and nothing that edits the mission is on, so
-// "Update" never meets a mission it must not rebuild. Without a [MAIN] section the header
+// Shown read-only (not read completely, or a file the user protected): the status bar
+// tells why, and nothing that edits the mission is on, so "Update" never meets a mission
+// it must not rebuild or may not write. Without a [MAIN] section the header
 // values have no line to go to, so their controls are off too.
 void frmZEV::ShowReadOnlyState() {
-    const bool readOnly = HasCurrentMission() && CurrentMission().ReadFailed;
+    const bool readOnly = HasCurrentMission() && ShownReadOnly(CurrentMission());
     const bool noMain =
         HasCurrentMission() && CurrentMission().Loaded && CurrentMission().MainSpan.IsEmpty();
     staPanel[0]->setText(

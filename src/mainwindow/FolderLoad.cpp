@@ -42,9 +42,11 @@ const MissionRecord& frmZEV::CurrentMission() const { return *ctx_.document.Curr
 // Nothing is modified any more; "Update" follows the document at once.
 void frmZEV::RestoreFromSnapshot() { ctx_.document.RevertCurrent(); }
 
-// The save rule for leaving the shown mission. False when the user stays on it: Cancel,
-// or a save that failed (its edits are still on screen, unsaved).
+// The save rule for leaving the shown mission, after the number still being typed is
+// taken. False when the user stays on it: a refused number, Cancel, or a save that did
+// not happen (its edits are still on screen, unsaved).
 bool frmZEV::ApplySaveRule() {
+    if (!TakeTypedValue()) return false;
     if (!HasCurrentMission() || !CurrentMission().IsModified) return true;
     switch (ctx_.SaveWarn) {
         case 0:

@@ -152,8 +152,8 @@ void MissionList::RenameRow(int row, const QString& baseName) {
 }
 
 void MissionList::ShowUpdateState(bool enabled) {
-    // A mission shown read-only is never rebuilt, so "Update" stays off for it.
-    if (const MissionRecord* shown = ctx_.document.Current(); shown && shown->ReadFailed)
+    // A mission shown read-only is never saved, so "Update" stays off for it.
+    if (const MissionRecord* shown = ctx_.document.Current(); shown && ShownReadOnly(*shown))
         enabled = false;
     QPushButton* update = cmd[kUpdate];
     update->setEnabled(enabled);

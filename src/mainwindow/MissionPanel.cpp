@@ -233,7 +233,7 @@ void MissionPanel::ShowEmpty() {
         const QSignalBlocker blockWeather(cboWeather), blockClouds(txtWeather),
             blockTime(dtMission), blockWL(chkWL), blockST(chkST);
         cboWeather->setCurrentIndex(-1);
-        txtWeather->clear();
+        txtWeather->setText(QString());  // clear() would count as typed into
         txtWeather->setToolTip("Current cloud height");
         dtMission->setTime(QTime(0, 0));
         chkWL->setChecked(false);

@@ -36,6 +36,11 @@ public:
     void ShowReadOnlyState(bool readOnly);
     // A folder without missions: the panel is off and shows no sound.
     void ShowEmpty();
+    // A cloud height typed into its box and not yet entered.
+    bool HasTypedValue() const;
+    // Enters such a height now, as a way out of the mission asks; false when it was
+    // refused (the user has been told and the box shows the mission's height again).
+    bool TakeTypedValue();
     // The sound icon, its tip naming the file the mission's briefing plays.
     void ShowSoundFile(const QString& fileName);
     // The weather list's caption for a cloud type; "" for none.
@@ -64,7 +69,8 @@ private:
     void txtWeather_Change();
     bool ClampCloudHeight();
     void txtWeather_Validate();
-    void txtWeather_Commit();
+    // False when the height typed was refused.
+    bool txtWeather_Commit();
     void chkST_Click();
     void chkWL_Click();
     void dtMission_Change();

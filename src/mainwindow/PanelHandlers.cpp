@@ -65,21 +65,27 @@ void MissionPanel::txtWeather_Change() {
 // A typed height counts when the user is done with the box: a number within the
 // up-down's range is stored; anything else is refused with the range, and the box shows
 // the mission's height again and keeps the focus.
-void MissionPanel::txtWeather_Commit() {
-    if (!txtWeather->isModified()) return;
+bool MissionPanel::txtWeather_Commit() {
+    if (!txtWeather->isModified()) return true;
     txtWeather->setModified(false);
     const QString text = txtWeather->text().trimmed();
     const FieldRange range{double(udClouds->Minimum()), double(udClouds->Maximum())};
     if (NumberIn(text, range)) {
         txtWeather_Change();
-        return;
+        return true;
     }
     txtWeather_Validate();
     ctx_.services.prompts.MsgBox(
         "Cloud Height: \"" + text + "\" is refused. " + RangeMessage(range, "meters"),
         MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
     QTimer::singleShot(0, txtWeather, [box = txtWeather] { box->setFocus(); });
+    return false;
 }
+
+bool MissionPanel::HasTypedValue() const { return txtWeather->isModified(); }
+
+// The same commit as when the user leaves the box: one check, one message.
+bool MissionPanel::TakeTypedValue() { return txtWeather_Commit(); }
 
 // The box shows the mission's height again, held to the up-down's range.
 void MissionPanel::txtWeather_Validate() {

@@ -42,7 +42,7 @@ void frmZEV::closeEvent(QCloseEvent* event) {
 // A logout asks like the close box when the desktop lets the program ask; Cancel keeps
 // the session. Without that leave, the edits are lost and the file stays as it was.
 void frmZEV::CommitSession(QSessionManager& manager) {
-    if (!ctx_.document.IsModified()) return;
+    if (!ctx_.document.IsModified() && !HasTypedValue()) return;
     if (!manager.allowsInteraction()) {
         ctx_.services.log.LogError("Unsaved edits dropped at the end of the session ",
                                    "CommitSession");

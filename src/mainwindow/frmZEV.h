@@ -109,6 +109,11 @@ private:
     // Buttons.cpp
     bool UpdateCommand();
     bool EndAllowed();
+    // A number typed into a box of the window and not yet entered (no Enter, focus still
+    // there). Every way out takes it first, as if the user had finished typing: false
+    // when it was refused, its message shown; the way out then stops.
+    bool HasTypedValue() const;
+    bool TakeTypedValue();
     QString AskFolder(const QString& title, bool allowNewUI, const QString& start);
 
     // ToolsMenu.cpp

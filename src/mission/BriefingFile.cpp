@@ -108,12 +108,6 @@ QString FileValue(const QString& value, bool breaks) {
     return out;
 }
 
-bool IsReadOnly(const QFileInfo& info) {
-    constexpr auto kWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !(info.permissions() & kWrite);
-}
-
 bool BackUp(const QString& path, const AppPaths& paths, const ErrorLog& log, const QDateTime& now) {
     const QString source = QStringLiteral("SaveBriefing");
     const QString folder = paths.BackupFolder();
@@ -247,7 +241,7 @@ bool SaveBriefingFile(const QString& path, const BriefingText& text, bool backup
     }
     const QFileInfo info(path);
     if (info.exists()) {
-        if (!info.isFile() || IsReadOnly(info)) {
+        if (!info.isFile() || IsWriteProtected(info)) {
             log.LogError("Permission denied " + path, source);
             return false;
         }

@@ -11,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/RegularFile.h"
+#include "services/FileHelpers.h"
 
 QStringList SplitMissionLines(const QString& text) {
     QStringList lines;
@@ -54,6 +55,8 @@ bool FixLineBreaks(const QString& path, QByteArray& bytes, const QString& backup
         return true;
     const QByteArrayView text = QByteArrayView(bytes).first(cr >= 0 ? cr : bytes.size());
     if (text.count('\n') < 2) return true;
+    // A file nobody may write stays as it is: its lone LFs end lines for the reader too.
+    if (IsWriteProtected(QFileInfo(path))) return true;
     const QByteArrayList parts = text.toByteArray().split('\n');
     QByteArray fixed;
     fixed.reserve(text.size() + parts.size());

@@ -152,6 +152,9 @@ struct MissionRecord {
     // not one line) and why.
     int ProblemLine = 0;
     QString ProblemText;
+    // Set by the reader when nobody may write the file (no write permission): the user
+    // protected it, so it is shown read-only, as it is on disk.
+    bool WriteProtected = false;
 
     // The file on disk that was read; the save checks it is still there.
     ReadStamp Stamp;
@@ -186,6 +189,9 @@ struct MissionRecord {
 
     friend bool operator==(const MissionRecord&, const MissionRecord&) = default;
 };
+
+// A mission shown read-only: nothing that edits it is on and "Update" stays off for it.
+inline bool ShownReadOnly(const MissionRecord& m) { return m.ReadFailed || m.WriteProtected; }
 
 // The header values that the record now holds.
 inline HeaderValues HeaderOf(const MissionRecord& m) {

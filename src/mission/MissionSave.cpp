@@ -90,52 +90,79 @@ bool WriteInPlace(const QString& target, const QByteArray& bytes, const QByteArr
     return false;
 }
 
-bool Writable(const QFileInfo& info) {
-    // The read-only attribute: nobody may write. Checked by hand because a privileged
-    // user could write the file all the same.
-    constexpr auto kWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.permissions() & kWrite;
+// The file a save may write, as it stands now: its path (a link's target) and bytes.
+struct SaveTarget {
+    QString path;
+    QByteArray oldBytes;
+};
+
+// The checks before a write: the file is there, a regular file nobody protected, and
+// readable; the reason when not.
+QString ReadTarget(const QString& missionPath, SaveTarget& target, SaveReport& report) {
+    const QFileInfo link(missionPath);
+    target.path = ResolvedFilePath(missionPath);
+    if (link.isSymLink()) {
+        report.LinkTarget = target.path;
+        if (!QFileInfo::exists(target.path))
+            return "The link " + missionPath + " points to " + target.path +
+                   ", which does not exist";
+    }
+    const QFileInfo info(target.path);
+    if (!info.exists()) return QString::fromLocal8Bit(std::strerror(ENOENT)) + ": " + missionPath;
+    if (!info.isFile()) return "Not a file: " + target.path;
+    if (IsWriteProtected(info)) return "The file is read-only: " + target.path;
+    QString error;
+    target.oldBytes = ReadAll(target.path, &error);
+    return error;
 }
 
 // The steps of one save up to the reason of its failure ("" when it succeeded).
 QString SaveMission(const QStringList& lines, const MissionRecord& mission, SaveContext& context,
                     SaveReport& report) {
     const QString missionPath = MissionFilePath(mission);
-    const QFileInfo link(missionPath);
-    const QString target = ResolvedFilePath(missionPath);
-    if (link.isSymLink()) {
-        report.LinkTarget = target;
-        if (!QFileInfo::exists(target))
-            return "The link " + missionPath + " points to " + target + ", which does not exist";
+    SaveTarget target;
+    // Only the file that was read is written, and backed up under this mission's name. Bytes
+    // changed since are written over only when the user says so, and kept as a backup; the
+    // file is checked again after the answer, against what the user agreed to replace.
+    ReadStamp expected = mission.Stamp;
+    bool replacing = false;
+    for (;;) {
+        QString error = ReadTarget(missionPath, target, report);
+        if (!error.isEmpty()) return error;
+        const DiskChange change = ChangedSinceRead(expected, missionPath, target.oldBytes);
+        if (change.kind == DiskChange::Kind::None) break;
+        if (change.kind == DiskChange::Kind::Refused) return change.reason;
+        const MsgAnswer answer = context.prompts.MsgBox(
+            mission.MissionFile +
+                " was changed on disk after it was read. Replace it with your edits?",
+            MsgButtons::YesNo, MsgIcon::Exclamation, context.AppTitle);
+        if (answer != MsgAnswer::Yes) {
+            report.Declined = true;
+            return change.reason;
+        }
+        replacing = true;
+        expected = StampOf(missionPath, target.oldBytes);
     }
-    const QFileInfo info(target);
-    if (!info.exists()) return QString::fromLocal8Bit(std::strerror(ENOENT)) + ": " + missionPath;
-    if (!info.isFile()) return "Not a file: " + target;
-    if (!Writable(info)) return "The file is read-only: " + target;
-    QString error;
-    const QByteArray oldBytes = ReadAll(target, &error);
-    if (!error.isEmpty()) return error;
-    // Only the file that was read is written, and backed up under this mission's name.
-    error = ChangedSinceRead(mission.Stamp, missionPath, oldBytes);
-    if (!error.isEmpty()) return error;
-
+    const QFileInfo info(target.path);
     RemoveStaleSaveFiles(context.paths, info.absolutePath());
     const QString tempPath = context.paths.TempCopyPath();
-    error = MakeTempCopy(tempPath, oldBytes, context.Faults);
+    const QByteArray& oldBytes = target.oldBytes;
+    QString error = MakeTempCopy(tempPath, oldBytes, context.Faults);
     if (!error.isEmpty()) return error;
-    if (context.BackupOn)
+    if (context.BackupOn || replacing)
         error = MakeBackup(mission.MissionFile, oldBytes, context.paths, context.Faults);
     if (error.isEmpty()) {
         const QByteArray bytes = MissionFileBytes(lines);
-        const WriteOutcome out = WriteFileAtomic(target, bytes, IfExists::Replace, context.Faults);
+        const WriteOutcome out =
+            WriteFileAtomic(target.path, bytes, IfExists::Replace, context.Faults);
         if (!out.ok && out.noTemporary && out.code != EROFS) {
             error = FlushTempCopy(tempPath);
-            if (error.isEmpty() && !WriteInPlace(target, bytes, oldBytes, out, context, report)) {
+            if (error.isEmpty() &&
+                !WriteInPlace(target.path, bytes, oldBytes, out, context, report)) {
                 error = report.Reason;
                 QString readError;
                 // The copy stays when the file could not be put back.
-                if (ReadAll(target, &readError) != oldBytes) {
+                if (ReadAll(target.path, &readError) != oldBytes) {
                     report.Restored = false;
                     report.CopyKept = true;
                     return error;
@@ -190,7 +217,7 @@ bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, Sa
     SaveReport& r = report ? *report : own;
     r.Reason = SaveMission(lines, mission, context, r);
     if (r.Reason.isEmpty()) return true;
-    context.log.LogError(r.Reason + " ", kSaveSource);
+    if (!r.Declined) context.log.LogError(r.Reason + " ", kSaveSource);
     return false;
 }
 
@@ -211,6 +238,8 @@ bool UpdateChanges(MissionState& state, SaveContext& context) {
         }
         SaveReport report;
         if (!WriteMissionFile(lines, record, context, &report)) {
+            allSaved = false;
+            if (report.Declined) continue;  // the user's answer; the edits stay
             const QString outcome =
                 report.Restored   ? QStringLiteral("Mission file restored.")
                 : report.CopyKept ? "The mission file could not be restored; its old text is in " +
@@ -218,7 +247,6 @@ bool UpdateChanges(MissionState& state, SaveContext& context) {
                                   : QStringLiteral("The mission file was not changed.");
             context.prompts.MsgBox("Update fail. " + report.Reason + ". " + outcome, MsgButtons::OK,
                                    MsgIcon::Critical, context.AppTitle);
-            allSaved = false;
             continue;
         }
         // Saved again without a reload, the mission is checked against what was written.

@@ -8,12 +8,15 @@
 // "$$$TEMP" is removed by the save that made it and is not flushed to disk on its own.
 // A folder that cannot take a new file gets the mission written in place, after those
 // copies are flushed (the log says so). A mission that is a link is saved to the link's
-// target and the user is told where that is. A save writes only the file that was read:
-// when another file, another link target or changed bytes stand under the mission's name,
-// it stops (MissionStamp.h). A failed save leaves the mission file and the record's edits
-// as they were, logs the reason under "WriteMissionFile" and names it in the message,
-// which says whether the file had to be restored; the caller keeps the edits on screen
-// when UpdateChanges returns false.
+// target and the user is told where that is. A save writes only the file that was read
+// (MissionStamp.h): another file of the same bytes is that file; bytes changed since the
+// read are written over only when the user answers Yes to "<name> was changed on disk
+// after it was read. Replace it with your edits?", and then kept as a backup whatever the
+// backup setting; a link that now leads elsewhere is refused. A failed save leaves the
+// mission file and the record's edits as they were, logs the reason under
+// "WriteMissionFile" and names it in the message, which says whether the file had to be
+// restored; No to the question leaves them so without a message. The caller keeps the
+// edits on screen when UpdateChanges returns false.
 #include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
@@ -45,19 +48,23 @@ struct SaveReport {
     // Neither: the file was never touched.
     bool Restored = false;
     bool CopyKept = false;
+    // The file had changed on disk and the user chose not to write over it.
+    bool Declined = false;
     ReadStamp Written;  // after a success: the stamp of the file as written
 };
 
 // Saves every mission whose IsModified is set. A mission that cannot be built or written
-// keeps its IsModified and its edits; the user is told. A saved mission's stamp (in the
+// keeps its IsModified and its edits; the user is told (or answered No to writing over a
+// file changed on disk). A saved mission's stamp (in the
 // live record and the baseline) becomes that of the file written. Returns true when every
 // modified mission was saved (then no record carries IsModified).
 bool UpdateChanges(MissionState& state, SaveContext& context);
 
 // Replaces the mission's file (Folder followed by MissionFile, whatever characters the
 // name holds) with lines (each followed by CR LF, Windows-1252). Returns false, with the
-// file as it was, when any step fails. A read-only mission file is never replaced, nor a
-// file that is not the one the record's stamp was taken of.
+// file as it was, when any step fails or the user declined to write over a file changed
+// on disk (report->Declined). A read-only mission file is never replaced, nor a file
+// behind a link other than the one the record's stamp was taken of.
 bool WriteMissionFile(const QStringList& lines, const MissionRecord& mission, SaveContext& context,
                       SaveReport* report = nullptr);
 

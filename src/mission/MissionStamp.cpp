@@ -22,18 +22,22 @@ ReadStamp StampOf(const QString& path, const QByteArray& bytes) {
     return ReadStamp{true, LinkTargetOf(path), IdentityOf(path), HashOf(bytes)};
 }
 
-QString ChangedSinceRead(const ReadStamp& stamp, const QString& path, const QByteArray& bytes) {
+DiskChange ChangedSinceRead(const ReadStamp& stamp, const QString& path, const QByteArray& bytes) {
+    using Kind = DiskChange::Kind;
     if (!stamp.Taken) return {};
     const QString link = LinkTargetOf(path);
     if (link != stamp.LinkTarget) {
         if (stamp.LinkTarget.isEmpty())
-            return path + " is now a link to " + link + ", not the file that was read";
+            return {Kind::Refused,
+                    path + " is now a link to " + link + ", not the file that was read"};
         if (link.isEmpty())
-            return path + " is no longer the link to " + stamp.LinkTarget + " that was read";
-        return path + " now leads to " + link + ", not to " + stamp.LinkTarget + " that was read";
+            return {Kind::Refused,
+                    path + " is no longer the link to " + stamp.LinkTarget + " that was read"};
+        return {Kind::Refused,
+                path + " now leads to " + link + ", not to " + stamp.LinkTarget + " that was read"};
     }
-    if (IdentityOf(path) != stamp.Identity)
-        return path + " is no longer the file that was read: another file took its place";
-    if (HashOf(bytes) != stamp.Hash) return path + " was changed on disk after it was read";
+    // Another file of the same bytes (an editor's save by rename) holds all that was read.
+    if (HashOf(bytes) != stamp.Hash)
+        return {Kind::Changed, path + " was changed on disk after it was read"};
     return {};
 }

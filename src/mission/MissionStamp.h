@@ -1,8 +1,10 @@
 #pragma once
 // Whether the file under a mission's name is still the one that was read. A mission may
-// be replaced while it is shown: by another program, by a link to another mission, by a
-// link that now leads elsewhere. The save then stops rather than write the shown text
-// over that other file (and back it up under this mission's name).
+// be replaced while it is shown: by an editor that saves by renaming a new file over it,
+// by another program that changes it, by a link to another mission, by a link that now
+// leads elsewhere. A save goes on where the bytes are still those read, asks the user
+// before it writes over bytes changed since, and stops rather than write through a link
+// that now leads to another file.
 #include <QByteArray>
 #include <QString>
 
@@ -12,6 +14,18 @@
 // (when it is one), the file's identity and the bytes' hash.
 ReadStamp StampOf(const QString& path, const QByteArray& bytes);
 
-// Why the file at path, now holding bytes, is not the one stamp was taken of; "" when it
-// is, or when the record carries no stamp.
-QString ChangedSinceRead(const ReadStamp& stamp, const QString& path, const QByteArray& bytes);
+// What stands under a mission's name now, against what was read.
+struct DiskChange {
+    enum class Kind {
+        None,     // the bytes read, in the same file or another that took its place
+        Changed,  // other bytes: changed by another program since the read
+        Refused,  // a link that now leads elsewhere, or a link where none was (or none
+                  // where one was): the write would land in another file
+    };
+    Kind kind = Kind::None;
+    QString reason;  // why, for Changed and Refused
+};
+
+// The file at path, now holding bytes, against the stamp taken of it; None when the
+// record carries no stamp.
+DiskChange ChangedSinceRead(const ReadStamp& stamp, const QString& path, const QByteArray& bytes);

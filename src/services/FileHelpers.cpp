@@ -141,3 +141,9 @@ QString WithTrailingSeparator(const QString& folder) {
 bool FileExists(const QString& path) { return IsRegularFile(path); }
 
 bool FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+bool IsWriteProtected(const QFileInfo& info) {
+    constexpr auto kWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !(info.permissions() & kWrite);
+}

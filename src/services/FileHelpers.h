@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
+
 // Appends the files of folder matching pattern ("*", "?"; letter case ignored), sorted by
 // name without regard to letter case, as full paths or bare names. Names containing an
 // item of the comma-separated excludeList (letter case ignored; empty items ignored) are
@@ -64,3 +66,7 @@ QString WithTrailingSeparator(const QString& folder);
 // folder is no file the program may open (see platform/RegularFile.h).
 bool FileExists(const QString& path);
 bool FolderExists(const QString& path);
+
+// True when nobody may write the file (its read-only attribute: no write permission at
+// all). The program never writes such a file, even where the user could (root).
+bool IsWriteProtected(const QFileInfo& info);

@@ -1,8 +1,8 @@
 // What the window's controls allow, on copies of the demo and corpus missions and small
 // missions of our own: typed numbers are taken as typed or refused with their range, the
 // weapons-and-time lock holds, a control is on only where its edit can be saved, home
-// bases moved back are no change, an empty folder clears every panel, and the help page
-// says what every way out does.
+// bases moved back are no change, an empty folder clears every panel, the help page says
+// what every way out does, and a file nobody may write is shown read-only as it is.
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -209,6 +209,33 @@ TEST_F(AnswersControls, TheHelpPageSaysWhatEveryWayOutDoes) {
     EXPECT_FALSE(text.contains("without asking"));
     for (const char* way : {"<b>Exit</b>", "<b>File &gt; Exit</b>", "close box", "logging out"})
         EXPECT_TRUE(text.contains(way)) << way;
+}
+
+// 14. A mission file nobody may write, TEST.mis of the corpus (LF line ends only) or a demo
+// mission, is shown as it is on disk: read with its LF line ends, nothing repaired or
+// backed up, shown read-only with the reason in the status bar.
+TEST_F(AnswersControls, AWriteProtectedMissionIsShownReadOnlyAndLeftAlone) {
+    for (const QString& source : {Corpus("TEST.mis"), Demo("Kuban_Sweep.mis")}) {
+        if (source.isEmpty()) continue;  // no corpus beside the checkout
+        SCOPED_TRACE(source.toStdString());
+        const QString path = Copy(source);
+        const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+        Start();
+        EXPECT_EQ(ReadBytes(path), ReadBytes(source));
+        EXPECT_EQ(Shown().FileLines, FileLines(source));
+        EXPECT_FALSE(QFileInfo::exists(env.paths.BackupFolder()));
+        EXPECT_EQ(Find<QLabel>("staBar_1")->text(),
+                  "Read-only: the mission file may not be written (no write permission)");
+        for (const char* name : {"chkST", "cboWeather", "txtWeather"})
+            EXPECT_FALSE(On(name)) << name;
+        EXPECT_FALSE(Panel().txtFuel->isEnabled());
+        EXPECT_FALSE(UpdateLit());
+        EXPECT_TRUE(env.prompts.Records().isEmpty());
+        Window().close();
+        QFile::setPermissions(path, readOnly | QFile::WriteOwner);
+        QFile::remove(path);
+    }
 }
 
 }  // namespace answers_controls_test

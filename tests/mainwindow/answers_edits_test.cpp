@@ -1,8 +1,10 @@
 // What the user answers is what happens, on copies of the demo and corpus missions: every
 // way out asks, Escape cancels once, "No" takes back copies and removals alike, showing
-// writes nothing, a choice in multiple selection goes to every flight, and a value put
-// back by hand is no change. Each case checks the lines on disk.
+// writes nothing, a choice in multiple selection goes to every flight, a value put back by
+// hand is no change, a number still being typed is taken by every way out, and a new
+// stationary type keeps its country. Each case checks the lines on disk.
 #include <QCheckBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
 
@@ -245,6 +247,120 @@ TEST_F(AnswersEdits, AValuePutBackByHandLeavesTheRecordAsItWas) {
     EXPECT_FALSE(UpdateLit());
     EXPECT_EQ(Shown().Flights[spitfires], before);
     EXPECT_EQ(Built(), FileLines(path));
+}
+
+// 7. Kuban_Sweep: Fuel Load 50, or Cloud Height 800, typed without Tab or Return, then a
+// way out. Each takes the number first, as if the user had finished typing: the save
+// question follows and Yes writes it. A number refused shows its message and the way out
+// stops: nothing else is asked and the file stays as it was.
+TEST_F(AnswersEdits, EveryWayOutTakesTheNumberStillBeingTyped) {
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        QString question;
+        bool ends;  // the window closes once the question is answered Yes
+    } ways[] = {
+        {"close box", [this] { Window().close(); }, kExitQuestion, true},
+        {"Exit", [this] { Find<QPushButton>("cmd_1")->click(); }, kExitQuestion, true},
+        {"File > Exit", [this] { Trigger("mnuExit"); }, kExitQuestion, true},
+        {"Directory",
+         [this] {
+             dialogs.QueuePath(env.MakeFolder("other"));
+             Find<QPushButton>("cmd_0")->click();
+         },
+         kLeaveQuestion, false},
+        {"Copy From",
+         [this] {
+             dialogs.QueuePaths({env.WriteFile("elsewhere/extra.mis", "[MAIN]\r\n")});
+             Trigger("mnuTools_3");
+         },
+         kLeaveQuestion, false},
+    };
+    const QString path = Copy(Demo("Kuban_Sweep.mis"));
+    const QStringList before = FileLines(path);
+    const struct {
+        const char* typed;
+        bool fuel;  // typed into Fuel Load, else into Cloud Height
+        QStringList saved;
+        QString refusal;  // "" when the number is taken
+    } values[] = {
+        {"50", true, Replaced(before, "1GvIAP00", "Fuel 100", "Fuel 50"), ""},
+        {"800", false, Replaced(before, "MAIN", "CloudHeight 1500.0", "CloudHeight 800.0"), ""},
+        {"abc", true, before,
+         "Fuel Load: \"abc\" is refused. Enter a number from 0 to 100 percent."},
+        {"3000", false, before,
+         "Cloud Height: \"3000\" is refused. Enter a number from 50 to 2500 meters."},
+    };
+    for (const auto& way : ways) {
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(way.name) + " " + v.typed);
+            Copy(Demo("Kuban_Sweep.mis"));
+            Start();
+            SelectFlights({"1GvIAP00"});
+            TypeInto(v.fuel ? Panel().txtFuel : Find<QLineEdit>("txtWeather"), v.typed, false);
+            ASSERT_FALSE(UpdateLit());
+            env.prompts.Clear();
+            env.prompts.QueueAnswer(MsgAnswer::Yes);
+            way.leave();
+            EXPECT_EQ(env.prompts.Texts(),
+                      QStringList{v.refusal.isEmpty() ? way.question : v.refusal});
+            EXPECT_EQ(FileLines(path), v.saved);
+            EXPECT_EQ(Window().isVisible(), !v.refusal.isEmpty() || !way.ends);
+            if (!v.refusal.isEmpty()) {
+                EXPECT_EQ(ctx.MissionFolder, missionFolder);
+                EXPECT_FALSE(QFileInfo::exists(env.Path("missions/extra.mis")));
+                EXPECT_FALSE(UpdateLit());
+            }
+            Window().close();
+            QDir(env.Path("other")).removeRecursively();
+            QFile::remove(env.Path("missions/extra.mis"));
+            env.settings.Save("LastDirPath", missionFolder);
+        }
+    }
+}
+
+// 8. Normandy_Escort: Modify Stationary Aircraft, the P-51D-20NA (USAAF, written "us"),
+// Change, P-51D-5NT, Apply, Apply, Update: the line gets the new type and keeps "us".
+TEST_F(AnswersEdits, ANewStationaryTypeKeepsTheCountryAsWritten) {
+    const QString path = Copy(Demo("Normandy_Escort.mis"));
+    const QStringList before = FileLines(path);
+    Start();
+    QString preselected;
+    const QString seen =
+        WhileModal([this] { Find<QPushButton>("cmdModSA")->click(); },
+                   [&preselected](QWidget& editor) {
+                       auto* rows = editor.findChild<QTreeWidget*>("lstStatic");
+                       const QList<QTreeWidgetItem*> p51 =
+                           rows->findItems("P-51D-20NA 1944", Qt::MatchExactly);
+                       ASSERT_EQ(p51.size(), 1);
+                       QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                                         rows->visualItemRect(p51[0]).center());
+                       QTimer::singleShot(0, [&preselected] {
+                           QWidget* chooser = QApplication::activeModalWidget();
+                           ASSERT_EQ(chooser->objectName(), "frmChgAC");
+                           const QList<QTreeWidgetItem*> node =
+                               chooser->findChild<QTreeWidget*>("tview")->selectedItems();
+                           preselected = node.isEmpty() ? QString() : node[0]->text(0);
+                           auto* planes = chooser->findChild<QListWidget*>("lstPlanes");
+                           const QList<QListWidgetItem*> p51d5 =
+                               planes->findItems("P-51D-5NT 1944", Qt::MatchStartsWith);
+                           ASSERT_EQ(p51d5.size(), 1);
+                           planes->scrollToItem(p51d5[0]);
+                           QTest::mouseClick(planes->viewport(), Qt::LeftButton, {},
+                                             planes->visualItemRect(p51d5[0]).center());
+                           Click(*chooser, "cmd_0");
+                       });
+                       Click(editor, "cmd_1");
+                       Click(editor, "cmd_2");
+                   });
+    EXPECT_EQ(seen, "frmStatic");
+    EXPECT_EQ(preselected, "USAAF");
+    ASSERT_TRUE(UpdateLit());
+    Update();
+    const QString line =
+        "1_Static vehicles.planes.Plane$%1 1 112500.00 48050.00 90.00 0.0 us 1 1.0 null";
+    EXPECT_EQ(FileLines(path),
+              Replaced(before, "NStationary", line.arg("P_51D20NA"), line.arg("P_51D5NT")));
 }
 
 }  // namespace answers_edits_test

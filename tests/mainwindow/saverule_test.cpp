@@ -154,6 +154,53 @@ TEST_F(SaveTest, FailedSaveKeepsTheEditsOnScreen) {
     EXPECT_TRUE(Window().isVisible());
 }
 
+// The mission was replaced on disk while an edit was pending. The same bytes under a new
+// file (an editor's save by rename) are saved over at once; bytes another program changed
+// are written over only after Yes to the question, and kept as a backup. No keeps the
+// edits on screen, "Update" lit and, at "Exit", the program open.
+TEST_F(SaveTest, AMissionReplacedOnDiskIsSavedOrAskedAbout) {
+    const QString changed =
+        "alpha.mis was changed on disk after it was read. Replace it with "
+        "your edits?";
+    const QString exitQuestion = "Would you like to save your updates before exiting?";
+    StartEdited(0);
+    const QString copy = env.WriteFile("missions/copy", alphaBytes);
+    QFile::remove(alpha);
+    ASSERT_TRUE(QFile::rename(copy, alpha));
+    env.prompts.Clear();
+    Find<QPushButton>("cmd_3")->click();
+    EXPECT_TRUE(env.prompts.Texts().isEmpty()) << env.prompts.Texts().join('|').toStdString();
+    EXPECT_EQ(ReadBack(env, alpha).TimeConstant, 1);
+    EXPECT_FALSE(UpdateLit());
+
+    Find<QCheckBox>("chkWL")->click();
+    const QByteArray theirs = ReadBytes(alpha) + "  ; edited elsewhere\r\n";
+    env.WriteFile("missions/alpha.mis", theirs);
+    for (const bool exit : {false, true}) {
+        env.prompts.Clear();
+        if (exit) env.prompts.QueueAnswer(MsgAnswer::Yes);
+        env.prompts.QueueAnswer(MsgAnswer::No);
+        Find<QPushButton>(exit ? "cmd_1" : "cmd_3")->click();
+        EXPECT_EQ(env.prompts.Texts(),
+                  exit ? QStringList({exitQuestion, changed}) : QStringList{changed});
+        EXPECT_EQ(ReadBytes(alpha), theirs);
+        EXPECT_TRUE(UpdateLit());
+        EXPECT_TRUE(Find<QCheckBox>("chkWL")->isChecked());
+        EXPECT_TRUE(Window().isVisible());
+    }
+    env.prompts.Clear();
+    env.prompts.QueueAnswer(MsgAnswer::Yes);
+    Find<QPushButton>("cmd_3")->click();
+    EXPECT_EQ(env.prompts.Texts(), QStringList{changed});
+    EXPECT_EQ(ReadBack(env, alpha).WeaponsConstant, 1);
+    EXPECT_FALSE(UpdateLit());
+    // The first save's backup keeps the plain name; this one is dated.
+    QStringList backups = QDir(env.paths.BackupFolder()).entryList(QDir::Files, QDir::Name);
+    ASSERT_TRUE(backups.removeOne("alpha.mis.bak"));
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(ReadBytes(env.paths.BackupFolder() + "/" + backups[0]), theirs);
+}
+
 TEST_F(SaveTest, ExitAsksWhileUpdateIsLit) {
     struct Case {
         MsgAnswer answer;

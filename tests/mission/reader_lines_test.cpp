@@ -10,6 +10,7 @@
 #include "ReaderKit.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
+#include "platform/FileIdentity.h"
 
 TEST(SplitMissionLines, CrLfLoneCrAndLoneLfEachEndALine) {
     const struct {
@@ -144,6 +145,39 @@ TEST(FixLineBreaks, TheRepairOnReadKeepsABackupFirst) {
     EXPECT_EQ(ReadBytes(second), lfOnly);
     EXPECT_EQ(kit.state.MissionArray[0].FileLines,
               QStringList({"[MAIN]", "  TIME 12", "", "[Wing]"}));
+}
+
+// A file nobody may write is the user's to keep as it is: not repaired, no backup made, its
+// mode kept; the reader takes its lone LFs as line ends and marks it write-protected.
+TEST(FixLineBreaks, AWriteProtectedFileIsReadAsItIs) {
+    ReaderKit kit;
+    kit.services.backupFolder = kit.env.Path("data/ZEV Backup");
+    const QByteArray lfOnly = "[MAIN]\n  TIME 12\n\n[Wing]\n";
+    const QString path = kit.env.WriteFile("missions/lf.mis", lfOnly);
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    const FileIdentity identity = IdentityOf(path);
+    LoadMissionArray(kit.state, {path}, kit.env.log);
+    EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
+    EXPECT_EQ(ReadBytes(path), lfOnly);
+    EXPECT_EQ(IdentityOf(path), identity);           // no new file took its place
+    constexpr QFile::Permissions kModeBits(0x7077);  // owner, group, others
+    EXPECT_EQ(QFileInfo(path).permissions() & kModeBits, readOnly);
+    EXPECT_FALSE(QFileInfo::exists(kit.env.Path("data/ZEV Backup")));
+    const MissionRecord& m = kit.state.MissionArray[0];
+    EXPECT_EQ(m.FileLines, QStringList({"[MAIN]", "  TIME 12", "", "[Wing]"}));
+    EXPECT_EQ(m.MissionTime, "12");
+    EXPECT_TRUE(m.WriteProtected);
+    EXPECT_FALSE(m.ReadFailed);
+    EXPECT_TRUE(ShownReadOnly(m));
+    EXPECT_TRUE(kit.env.prompts.Records().isEmpty());
+
+    // A file the user may write is repaired, and is no such mission.
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly | QFile::WriteOwner));
+    LoadMissionArray(kit.state, {path}, kit.env.log);
+    EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
+    EXPECT_EQ(ReadBytes(path), "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n");
+    EXPECT_FALSE(kit.state.MissionArray[0].WriteProtected);
 }
 
 // A mission that is a link is repaired where the link leads, as the save writes there,

@@ -5,8 +5,10 @@
 #include <QProcess>
 #include <cerrno>
 #include <functional>
+#include <utility>
 
 #include "ReliabilityKit.h"
+#include "platform/ScriptedPrompts.h"
 
 namespace {
 QByteArray CoopEditBytes() { return ReadBytes(FixturePath("save/Coop_Edit.mis")); }
@@ -86,36 +88,17 @@ TEST(SavePaths, TemporaryFilesOfKilledSavesAreRemovedByTheNextSave) {
     EXPECT_EQ(kit.Backups(), QStringList{"a.mis.bak"});
 }
 
-// Between the read and the save another file took the mission's place: the save stops
-// and says why, and neither that file nor any other is written or backed up.
-TEST(SavePaths, AMissionReplacedAfterItWasReadIsNotWritten) {
-    using Replace = std::function<void(SavedMissionKit&, const QString& other)>;
-    const Replace byLink = [](SavedMissionKit& kit, const QString& other) {
-        QFile::remove(kit.path);
-        QFile::link(other, kit.path);
-    };
+// Between the read and the save a link took the mission's place, or the mission's link
+// now leads elsewhere: the write would land in another file. The save stops and says
+// why, and neither that file nor any other is written or backed up.
+TEST(SavePaths, AMissionWhoseLinkChangedIsNotWritten) {
     struct Case {
         const char* what;
         bool readThroughLink;
-        Replace replace;
         const char* reason;
     } cases[] = {
-        {"a link to another mission", false, byLink, " is now a link to "},
-        {"the link leads to another mission", true, byLink, " now leads to "},
-        {"another file of the same bytes", false,
-         [](SavedMissionKit& kit, const QString&) {
-             const QString copy = kit.env.WriteFile("missions/copy", kit.original);
-             QFile::remove(kit.path);
-             QFile::rename(copy, kit.path);
-         },
-         " is no longer the file that was read"},
-        {"changed by another program", false,
-         [](SavedMissionKit& kit, const QString&) {
-             QFile file(kit.path);
-             ASSERT_TRUE(file.open(QIODevice::Append));
-             file.write("  ; edited elsewhere\r\n");
-         },
-         " was changed on disk after it was read"},
+        {"a link to another mission", false, " is now a link to "},
+        {"the link leads to another mission", true, " now leads to "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,12 +111,11 @@ TEST(SavePaths, AMissionReplacedAfterItWasReadIsNotWritten) {
             ASSERT_TRUE(QFile::link(first, kit.path));
             kit.Reload("a.mis");
         }
-        c.replace(kit, other);
-        const QByteArray before = ReadBytes(kit.path);
+        QFile::remove(kit.path);
+        QFile::link(other, kit.path);
         kit.Edit("3");
         SaveContext context = kit.Context(true);
         EXPECT_FALSE(UpdateChanges(kit.state, context));
-        EXPECT_EQ(ReadBytes(kit.path), before);
         EXPECT_EQ(ReadBytes(other), otherBytes);
         EXPECT_TRUE(kit.Backups().isEmpty());
         EXPECT_TRUE(kit.state.MissionArray[0].IsModified);
@@ -142,6 +124,94 @@ TEST(SavePaths, AMissionReplacedAfterItWasReadIsNotWritten) {
         const QString told = kit.env.prompts.Texts()[0];
         EXPECT_TRUE(told.startsWith("Update fail. " + kit.path + c.reason)) << told.toStdString();
         EXPECT_TRUE(told.endsWith(". The mission file was not changed.")) << told.toStdString();
+    }
+}
+
+// Another file of the bytes that were read (an editor saved by rename) is no change: the
+// save goes on, as the backup setting says.
+TEST(SavePaths, TheSameBytesUnderAnotherFileAreSaved) {
+    for (const bool backupOn : {false, true}) {
+        SCOPED_TRACE(backupOn);
+        SavedMissionKit kit(Fixture());
+        const QString copy = kit.env.WriteFile("missions/copy", kit.original);
+        QFile::remove(kit.path);
+        ASSERT_TRUE(QFile::rename(copy, kit.path));
+        kit.Edit("3");
+        SaveContext context = kit.Context(backupOn);
+        EXPECT_TRUE(UpdateChanges(kit.state, context)) << kit.Log().toStdString();
+        EXPECT_EQ(ReadBytes(kit.path), kit.Expected());
+        EXPECT_TRUE(kit.env.prompts.Records().isEmpty());
+        EXPECT_EQ(kit.Backups(), backupOn ? QStringList{"a.mis.bak"} : QStringList());
+        EXPECT_FALSE(kit.state.MissionArray[0].IsModified);
+    }
+}
+
+namespace {
+// Answers like ScriptedPrompts; before its first answer, during runs (another program
+// writes while the question is open).
+class ChangingPrompts : public ScriptedPrompts {
+public:
+    std::function<void()> during;
+    MsgAnswer MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon,
+                     const QString& title) override {
+        if (const std::function<void()> once = std::exchange(during, {})) once();
+        return ScriptedPrompts::MsgBox(text, buttons, icon, title);
+    }
+};
+}  // namespace
+
+// A mission changed on disk by another program since it was read is written over only
+// when the user says so, its bytes then kept as a backup whatever the backup setting. No
+// leaves the file and the edits as they were, without another message. Bytes changed again
+// while the question was open are asked about again.
+TEST(SavePaths, AMissionChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo) {
+    const QString question =
+        "a.mis was changed on disk after it was read. Replace it with your edits?";
+    const auto appendTo = [](const QString& path, const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(text);
+    };
+    struct Case {
+        const char* what;
+        QList<MsgAnswer> answers;
+        bool changedWhileAsked;
+        bool saved;
+    } cases[] = {
+        {"Yes", {MsgAnswer::Yes}, false, true},
+        {"No", {MsgAnswer::No}, false, false},
+        {"changed again, Yes twice", {MsgAnswer::Yes, MsgAnswer::Yes}, true, true},
+        {"changed again, Yes then No", {MsgAnswer::Yes, MsgAnswer::No}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedMissionKit kit(Fixture());
+        appendTo(kit.path, "  ; edited elsewhere\r\n");
+        ChangingPrompts prompts;
+        for (const MsgAnswer a : c.answers) prompts.QueueAnswer(a);
+        if (c.changedWhileAsked) prompts.during = [&] { appendTo(kit.path, "  ; and again\r\n"); };
+        const QByteArray seen =
+            c.changedWhileAsked ? ReadBytes(kit.path) + "  ; and again\r\n" : ReadBytes(kit.path);
+        kit.Edit("3");
+        SaveContext context{kit.env.paths, kit.env.log, prompts, false, "ZEV", nullptr};
+        EXPECT_EQ(UpdateChanges(kit.state, context), c.saved);
+        EXPECT_EQ(prompts.Texts(), QList<QString>(c.answers.size(), question));
+        for (const PromptRecord& r : prompts.Records()) {
+            EXPECT_EQ(r.buttons, MsgButtons::YesNo);
+            EXPECT_EQ(r.title, "ZEV");
+        }
+        EXPECT_EQ(ReadBytes(kit.path), c.saved ? kit.Expected() : seen);
+        if (c.saved) {
+            // The bytes written over, in the backup folder though backups are off.
+            EXPECT_EQ(kit.Backups(), QStringList{"a.mis.bak"});
+            EXPECT_EQ(ReadBytes(kit.env.paths.BackupFolder() + "/a.mis.bak"), seen);
+        } else {
+            EXPECT_TRUE(kit.Backups().isEmpty());
+            EXPECT_TRUE(kit.state.MissionArray[0].IsModified);
+            EXPECT_EQ(kit.state.MissionArray[0].Flights[0].Skill, "3");
+            EXPECT_FALSE(kit.Log().contains("WriteMissionFile")) << kit.Log().toStdString();
+        }
+        EXPECT_FALSE(kit.DataFolder().contains("$$$TEMP"));
     }
 }
 

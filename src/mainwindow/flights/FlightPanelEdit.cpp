@@ -110,11 +110,12 @@ void FlightsPane::OnFuelChanged() {
         SetOnTargets(MissionDocument::FlightField::Fuel, *fuel);
 }
 
-void FlightsPane::CommitFuel() {
+bool FlightsPane::CommitFuel() {
     const FieldRange range{double(panel_.udFuel->Minimum()), double(panel_.udFuel->Maximum())};
     const std::optional<QString> fuel =
         TypedNumber(panel_.txtFuel, range, false, "Fuel Load", "percent");
     if (fuel) SetOnTargets(MissionDocument::FlightField::Fuel, *fuel);
+    return fuel.has_value();
 }
 
 void FlightsPane::OnDStartChanged() {
@@ -122,11 +123,22 @@ void FlightsPane::OnDStartChanged() {
         StoreDStart(*minutes);
 }
 
-void FlightsPane::CommitDStart() {
+bool FlightsPane::CommitDStart() {
     const FieldRange range{double(panel_.udDStart->Minimum()), double(panel_.udDStart->Maximum())};
     const std::optional<QString> minutes =
         TypedNumber(panel_.txtDStart, range, true, "Delay Start", "minutes");
     if (minutes) StoreDStart(*minutes);
+    return minutes.has_value();
+}
+
+bool FlightsPane::HasTypedValue() const {
+    return panel_.txtFuel->isModified() || panel_.txtDStart->isModified();
+}
+
+// The same commits as when the user leaves the box: one check, one message.
+bool FlightsPane::TakeTypedValue() {
+    if (panel_.txtFuel->isModified() && !CommitFuel()) return false;
+    return !panel_.txtDStart->isModified() || CommitDStart();
 }
 
 void FlightsPane::StoreDStart(const QString& minutes) {

@@ -115,8 +115,9 @@ void FlightsPane::ClearAll() {
     panel_.cboPlanes->setCurrentIndex(-1);
     panel_.cboSkill->setCurrentIndex(-1);
     panel_.cboWeap->clear();
-    panel_.txtFuel->clear();
-    panel_.txtDStart->clear();
+    // setText, not clear(): a cleared box counts as typed into (clear() can be undone).
+    panel_.txtFuel->setText(QString());
+    panel_.txtDStart->setText(QString());
     panel_.lblDelayStart->setText("Time");
     flights::SetForeRef(panel_.lblDelay, flights::kBlack);
     panel_.chkAI->setChecked(false);

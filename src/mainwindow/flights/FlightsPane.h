@@ -76,6 +76,11 @@ public:
     void LoadWepsCombo(const QString& aircraftClass);
     QString DisplayWeps(const QString& code);
     void EnableFlightControls(bool enabled, bool parachuteAllowed);
+    // A number typed into the fuel or delay box and not yet entered.
+    bool HasTypedValue() const;
+    // Enters such a number now, as a way out of the mission asks; false when it was
+    // refused (the user has been told and the box shows the flight's value again).
+    bool TakeTypedValue();
     QString WeaponsTag() const { return weapTag_; }
 
     // Plane frames.
@@ -152,9 +157,10 @@ private:
     void OnWeaponChosen();
     static std::optional<QString> ArrowNumber(const QLineEdit* box, const flights::UpDown* arrows);
     void OnFuelChanged();
-    void CommitFuel();
+    // The commits of a typed number: false when the box held none to take.
+    bool CommitFuel();
     void OnDStartChanged();
-    void CommitDStart();
+    bool CommitDStart();
     void StoreDStart(const QString& minutes);
     std::optional<QString> TypedNumber(QLineEdit* box, FieldRange range, bool whole,
                                        const QString& what, const QString& unit);

@@ -37,10 +37,29 @@ QString CountryValue(const ReferenceTables& tables, const QString& tag, bool sta
     return value;
 }
 
-QString SquadronKey(const ReferenceTables& tables, const QString& code) {
-    for (const SquadronCountryRecord& row : tables.SquadronTable)
-        if (row.CountryCode == code) return row.CountryName;
-    return QStringLiteral("default");
+int StationaryCountryRow(const ReferenceTables& tables, const QString& code) {
+    const QList<SquadronCountryRecord>& rows = tables.SquadronTable;
+    for (const CountryRecord& country : tables.CountryTable) {
+        if (country.Code != code && country.StaticCode != code) continue;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].CountryName.compare(country.Name, Qt::CaseInsensitive) == 0) return int(i);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].CountryCode.compare(country.Code, Qt::CaseInsensitive) == 0) return int(i);
+        break;
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].CountryCode == code) return int(i);
+    int found = -1;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString rowCode = rows[i].CountryCode.trimmed();
+        if (!rowCode.isEmpty() && code.contains(rowCode)) found = int(i);
+    }
+    return found;
+}
+
+QString StationaryCodeOf(const ReferenceTables& tables, const QString& key, const QString& tag) {
+    const QString own = CountryValue(tables, key, true);
+    return own.isEmpty() ? CountryValue(tables, tag, true) : own;
 }
 
 QColor ArmyColour(const QString& army, const QColor& previous) {

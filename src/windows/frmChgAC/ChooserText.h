@@ -32,9 +32,16 @@ QString CountryNameByCode(const ReferenceTables& tables, const QString& code);
 // case: its Army (normal mode) or its StaticCode (stationary mode); "" when none.
 QString CountryValue(const ReferenceTables& tables, const QString& tag, bool stationary);
 
-// CountryName of the first SquadronTable row whose CountryCode equals code exactly;
-// "default" when none.
-QString SquadronKey(const ReferenceTables& tables, const QString& code);
+// The SquadronTable row of the country a stationary line's code names, -1 when the tables
+// know none. A line holds a country's code or its static code (USAAF, USMC and USN share
+// the code "usa" and park as "us", "um" and "un"): the country table's row with either
+// finds the squadron row of its name, else of its code. Else the row whose code is the
+// line's exactly, else the last whose code occurs in it.
+int StationaryCountryRow(const ReferenceTables& tables, const QString& code);
+
+// The static code a stationary line gets for a country node the user picked: that of the
+// country named like the node (key), else that of the node's tag; "" for none.
+QString StationaryCodeOf(const ReferenceTables& tables, const QString& key, const QString& tag);
 
 // Text colour of a country node from its row's Army: "red" pure red, "blue" pure blue,
 // "white" black (exact case); any other value keeps previous.

@@ -76,7 +76,11 @@ void frmChgAC::FillTree() {
     preselectKey_.clear();
     const bool stationary = IsStationary();
     QColor colour(0, 0, 0);
+    stationaryNode_ = nullptr;
+    const int stationaryRow = stationary ? chgac::StationaryCountryRow(ctx_.tables, squadron_) : -1;
+    int rowIndex = -1;
     for (const SquadronCountryRecord& row : ctx_.tables.SquadronTable) {
+        ++rowIndex;
         const QString tag = chgac::CountryNameByCode(ctx_.tables, row.CountryCode.toLower());
         colour = chgac::ArmyColour(row.Army, colour);
         QTreeWidgetItem* country = chgac::MakeNode(row.CountryName, row.CountryName, tag, colour);
@@ -84,7 +88,7 @@ void frmChgAC::FillTree() {
         country->setIcon(0, chgac::ChooserFlag(row.CountryName));
         tview_->addTopLevelItem(country);
         if (stationary) {
-            if (squadron_.contains(row.CountryCode.trimmed())) SelectNode(country);
+            if (rowIndex == stationaryRow) stationaryNode_ = country;
             continue;
         }
         for (int j = 0; j < row.Regiments.size(); ++j) {
@@ -103,5 +107,5 @@ void frmChgAC::FillTree() {
         return;
     }
     tview_->addTopLevelItem(chgac::MakeNode("n", "Default", "Default", QColor(0, 0, 0)));
-    SelectNode(NodeByKey(chgac::SquadronKey(ctx_.tables, squadron_)));
+    SelectNode(stationaryNode_);
 }

@@ -118,8 +118,7 @@ void frmChgAC::Load() {
 
     fraPlane_->setTitle(GetPlaneName(ctx_.tables, planeField_) + " Selected");
     if (IsStationary()) {
-        const QString name = chgac::CountryNameByCode(ctx_.tables, squadron_);
-        fraSq_->setTitle(name == QLatin1String("n") ? QStringLiteral("Default") : name);
+        fraSq_->setTitle(stationaryNode_ ? stationaryNode_->text(0) : QStringLiteral("Default"));
         return;
     }
     if (squadron_.trimmed().isEmpty()) {
@@ -173,9 +172,16 @@ void frmChgAC::Apply() {
     planeField_ = (row >= 0 && row < ctx_.tables.AircraftTable.size())
                       ? ctx_.tables.AircraftTable.at(row).DisplayName.trimmed()
                       : QString();
-    if (const QTreeWidgetItem* node = SelectedNode()) {
-        if (!IsStationary()) selSquad_ = node->text(0);
-        selSide_ = chgac::CountryValue(ctx_.tables, chgac::NodeTag(node), IsStationary());
+    const QTreeWidgetItem* node = SelectedNode();
+    if (IsStationary()) {
+        // The line keeps its country, as written, unless the user picked another.
+        keptCountry_ = !node || node == stationaryNode_;
+        selSide_ = keptCountry_ ? squadron_
+                                : chgac::StationaryCodeOf(ctx_.tables, chgac::NodeKey(node),
+                                                          chgac::NodeTag(node));
+    } else if (node) {
+        selSquad_ = node->text(0);
+        selSide_ = chgac::CountryValue(ctx_.tables, chgac::NodeTag(node), false);
     }
     accept();
 }

@@ -42,10 +42,13 @@ public:
     QString SelPlane() const { return planeField_; }
     // Text of the chosen squadron node (normal mode); "" until an Apply sets it.
     QString SelSquad() const { return selSquad_; }
-    // Normal mode: the army of the chosen node's country ("red", "blue", ...);
-    // stationary mode: its static country code; "" when the node names no country or
-    // until an Apply sets it.
+    // Normal mode: the army of the chosen node's country ("red", "blue", ...); "" when
+    // the node names no country or until an Apply sets it. Stationary mode: the static
+    // code of the country the user picked ("" for "Default" or one the tables lack);
+    // the line's own code, as given to SetSquadron, when the user kept its country.
     QString SelSide() const { return selSide_; }
+    // Stationary mode, after Apply: the user left the line's country as it was.
+    bool KeptCountry() const { return keptCountry_; }
     // True once the user picked in the aircraft list during this showing.
     bool ChangedPlane() const { return changedPlane_; }
 
@@ -77,10 +80,13 @@ private:
     QString selSquad_;
     QString selSide_;
     bool changedPlane_ = false;
+    bool keptCountry_ = false;
     bool cancelFlag_ = true;
     bool loaded_ = false;
     bool filling_ = false;
     QString preselectKey_;
+    // Stationary mode: the node of the country the line holds; null when none is known.
+    QTreeWidgetItem* stationaryNode_ = nullptr;
 
     QGroupBox* fraPlane_ = nullptr;
     QListWidget* lstPlanes_ = nullptr;

@@ -30,7 +30,7 @@ StationaryChoice ShowChgAC(AppContext& ctx, const QString& plane, const QString&
     chooser.SetSquadron(squadron);
     chooser.SetArmy("Static");
     chooser.exec();
-    return {chooser.SelPlane(), chooser.SelSide()};
+    return {chooser.SelPlane(), chooser.SelSide(), chooser.KeptCountry()};
 }
 
 int RecordOf(const QTreeWidgetItem* item) {
@@ -161,20 +161,21 @@ void frmStatic::OnChange() {
     // An empty choice comes only from an empty aircraft table: there is no class to write.
     if (choice.SelPlane == "Cancel" || choice.SelPlane.isEmpty()) return;
     const QString display = choice.SelPlane.section("     ", 0, 0);
-    // No country chosen (or "Default"): the game's own word for no country.
+    // "Default", or a country without a code: the game's own word for no country.
+    std::optional<QString> code;
+    if (!choice.KeptCountry) code = choice.SelSide.isEmpty() ? "null" : choice.SelSide;
     // Parked under the game's own name for it, which may differ from the class.
-    UpdateSelected(StationaryName(ctx_.tables, GetIntPlaneName(ctx_.tables, display)),
-                   choice.SelSide.isEmpty() ? "null" : choice.SelSide);
+    UpdateSelected(StationaryName(ctx_.tables, GetIntPlaneName(ctx_.tables, display)), code);
     cmd_[2]->setEnabled(true);
 }
 
-void frmStatic::UpdateSelected(const QString& cls, const QString& code) {
+void frmStatic::UpdateSelected(const QString& cls, const std::optional<QString>& code) {
     // Rows are found by their key, not their position, which sorting changes.
     for (const QTreeWidgetItem* item : lstStatic_->selectedItems()) {
         const int k = RecordOf(item);
         if (k < 0 || k >= records_.size()) continue;
         records_[k].Class = cls;
-        records_[k].Code = code;
+        if (code) records_[k].Code = *code;
         records_[k].Changed = true;
     }
     FillRows();

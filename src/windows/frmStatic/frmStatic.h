@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QList>
 #include <functional>
+#include <optional>
 
 #include "mission/MissionRecord.h"
 #include "mission/StationaryPlanes.h"
@@ -23,10 +24,12 @@ class QPushButton;
 class QTreeWidget;
 
 // What the chooser gave: SelPlane is the chosen aircraft's display name, or "Cancel";
-// SelSide the chosen country's stationary code ("" for none).
+// SelSide the chosen country's stationary code ("" for none). KeptCountry: the user left
+// the country as it was, so every changed line keeps its own code.
 struct StationaryChoice {
     QString SelPlane;
     QString SelSide;
+    bool KeptCountry = false;
 };
 // Shows the chooser for one stationary aircraft: its class (the chooser's Plane) and
 // country code (its Squadron); the army is always "Static".
@@ -62,7 +65,8 @@ private:
     void BuildControls();
     void Load();
     void FillRows();
-    void UpdateSelected(const QString& cls, const QString& code);
+    // code: the new country code of every selected line; none keeps each line's own.
+    void UpdateSelected(const QString& cls, const std::optional<QString>& code);
     void OnChange();
     void OnApply();
     void OnHeaderClicked(int column);

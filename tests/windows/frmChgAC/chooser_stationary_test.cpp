@@ -39,14 +39,46 @@ TEST_F(ChooserTest, StationaryDefaultNodeGivesNoCode) {
     EXPECT_EQ(win->SelSide(), "");
 }
 
-TEST_F(ChooserTest, StationaryUnknownCodeSelectsNothingAndApplyKeepsTheSide) {
+TEST_F(ChooserTest, StationaryUnknownCodeSelectsNothingAndApplyKeepsTheCode) {
     Open("Yak-9", "static", "null");
     EXPECT_EQ(SelectedNodeText(), "");
     EXPECT_EQ(SquadronCaption(), "Default");
     QTest::mouseClick(ApplyButton(), Qt::LeftButton);
     EXPECT_EQ(win->SelPlane(), "Yak-9");
-    EXPECT_EQ(win->SelSide(), "");
+    EXPECT_EQ(win->SelSide(), "null");
+    EXPECT_TRUE(win->KeptCountry());
     EXPECT_FALSE(win->isVisible());
+}
+
+// A line holding a static code that differs from the country's code (USAAF parks as
+// "us") shows its country; a new type alone keeps the code as written, another country
+// gives that country's own static code.
+TEST_F(ChooserTest, StationaryStaticCodeSelectsItsCountryAndIsKept) {
+    ctx.tables.SquadronTable.append({"red", "usa", "USAAF", {}});
+    ctx.tables.SquadronTable.append({"red", "usa", "USMC", {}});
+    ctx.tables.CountryTable.append(CountryRecord{"usa", "USAAF", "red", "us"});
+    ctx.tables.CountryTable.append(CountryRecord{"usa", "USMC", "red", "um"});
+    const struct {
+        const char* code;
+        const char* click;  // the country node clicked; "" for none
+        const char* side;
+        bool kept;
+    } cases[] = {
+        {"us", "", "us", true},      {"us", "USAAF", "us", true},  {"usa", "", "usa", true},
+        {"us", "USMC", "um", false}, {"um", "USAAF", "us", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.click);
+        Open("Yak-9", "Static", c.code);
+        EXPECT_EQ(SelectedNodeText(), c.code == QString("um") ? "USMC" : "USAAF");
+        EXPECT_EQ(SquadronCaption(), SelectedNodeText());
+        if (*c.click) ClickNode(c.click);
+        ClickRow(2);
+        QTest::mouseClick(ApplyButton(), Qt::LeftButton);
+        EXPECT_EQ(win->SelPlane(), "Bf-109G-6");
+        EXPECT_EQ(win->SelSide(), c.side);
+        EXPECT_EQ(win->KeptCountry(), c.kept);
+    }
 }
 
 TEST_F(ChooserTest, StationaryCodeFoundOnlyAsSubstringSelectsThatCountry) {

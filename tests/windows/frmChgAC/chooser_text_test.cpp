@@ -40,9 +40,33 @@ TEST(ChooserText, CountryLookups) {
     EXPECT_EQ(CountryValue(t, "Great Britain", true), "gbx");
     EXPECT_EQ(CountryValue(t, "Default", true), "");
     EXPECT_EQ(CountryValue(ReferenceTables{}, "Germany", false), "");
+}
 
-    EXPECT_EQ(SquadronKey(t, "de"), "Germany");
-    EXPECT_EQ(SquadronKey(t, "DE"), "default");  // letter case counts
+// A stationary line holds a country's code or its static code; countries that share a
+// code are told apart by their static codes.
+TEST(ChooserText, StationaryCountryFromTheLinesCode) {
+    ReferenceTables t = ChooserTables();
+    t.SquadronTable.append({"red", "usa", "USAAF", {}});
+    t.SquadronTable.append({"red", "usa", "USMC", {}});
+    t.CountryTable.append(CountryRecord{"usa", "USAAF", "red", "us"});
+    t.CountryTable.append(CountryRecord{"usa", "USMC", "red", "um"});
+    const struct {
+        const char* code;
+        const char* row;  // the squadron table's country; "" for none
+    } cases[] = {
+        {"us", "USAAF"},    {"um", "USMC"}, {"usa", "USAAF"},  // static codes, the shared code
+        {"gb", "RAF"},                                         // named apart, found by code
+        {"xx", "Atlantis"},                                    // only the squadron table has it
+        {"xgbx", "RAF"},                                       // a code inside it
+        {"null", ""},       {"DE", ""},                        // letter case counts
+    };
+    for (const auto& c : cases) {
+        const int row = StationaryCountryRow(t, c.code);
+        EXPECT_EQ(row < 0 ? QString() : t.SquadronTable[row].CountryName, c.row) << c.code;
+    }
+    EXPECT_EQ(StationaryCodeOf(t, "USMC", "USAAF"), "um");
+    EXPECT_EQ(StationaryCodeOf(t, "RAF", "Great Britain"), "gb");
+    EXPECT_EQ(StationaryCodeOf(t, "Default", "Default"), "");
 }
 
 TEST(ChooserText, ArmyColourKeepsThePreviousForOtherValues) {

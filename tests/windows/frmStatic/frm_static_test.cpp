@@ -142,6 +142,22 @@ TEST_F(StaticTest, ChangeGivesEverySelectedRowTheChosenTypeAndCountry) {
     EXPECT_TRUE(IsMissionModified(ctx.document.State(), 1));
 }
 
+// The chooser's country left as it was: each changed line keeps its own code as written.
+TEST_F(StaticTest, ANewTypeAloneKeepsEveryLinesOwnCountry) {
+    Open();
+    Select({"Bf-109G-2", "Yak-1b"});
+    answer = {"Ju-87D-3", "de", true};
+    QTest::mouseClick(Button(1), Qt::LeftButton);
+    EXPECT_EQ(Column(2), QStringList({"USSR", "Germany", "Default", "Default"}));
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    const QList<StationaryPlaneRecord>& r = win->Records();
+    EXPECT_EQ(Lines()[r[0].LineIndex],
+              "  0_Static vehicles.planes.Plane$JU_87D3 1 25150.00 51200.00 90.00 0.0 ru 1 1.0");
+    EXPECT_EQ(Lines()[r[1].LineIndex],
+              "  1_Static vehicles.planes.Plane$JU_87D3 2 88400.00 60100.00 270.00 0.0 de 1 1.0 "
+              "desert.bmp");
+}
+
 TEST_F(StaticTest, TheCodesLettersElsewhereInTheLineStay) {
     Open();
     Select({"Bf-109G-2"});
