@@ -96,8 +96,8 @@ QString frmZEV::ReadOnlyText(const MissionRecord& mission) {
 
 // Shown read-only (not read completely, or a file the user protected): the status bar
 // tells why, and nothing that edits the mission is on, so "Update" never meets a mission
-// it must not rebuild or may not write. Without a [MAIN] section the header
-// values have no line to go to, so their controls are off too.
+// it must not rebuild or may not write. Without a [MAIN] section the header values have
+// no line to go to, so their controls are off too.
 void frmZEV::ShowReadOnlyState() {
     const bool readOnly = HasCurrentMission() && ShownReadOnly(CurrentMission());
     const bool noMain =
