@@ -69,6 +69,7 @@ QStringView PointTypeStem(QStringView type);
 // The flight section of a "[name]" or route "[name_Way]" header: the name between the
 // brackets.
 QString SectionName(const QString& headerLine);
+QStringView SectionNameView(QStringView headerLine);
 
 // Reads a route section into the flight's Waypoints, leg lengths and LastWaypoint.
 void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionInfo& section,

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -64,6 +65,11 @@ QByteArray EncodeAnsi(const QString& text) {
 bool InCodePage(QChar c) { return UnicodeToByte(c.unicode()) >= 0; }
 
 QString OutsideCodePage(QStringView text) {
+    // Nearly every text is Latin-1 without 0x80-0x9F, which the page holds letter for letter.
+    const auto plain = [](QChar c) {
+        return c.unicode() < 0x80 || (c.unicode() & 0xFF00) == 0 && c.unicode() >= 0xA0;
+    };
+    if (std::all_of(text.begin(), text.end(), plain)) return {};
     QString outside;
     QSet<QStringView> seen;
     for (qsizetype i = 0; i < text.size(); ++i) {
