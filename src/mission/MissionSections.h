@@ -83,6 +83,6 @@ QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines,
 
 // A line of a home base's aircraft list that names an aircraft.
 bool IsAircraftEntry(QStringView trimmed);
-// One line of "[BornPlace]": army, radius, X, Y and any later fields. False when the line
-// is no home base.
+// Army, radius, X and Y of one line of "[BornPlace]" (the later fields are not read).
+// False when the line is no home base.
 bool ReadBaseLine(QStringView trimmed, BornPlaceRecord& base);
