@@ -7,35 +7,11 @@
 //    name), so the record differs from its baseline but the whole text equals the file.
 // Held against a limit on the largest missions: it must stay well under a frame.
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
-#include "BenchKit.h"
+#include "BenchMissions.h"
 #include "mission/ChangeDetection.h"
-#include "mission/MissionFolder.h"
-#include "mission/MissionReader.h"
-#include "services/ErrorLog.h"
 
 namespace {
-
-struct Workspace {
-    QTemporaryDir dir;
-    ErrorLog log{dir.filePath("Error.txt")};
-    MissionReaderServices services{log};
-};
-
-Workspace& Work() {
-    static Workspace work;
-    return work;
-}
-
-// The mission read, with its baseline taken as when it is shown.
-MissionState Shown(const QString& path) {
-    MissionState missions;
-    LoadMissionArray(missions, {path}, Work().log);
-    if (LoadMission(missions, 0, Work().services) != ReadOutcome::Read) return {};
-    missions.MissionSnapshot = missions.MissionArray;
-    return missions;
-}
 
 // The flight whose route stands last in the file, -1 when no flight has points.
 int LastRoutedFlight(const MissionRecord& m) {
@@ -67,7 +43,8 @@ void EditUnwritten(MissionRecord& m) {
 }
 
 void Check(benchmark::State& state, QString path, bool unwritten) {
-    MissionState missions = Shown(path);
+    MissionState missions = bench::ReadMission(path);
+    missions.MissionSnapshot = missions.MissionArray;  // the baseline, as when it is shown
     if (missions.MissionArray.isEmpty() || !missions.MissionArray[0].Loaded) {
         state.SkipWithError("the mission did not read completely");
         return;
@@ -83,18 +60,10 @@ void Check(benchmark::State& state, QString path, bool unwritten) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::vector<std::pair<std::string, QString>> missions;
-    for (const bench::CorpusMission& m : bench::CorpusMissions())
-        if (QFileInfo::exists(bench::CorpusPath(m)))
-            missions.emplace_back(m.name, bench::CorpusPath(m));
-    const QString generated = Work().dir.filePath("Flights2000.mis");
-    bench::WriteAll(generated, bench::GeneratedMission(2000));
-    missions.emplace_back("Flights2000", generated);
-
     // Well under a frame after every edit of the largest missions.
     const std::map<std::string, double> limits = {{"Afrika", 0.5e-3}, {"Flights2000", 5e-3}};
     std::vector<bench::Ratio> ratios;
-    for (const auto& [name, path] : missions) {
+    for (const auto& [name, path] : bench::MissionsToBuild()) {
         for (const bool unwritten : {false, true}) {
             const std::string bench = (unwritten ? "Unwritten/" : "Edited/") + name;
             benchmark::RegisterBenchmark(("ChangeCheck/" + bench).c_str(), Check, path, unwritten)
