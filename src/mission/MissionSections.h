@@ -69,6 +69,7 @@ QStringView PointTypeStem(QStringView type);
 // The flight section of a "[name]" or route "[name_Way]" header: the name between the
 // brackets.
 QString SectionName(const QString& headerLine);
+// The same name as a view into the line, without a copy.
 QStringView SectionNameView(QStringView headerLine);
 
 // Reads a route section into the flight's Waypoints, leg lengths and LastWaypoint.

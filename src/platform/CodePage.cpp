@@ -67,7 +67,8 @@ bool InCodePage(QChar c) { return UnicodeToByte(c.unicode()) >= 0; }
 QString OutsideCodePage(QStringView text) {
     // Nearly every text is Latin-1 without 0x80-0x9F, which the page holds letter for letter.
     const auto plain = [](QChar c) {
-        return c.unicode() < 0x80 || (c.unicode() & 0xFF00) == 0 && c.unicode() >= 0xA0;
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
     };
     if (std::all_of(text.begin(), text.end(), plain)) return {};
     QString outside;
