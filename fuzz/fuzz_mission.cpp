@@ -1,7 +1,9 @@
-// Mission bytes -> read -> build -> read -> build, under ASan and UBSan. With
-// ZEV_FUZZ_ROUNDTRIP=1 the round trip is checked too: a mission that reads completely
-// builds to a fixed point (its built text reads completely again and builds to the same
-// lines) and, nothing being edited, its first build equals the lines as read.
+// Mission bytes -> read -> build -> read -> build, under ASan and UBSan. The change check,
+// which holds the text against lines as it builds it, must answer what building the whole
+// text and comparing it answers. With ZEV_FUZZ_ROUNDTRIP=1 the round trip is checked too:
+// a mission that reads completely builds to a fixed point (its built text reads completely
+// again and builds to the same lines) and, nothing being edited, its first build equals
+// the lines as read.
 #include <QByteArray>
 #include <QStringList>
 #include <QtGlobal>
@@ -36,10 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MissionRecord first =
         Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     QStringList built;
-    if (first.ReadFailed || !BuildMissionFile(built, first, kLog)) return 0;
+    const bool builds = !first.ReadFailed && BuildMissionFile(built, first, kLog);
+    ZEV_FUZZ_CHECK(SaveWouldChange(first, first.FileLines) == (!builds || built != first.FileLines),
+                   "the change check answers what the built text says");
+    if (!builds) return 0;
     const MissionRecord second = Read(MissionFileBytes(built));
     QStringList again;
     const bool builtAgain = !second.ReadFailed && BuildMissionFile(again, second, kLog);
+    ZEV_FUZZ_CHECK(SaveWouldChange(second, built) == (!builtAgain || again != built),
+                   "the change check answers what the built text says");
     if (!roundTrip) return 0;
 
     ZEV_FUZZ_CHECK(built == first.FileLines, "an unedited mission builds to its lines");

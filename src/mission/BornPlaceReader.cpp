@@ -12,22 +12,25 @@ namespace {
 
 // A whole number of the base line: a fraction goes to the nearest, halves to even.
 bool WholeNumber(QStringView token, int& number, int lowest, int highest) {
-    const QString text = token.toString();
-    if (!IsNumeric(text)) return false;
-    const double value = std::nearbyint(Val(text));
+    if (!IsNumeric(token)) return false;
+    const double value = std::nearbyint(Val(token));
     if (value < lowest || value > highest) return false;
     number = WholePart<int>(value);
     return true;
 }
 
-bool ReadBase(QStringView trimmed, BornPlaceRecord& base) {
-    const QList<QStringView> tokens = SplitTokens(trimmed);
+// Army, radius, X and Y: the first four tokens of a base line.
+bool ReadBaseNumbers(const QList<QStringView>& tokens, BornPlaceRecord& base) {
     constexpr int kMin = std::numeric_limits<int>::min();
     constexpr int kMax = std::numeric_limits<int>::max();
-    if (tokens.size() < 4 || !WholeNumber(tokens[0], base.Army, -32768, 32767) ||
-        !WholeNumber(tokens[1], base.Radius, kMin, kMax) ||
-        !WholeNumber(tokens[2], base.X, kMin, kMax) || !WholeNumber(tokens[3], base.Y, kMin, kMax))
-        return false;
+    return tokens.size() >= 4 && WholeNumber(tokens[0], base.Army, -32768, 32767) &&
+           WholeNumber(tokens[1], base.Radius, kMin, kMax) &&
+           WholeNumber(tokens[2], base.X, kMin, kMax) && WholeNumber(tokens[3], base.Y, kMin, kMax);
+}
+
+bool ReadBase(QStringView trimmed, BornPlaceRecord& base) {
+    const QList<QStringView> tokens = SplitTokens(trimmed);
+    if (!ReadBaseNumbers(tokens, base)) return false;
     QStringList more;
     for (qsizetype t = 4; t < tokens.size(); ++t)
         if (!tokens[t].isEmpty()) more << tokens[t].toString();
@@ -39,7 +42,9 @@ bool ReadBase(QStringView trimmed, BornPlaceRecord& base) {
 
 bool IsAircraftEntry(QStringView trimmed) { return !trimmed.isEmpty() && !trimmed.contains(u'['); }
 
-bool ReadBaseLine(QStringView trimmed, BornPlaceRecord& base) { return ReadBase(trimmed, base); }
+bool ReadBaseLine(QStringView trimmed, BornPlaceRecord& base) {
+    return ReadBaseNumbers(SplitTokens(trimmed), base);
+}
 
 QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines,
                               const SectionInfo& bases, const QList<SectionInfo>& lists,

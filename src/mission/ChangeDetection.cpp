@@ -21,10 +21,7 @@ bool IsMissionModified(const MissionState& state, int index) {
     // An edit counts by the text a save would write, compared with the lines on disk: a
     // value put back, or written the same way, is no change.
     if (!live.Loaded || live.ReadFailed || !base.Loaded) return true;
-    QStringList built;
-    const ErrorLog quiet;  // a build that fails is told when the user saves
-    if (!BuildMissionFile(built, live, quiet)) return true;
-    return built != base.FileLines;
+    return SaveWouldChange(live, base.FileLines);
 }
 
 ModifyResult SetModify(MissionState& state, bool loading, bool windowVisible, const ErrorLog& log) {

@@ -65,31 +65,54 @@ QString WithValue(const QString& line, const QString& value) {
     return line.left(keyEnd) + separator + value;
 }
 
+// The lines of a section as read, edited key by key; each line knows whether it is still
+// as read.
 class SectionEditor {
 public:
-    explicit SectionEditor(QStringList lines) : lines_(std::move(lines)) {}
+    // The lines go to out, which also checks each value written anew.
+    SectionEditor(const QStringList& lines, BuiltLines& out)
+        : lines_(lines), made_(lines.size(), false), out_(out) {}
 
     // Sets the value of the key that match() recognises: replaces the value of the last
     // such line (the one the reader takes), removes every such line for an empty text, or
     // adds keyText + " " + value after the last line of a key of lower rank.
     void Set(const KeyMatch& key, const QString& keyText, const QString& value) {
+        out_.Value(value);
         QList<int> found;
         for (int i = 1; i < lines_.size(); ++i) {
             const QString lower = TrimBlanks(lines_[i]).toString().toLower();
             if (key.matches(FirstWord(lower), lower)) found << i;
         }
         if (value.isEmpty()) {
-            for (qsizetype n = found.size() - 1; n >= 0; --n) lines_.removeAt(found[n]);
+            for (qsizetype n = found.size() - 1; n >= 0; --n) {
+                lines_.removeAt(found[n]);
+                made_.removeAt(found[n]);
+            }
             return;
         }
         if (!found.isEmpty()) {
             lines_[found.last()] = WithValue(lines_[found.last()], value);
+            made_[found.last()] = true;
             return;
         }
-        lines_.insert(InsertAt(key.rank), QStringLiteral("  ") + keyText + u' ' + value);
+        const int at = InsertAt(key.rank);
+        lines_.insert(at, QStringLiteral("  ") + keyText + u' ' + value);
+        made_.insert(at, true);
     }
 
-    QStringList& Lines() { return lines_; }
+    // The "[name]" line with another name, any text after the "]" kept.
+    void Rename(const QString& name) {
+        out_.Value(name);
+        QString& header = lines_.first();
+        const qsizetype close = header.indexOf(u']');
+        header = u'[' + name + u']' + (close >= 0 ? header.sliced(close + 1) : QString());
+        made_.first() = true;
+    }
+
+    void Write() const {
+        for (qsizetype i = 0; i < lines_.size(); ++i)
+            made_[i] ? out_.Made(lines_[i]) : out_.Read(lines_[i]);
+    }
 
 private:
     int InsertAt(KeyRank rank) const {
@@ -104,6 +127,8 @@ private:
     }
 
     QStringList lines_;
+    QList<bool> made_;
+    BuiltLines& out_;
 };
 
 KeyMatch Plain(KeyRank rank, const char16_t* name, const char16_t* pattern = nullptr) {
@@ -153,29 +178,84 @@ bool SameSectionValues(const FlightRecord& a, const FlightRecord& b) {
            a.Weapons == b.Weapons && a.StartTime == b.StartTime;
 }
 
+// Every value a flight written from its record alone holds.
+void CheckAllValues(BuiltLines& out, const FlightRecord& flight) {
+    for (const QString* value :
+         {&flight.WingName, &flight.Planes, &flight.OnlyAI, &flight.Parachute, &flight.Skill,
+          &flight.AircraftClass, &flight.Fuel, &flight.Weapons, &flight.StartTime})
+        out.Value(*value);
+    for (const PlaneSlot& slot : flight.Slots)
+        for (const QString* value :
+             {&slot.Skill, &slot.Skin, &slot.NoseArt, &slot.Pilot, &slot.NumberOn})
+            out.Value(*value);
+}
+
+// The point's line as it is to be written; nothing for a number that cannot be written.
+// The type and radio flag, written as they stand, are checked by out.
+std::optional<QString> PointText(const WaypointRecord& point, QString& reason, BuiltLines& out) {
+    PointFields read;
+    const bool readable = ReadPointLine(TrimBlanks(point.RawLine), read);
+    if (readable && read.WpType == point.WpType && read.Altitude == point.Altitude &&
+        read.Speed == point.Speed && read.RadioFlag == point.RadioFlag)
+        return point.RawLine;
+
+    QString line = point.RawLine;
+    if (!line.isEmpty() && !IsBlank(line.front())) line.prepend(QStringLiteral("  "));
+    if (!readable || read.WpType != point.WpType) {
+        out.Value(point.WpType);
+        line = WithToken(line, 0, point.WpType);
+    }
+    const auto number = [&reason, &point](const QString& value, FieldRange range,
+                                          const char* what) {
+        const std::optional<double> v = NumberIn(value, range);
+        if (!v)
+            reason = QStringLiteral("The %1 %2 of a %3 point is not a number from %4 to %5.")
+                         .arg(QLatin1String(what), value, point.WpType, NumberToText(range.Low),
+                              NumberToText(range.High));
+        return v ? FormatNumber(*v, QStringLiteral("##0.0")) : QString();
+    };
+    if (!readable || read.Altitude != point.Altitude) {
+        const QString text = number(point.Altitude, kAltitudeRange, "altitude");
+        if (text.isEmpty()) return std::nullopt;
+        line = WithToken(line, 3, text);
+    }
+    if (!readable || read.Speed != point.Speed) {
+        const QString text = number(point.Speed, kSpeedRange, "speed");
+        if (text.isEmpty()) return std::nullopt;
+        line = WithToken(line, 4, text);
+    }
+    if (!readable || read.RadioFlag != point.RadioFlag) {
+        out.Value(point.RadioFlag);
+        const int at =
+            readable && read.FlagToken >= 0 ? read.FlagToken : int(TokenSpans(line).size());
+        line = WithToken(line, at, point.RadioFlag);
+    }
+    return line;
+}
+
 }  // namespace
 
-QStringList FlightSectionText(const FlightRecord& flight, const FlightRecord* asRead) {
+void AppendFlightSection(BuiltLines& out, const FlightRecord& flight, const FlightRecord* asRead) {
     // The values as read came from these very lines.
-    if (asRead && !flight.SectionLines.isEmpty() && SameSectionValues(flight, *asRead))
-        return flight.SectionLines;
+    if (asRead && !flight.SectionLines.isEmpty() && SameSectionValues(flight, *asRead)) {
+        out.Read(flight.SectionLines);
+        return;
+    }
     if (flight.SectionLines.isEmpty()) {
+        CheckAllValues(out, flight);
         QStringList lines;
         FlightArray(lines, flight);
-        return lines;
+        out.Made(lines);
+        return;
     }
     SectionInfo all;
     all.End = int(flight.SectionLines.size());
     all.Name = SectionName(flight.SectionLines.first());
     const FlightRecord read = LoadPlane(flight.SectionLines, all, nullptr);
-    SectionEditor editor(flight.SectionLines);
+    SectionEditor editor(flight.SectionLines, out);
 
     const QString wing = TrimBlanks(flight.WingName).toString();
-    if (wing != read.WingName) {
-        QString& header = editor.Lines().first();
-        const qsizetype close = header.indexOf(u']');
-        header = u'[' + wing + u']' + (close >= 0 ? header.sliced(close + 1) : QString());
-    }
+    if (wing != read.WingName) editor.Rename(wing);
     if (flight.Planes != read.Planes)
         editor.Set(Plain(kPlanes, u"planes", u"planes #"), QStringLiteral("Planes"), flight.Planes);
     if (flight.OnlyAI != read.OnlyAI)
@@ -200,86 +280,76 @@ QStringList FlightSectionText(const FlightRecord& flight, const FlightRecord* as
         editor.Set(Plain(kWeapons, u"weapons"), QStringLiteral("weapons"), flight.Weapons);
     if (flight.StartTime != read.StartTime)
         editor.Set(Plain(kStartTime, u"starttime"), QStringLiteral("StartTime"), flight.StartTime);
-    return editor.Lines();
+    editor.Write();
 }
 
-std::optional<QString> PointText(const WaypointRecord& point, QString& reason) {
-    PointFields read;
-    const bool readable = ReadPointLine(TrimBlanks(point.RawLine), read);
-    if (readable && read.WpType == point.WpType && read.Altitude == point.Altitude &&
-        read.Speed == point.Speed && read.RadioFlag == point.RadioFlag)
-        return point.RawLine;
+bool AppendRouteSection(BuiltLines& out, const FlightRecord& flight, const ErrorLog& log,
+                        QString& reason, const FlightRecord* asRead) {
+    bool ok = false;
+    const int lastPoint = TrimBlanks(flight.LastWaypoint).toInt(&ok);
+    if (!ok) {
+        log.LogError(QStringLiteral("Type mismatch (no route for flight %1)").arg(flight.WingName),
+                     QStringLiteral("WaypointArray"));
+        return true;
+    }
+    const QStringView wing = TrimBlanks(flight.WingName);
+    const QStringList& header = flight.RouteLines;
+    if (header.isEmpty()) {
+        out.Value(wing);
+        out.Made(u'[' + wing.toString() + QStringLiteral("_Way]"));
+    } else {
+        // The reader pairs a route with its flight whatever the letter case, so the header
+        // is renamed only when the flight was (a copy, a new name).
+        const QStringView name = SectionNameView(header.first());
+        const bool renamed =
+            flight.SectionLines.isEmpty() || SectionNameView(flight.SectionLines.first()) != wing;
+        if (name.size() < 4 || (renamed && name.chopped(4) != wing)) {
+            const qsizetype close = header.first().indexOf(u']');
+            const QString suffix =
+                name.size() >= 4 ? name.last(4).toString() : QStringLiteral("_Way");
+            out.Value(wing);
+            out.Made(u'[' + wing.toString() + suffix + u']' +
+                     (close >= 0 ? header.first().sliced(close + 1) : QString()));
+            out.Read(header, 1, header.size());
+        } else {
+            out.Read(header);
+        }
+    }
+    const int count = std::min<int>(lastPoint + 1, int(flight.Waypoints.size()));
+    // A flight that still holds the very list of points read holds them as read.
+    const bool pointsAsRead =
+        asRead && flight.Waypoints.constData() == asRead->Waypoints.constData();
+    for (int p = 0; p < count && !out.Settled(); ++p) {
+        const WaypointRecord& point = flight.Waypoints[p];
+        // A point as read was read from its own line.
+        if (pointsAsRead ||
+            (asRead && p < asRead->Waypoints.size() && point == asRead->Waypoints[p])) {
+            out.Read(point.RawLine);
+            out.Read(point.SubLines);
+            continue;
+        }
+        const std::optional<QString> line = PointText(point, reason, out);
+        if (!line) {
+            log.LogError(flight.WingName + ": " + reason + " ", QStringLiteral("WaypointArray"));
+            return false;
+        }
+        out.Made(*line);
+        out.Read(point.SubLines);
+    }
+    return true;
+}
 
-    QString line = point.RawLine;
-    if (!line.isEmpty() && !IsBlank(line.front())) line.prepend(QStringLiteral("  "));
-    if (!readable || read.WpType != point.WpType) line = WithToken(line, 0, point.WpType);
-    const auto number = [&reason, &point](const QString& value, FieldRange range,
-                                          const char* what) {
-        const std::optional<double> v = NumberIn(value, range);
-        if (!v)
-            reason = QStringLiteral("The %1 %2 of a %3 point is not a number from %4 to %5.")
-                         .arg(QLatin1String(what), value, point.WpType, NumberToText(range.Low),
-                              NumberToText(range.High));
-        return v ? FormatNumber(*v, QStringLiteral("##0.0")) : QString();
-    };
-    if (!readable || read.Altitude != point.Altitude) {
-        const QString text = number(point.Altitude, kAltitudeRange, "altitude");
-        if (text.isEmpty()) return std::nullopt;
-        line = WithToken(line, 3, text);
-    }
-    if (!readable || read.Speed != point.Speed) {
-        const QString text = number(point.Speed, kSpeedRange, "speed");
-        if (text.isEmpty()) return std::nullopt;
-        line = WithToken(line, 4, text);
-    }
-    if (!readable || read.RadioFlag != point.RadioFlag) {
-        const int at =
-            readable && read.FlagToken >= 0 ? read.FlagToken : int(TokenSpans(line).size());
-        line = WithToken(line, at, point.RadioFlag);
-    }
-    return line;
+QStringList FlightSectionText(const FlightRecord& flight, const FlightRecord* asRead) {
+    QStringList lines;
+    BuiltLines out(lines, BuiltLines::Checks::Off);
+    AppendFlightSection(out, flight, asRead);
+    return lines;
 }
 
 std::optional<QStringList> RouteSectionText(const FlightRecord& flight, const ErrorLog& log,
                                             QString& reason, const FlightRecord* asRead) {
-    bool ok = false;
-    const int lastPoint = TrimBlanks(flight.LastWaypoint).toString().toInt(&ok);
-    if (!ok) {
-        log.LogError(QStringLiteral("Type mismatch (no route for flight %1)").arg(flight.WingName),
-                     QStringLiteral("WaypointArray"));
-        return QStringList();
-    }
-    const QString wing = TrimBlanks(flight.WingName).toString();
-    QStringList lines = flight.RouteLines;
-    if (lines.isEmpty()) {
-        lines << "[" + wing + "_Way]";
-    } else {
-        // The reader pairs a route with its flight whatever the letter case, so the header
-        // is renamed only when the flight was (a copy, a new name).
-        const QString name = SectionName(lines.first());
-        const bool renamed =
-            flight.SectionLines.isEmpty() || SectionName(flight.SectionLines.first()) != wing;
-        if (name.size() < 4 || (renamed && name.chopped(4) != wing)) {
-            const qsizetype close = lines.first().indexOf(u']');
-            const QString suffix = name.size() >= 4 ? name.right(4) : QStringLiteral("_Way");
-            lines.first() = u'[' + wing + suffix + u']' +
-                            (close >= 0 ? lines.first().sliced(close + 1) : QString());
-        }
-    }
-    const int count = std::min<int>(lastPoint + 1, int(flight.Waypoints.size()));
-    for (int p = 0; p < count; ++p) {
-        const WaypointRecord& point = flight.Waypoints[p];
-        // A point as read was read from its own line.
-        if (asRead && p < asRead->Waypoints.size() && point == asRead->Waypoints[p]) {
-            lines << point.RawLine << point.SubLines;
-            continue;
-        }
-        const std::optional<QString> line = PointText(point, reason);
-        if (!line) {
-            log.LogError(flight.WingName + ": " + reason + " ", QStringLiteral("WaypointArray"));
-            return std::nullopt;
-        }
-        lines << *line << point.SubLines;
-    }
+    QStringList lines;
+    BuiltLines out(lines, BuiltLines::Checks::Off);
+    if (!AppendRouteSection(out, flight, log, reason, asRead)) return std::nullopt;
     return lines;
 }

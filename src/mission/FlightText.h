@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "mission/BuiltLines.h"
 #include "mission/MissionRecord.h"
 
 class ErrorLog;
@@ -13,17 +14,22 @@ class ErrorLog;
 // The flight section: the lines as read with every edited key line replaced, removed or
 // added (an added line stands after the last line of a key that comes before it in the
 // game's order). With the flight as read (asRead), a flight whose section values still
-// equal those gives its lines as read straight away.
-QStringList FlightSectionText(const FlightRecord& flight, const FlightRecord* asRead = nullptr);
+// equal those gives its lines as read straight away. Each value written anew is checked
+// by out.
+void AppendFlightSection(BuiltLines& out, const FlightRecord& flight,
+                         const FlightRecord* asRead = nullptr);
 
 // The route section: its header and any lines before the first point, then each point's
 // line followed by its sub-lines. A point whose type, altitude, speed or radio flag was
 // edited gets just those tokens replaced. Nothing when the flight has no route. A number
-// that cannot be written (not finite, outside its field) gives no text: the reason is
+// that cannot be written (not finite, outside its field) ends it with false: the reason is
 // logged and put in reason. With the flight as read (asRead), a point equal to the one
 // read at its place gives its line as read straight away.
+bool AppendRouteSection(BuiltLines& out, const FlightRecord& flight, const ErrorLog& log,
+                        QString& reason, const FlightRecord* asRead = nullptr);
+
+// The same two as lists of lines, unchecked (the clipboard text of flights); no route
+// text for a number that cannot be written.
+QStringList FlightSectionText(const FlightRecord& flight, const FlightRecord* asRead = nullptr);
 std::optional<QStringList> RouteSectionText(const FlightRecord& flight, const ErrorLog& log,
                                             QString& reason, const FlightRecord* asRead = nullptr);
-
-// The point's line as it is to be written; nothing for a number that cannot be written.
-std::optional<QString> PointText(const WaypointRecord& point, QString& reason);

@@ -25,13 +25,12 @@ QString Checked(const QString& value, FieldRange range, const char* what, QStrin
 
 }  // namespace
 
-bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEnd,
-                  QString& reason) {
+bool AppendHeader(BuiltLines& out, const MissionRecord& mission, int headerEnd, QString& reason) {
     const QStringList& stored = mission.FileLines;
     const HeaderValues& read = mission.ReadHeader;
     const HeaderValues now = HeaderOf(mission);
     if (read == now) {
-        lines << stored.mid(0, headerEnd);
+        out.Read(stored, 0, headerEnd);
         return true;
     }
 
@@ -54,6 +53,12 @@ bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEn
     if (now.MissionTime != read.MissionTime && !now.MissionTime.isEmpty() &&
         Checked(now.MissionTime, FieldRange{0, 24}, "mission time", reason).isEmpty())
         return false;
+    // The values written as they stand (the cloud height is written as a number anew).
+    if (now.MissionTime != read.MissionTime) out.Value(now.MissionTime);
+    if (now.CloudType != read.CloudType) out.Value(now.CloudType);
+    if (now.Player != read.Player) out.Value(now.Player);
+    if (now.PlayerNum != read.PlayerNum) out.Value(now.PlayerNum);
+    if (now.BriefSoundLine != read.BriefSoundLine) out.Value(now.BriefSoundLine);
 
     QList<bool> inMain(headerEnd, false);
     bool has[int(HeaderKey::Sound) + 1] = {};
@@ -105,48 +110,54 @@ bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEn
                               KeyOf(stored[soundAt]) == HeaderKey::Sound;
 
     for (int i = 0; i < headerEnd; ++i) {
-        lines << before.value(i);
+        out.Made(before.value(i));
         QString line = stored[i];
-        bool drop = false;
+        bool made = false, drop = false;
         if (inMain[i]) {
             switch (KeyOf(line)) {
                 case HeaderKey::CloudType:
-                    if (now.CloudType != read.CloudType && !now.CloudType.isEmpty())
-                        line = WithToken(line, 1, now.CloudType);
+                    made = now.CloudType != read.CloudType && !now.CloudType.isEmpty();
+                    if (made) line = WithToken(line, 1, now.CloudType);
                     break;
                 case HeaderKey::CloudHeight:
-                    if (!cloudHeight.isEmpty()) line = WithToken(line, 1, cloudHeight);
+                    made = !cloudHeight.isEmpty();
+                    if (made) line = WithToken(line, 1, cloudHeight);
                     break;
                 case HeaderKey::Time:
-                    if (now.MissionTime != read.MissionTime && !time.isEmpty())
-                        line = WithToken(line, 1, time);
+                    made = now.MissionTime != read.MissionTime && !time.isEmpty();
+                    if (made) line = WithToken(line, 1, time);
                     break;
                 case HeaderKey::TimeConstant:
-                    if (now.TimeConstant != read.TimeConstant) {
+                    made = now.TimeConstant != read.TimeConstant;
+                    if (made) {
                         drop = now.TimeConstant != 1;
                         line = WithToken(line, 1, QStringLiteral("1"));
                     }
                     break;
                 case HeaderKey::WeaponsConstant:
-                    if (now.WeaponsConstant != read.WeaponsConstant) {
+                    made = now.WeaponsConstant != read.WeaponsConstant;
+                    if (made) {
                         drop = now.WeaponsConstant != 1;
                         line = WithToken(line, 1, QStringLiteral("1"));
                     }
                     break;
                 case HeaderKey::Player:
-                    if (now.Player != read.Player) {
+                    made = now.Player != read.Player;
+                    if (made) {
                         drop = now.Player.isEmpty();
                         line = WithToken(line, 1, now.Player);
                     }
                     break;
                 case HeaderKey::PlayerNum:
-                    if (now.PlayerNum != read.PlayerNum) {
+                    made = now.PlayerNum != read.PlayerNum;
+                    if (made) {
                         drop = now.PlayerNum.isEmpty();
                         line = WithToken(line, 1, now.PlayerNum);
                     }
                     break;
                 case HeaderKey::Sound:
-                    if (newSound) {
+                    made = newSound;
+                    if (made) {
                         drop = !(replaceSound && i == soundAt);
                         line = now.BriefSoundLine;
                     }
@@ -156,9 +167,9 @@ bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEn
                     break;
             }
         }
-        if (!drop) lines << line;
-        if (newSound && !replaceSound && i == mains.first().Header) lines << now.BriefSoundLine;
+        if (!drop) made ? out.Made(line) : out.Read(line);
+        if (newSound && !replaceSound && i == mains.first().Header) out.Made(now.BriefSoundLine);
     }
-    lines << before.value(headerEnd);
+    out.Made(before.value(headerEnd));
     return true;
 }

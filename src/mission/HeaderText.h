@@ -4,9 +4,11 @@
 // takes them from. Only the lines of values that differ from the values as read change.
 #include <QStringList>
 
+#include "mission/BuiltLines.h"
 #include "mission/MissionRecord.h"
 
-// Appends the header lines [0, headerEnd) of mission, with the edited values, to lines.
-// False, with the reason, when an edited value cannot be written: no [MAIN] section to
-// hold it, or a number that is not finite or outside its field.
-bool AppendHeader(QStringList& lines, const MissionRecord& mission, int headerEnd, QString& reason);
+// The header lines [0, headerEnd) of mission, with the edited values, into out, which
+// checks the values written anew and the lines made of them. False, with the reason, when
+// an edited value cannot be written: no [MAIN] section to hold it, or a number that is not
+// finite or outside its field.
+bool AppendHeader(BuiltLines& out, const MissionRecord& mission, int headerEnd, QString& reason);

@@ -4,29 +4,17 @@
 #include <QSet>
 #include <optional>
 
+#include "mission/BuiltLines.h"
 #include "mission/FlightNames.h"
 #include "mission/FlightText.h"
 #include "mission/HeaderText.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionSections.h"
 #include "mission/SectionText.h"
-#include "platform/CodePage.h"
 #include "services/ErrorLog.h"
 
 namespace {
 const QString kBuildSource = QStringLiteral("BuildMissionFile");
-
-// Every line the file reads is in the game's code page; an edited value may not be, and
-// would be written as "?". False, with the reason, for the first line that holds one.
-bool WritableInCodePage(const QStringList& lines, qsizetype first, QString& reason) {
-    for (qsizetype i = first; i < lines.size(); ++i) {
-        const QString refusal = CodePageRefusal(lines[i]);
-        if (refusal.isEmpty()) continue;
-        reason = "The line \"" + lines[i].trimmed() + "\" " + refusal + ".";
-        return false;
-    }
-    return true;
-}
 
 bool SpansValid(const QList<LineSpan>& spans, int from, int lineCount) {
     int previousEnd = from;
@@ -39,11 +27,13 @@ bool SpansValid(const QList<LineSpan>& spans, int from, int lineCount) {
 
 class Builder {
 public:
-    Builder(QStringList& out, const MissionRecord& mission, const ErrorLog& log)
+    Builder(BuiltLines& out, const MissionRecord& mission, const ErrorLog& log)
         : out_(out), m_(mission), log_(log) {
         // Where each flight of the file now stands, and which flights made in memory
         // follow it (a copy, a companion): they go right after its last section.
         int previous = -1;
+        now_.reserve(m_.Flights.size());
+        lastSpan_.reserve(m_.FlightSpans.size());
         for (int f = 0; f < m_.Flights.size(); ++f) {
             const int read = m_.Flights[f].ReadIndex;
             if (read >= 0 && !now_.contains(read)) {
@@ -55,8 +45,18 @@ public:
         }
         for (int s = 0; s < m_.FlightSpans.size(); ++s)
             if (m_.FlightSpans[s].Owner >= 0) lastSpan_[m_.FlightSpans[s].Owner] = s;
+        // Every flight read still stands in the list under its name as read, and none was
+        // made in memory: the "[Wing]" list is written as read.
+        wingListAsRead_ = followers_.isEmpty() && now_.size() == m_.ReadFlightNames.size();
+        for (int f = 0; f < m_.Flights.size() && wingListAsRead_; ++f) {
+            const int read = m_.Flights[f].ReadIndex;
+            wingListAsRead_ = read < m_.ReadFlightNames.size() &&
+                              TrimBlanks(m_.Flights[f].WingName) == m_.ReadFlightNames[read];
+        }
     }
 
+    // False, with the reason, when the text cannot be built; a value or line that out
+    // refused, or a line that differs from the one out compares it with, ends it early.
     bool Build(QString& reason) {
         const int n = int(m_.FileLines.size());
         if (!AppendHeader(out_, m_, m_.HeaderEnd, reason)) return false;
@@ -64,20 +64,29 @@ public:
         if (!HasWingList())
             if (!AppendFollowers(-1, reason)) return false;
         int flightSpan = 0, baseSpan = 0;
-        for (int i = m_.HeaderEnd; i < n;) {
-            if (flightSpan < m_.FlightSpans.size() && m_.FlightSpans[flightSpan].First == i) {
+        // Where the next span of a list begins; a span that begins before i was passed
+        // over, and the spans after it are never taken either.
+        const auto next = [n](const QList<LineSpan>& spans, int k, int i) {
+            return k < spans.size() && spans[k].First >= i ? spans[k].First : n;
+        };
+        for (int i = m_.HeaderEnd; i < n && !out_.Settled();) {
+            const int flightAt = next(m_.FlightSpans, flightSpan, i);
+            const int baseAt = next(m_.BornPlaceSpans, baseSpan, i);
+            if (flightAt == i) {
                 const LineSpan& span = m_.FlightSpans[flightSpan];
                 if (!AppendFlightSpan(span, flightSpan, reason)) return false;
                 ++flightSpan;
                 i = std::max(span.End, i + 1);
-            } else if (baseSpan < m_.BornPlaceSpans.size() &&
-                       m_.BornPlaceSpans[baseSpan].First == i) {
+            } else if (baseAt == i) {
                 const LineSpan& span = m_.BornPlaceSpans[baseSpan];
                 AppendBaseSpan(span);
                 if (++baseSpan == m_.BornPlaceSpans.size()) AppendNewAircraftLists();
                 i = std::max(span.End, i + 1);
             } else {
-                out_ << m_.FileLines[i++];
+                // The lines up to the next span, as read.
+                const int end = std::min(flightAt, baseAt);
+                out_.Read(m_.FileLines, i, end);
+                i = end;
             }
         }
         return true;
@@ -101,7 +110,7 @@ private:
         if (span.Route) {
             if (!AppendRoute(flight, reason)) return false;
         } else {
-            out_ << FlightSectionText(flight, AsRead(flight));
+            AppendFlightSection(out_, flight, AsRead(flight));
             // A flight without a route section in the file gets one when it has points.
             if (flight.RouteLines.isEmpty() && !flight.Waypoints.isEmpty() &&
                 !AppendRoute(flight, reason))
@@ -117,11 +126,7 @@ private:
     }
 
     bool AppendRoute(const FlightRecord& flight, QString& reason) {
-        const std::optional<QStringList> route =
-            RouteSectionText(flight, log_, reason, AsRead(flight));
-        if (!route) return false;
-        out_ << *route;
-        return true;
+        return AppendRouteSection(out_, flight, log_, reason, AsRead(flight));
     }
 
     // The flights made in memory that follow the flight of the file read (-1: those
@@ -130,7 +135,7 @@ private:
         const QList<int> flights = followers_.take(read);
         for (int f : flights) {
             const FlightRecord& flight = m_.Flights[f];
-            out_ << FlightSectionText(flight, AsRead(flight));
+            AppendFlightSection(out_, flight, AsRead(flight));
             if ((!flight.RouteLines.isEmpty() || !flight.Waypoints.isEmpty()) &&
                 !AppendRoute(flight, reason))
                 return false;
@@ -142,11 +147,14 @@ private:
     // new name when renamed), an entry of a removed flight goes, an entry that never had
     // a section stays; the flights made in memory follow the last entry.
     void AppendWingList(const LineSpan& span) {
+        if (wingListAsRead_) {
+            out_.Read(m_.FileLines, span.First, span.End);
+            return;
+        }
         QList<bool> used(m_.ReadFlightNames.size(), false);
         FlightNameIndex exact(m_.ReadFlightNames, false);
         std::optional<FlightNameIndex> anyCase;  // made at the first entry not written as read
         int lastEntry = span.First;
-        QList<QString> entries;
         for (int i = span.First + 1; i < span.End; ++i)
             if (!TrimBlanks(m_.FileLines[i]).isEmpty()) lastEntry = i;
         for (int i = span.First; i < span.End; ++i) {
@@ -156,17 +164,25 @@ private:
                                  ? -1
                                  : ReadFlightNamed(name, used, exact, anyCase);
             if (read < 0) {
-                out_ << line;
+                out_.Read(line);
             } else if (now_.contains(read)) {
                 const QString wing = TrimBlanks(m_.Flights[now_[read]].WingName).toString();
                 const bool renamed =
                     wing != m_.ReadFlightNames[read];  // not just another letter case
-                out_ << (wing == name || !renamed ? line : WithToken(line, 0, wing));
+                if (wing == name || !renamed) {
+                    out_.Read(line);
+                } else {
+                    out_.Value(wing);
+                    out_.Made(WithToken(line, 0, wing));
+                }
             }
             if (i == lastEntry) {
-                for (int f = 0; f < m_.Flights.size(); ++f)
-                    if (IsMadeInMemory(f))
-                        out_ << "  " + TrimBlanks(m_.Flights[f].WingName).toString();
+                for (int f = 0; f < m_.Flights.size(); ++f) {
+                    if (!IsMadeInMemory(f)) continue;
+                    const QString wing = TrimBlanks(m_.Flights[f].WingName).toString();
+                    out_.Value(wing);
+                    out_.Made("  " + wing);
+                }
             }
         }
     }
@@ -198,16 +214,20 @@ private:
                 BornPlaceRecord read;
                 if (i == span.First || trimmed.isEmpty() || !ReadBaseLine(trimmed, read) ||
                     b >= m_.BornPlaces.size()) {
-                    out_ << line;
+                    out_.Read(line);
                     continue;
                 }
                 const BornPlaceRecord& base = m_.BornPlaces[b++];
+                if (base.Army == read.Army && base.Radius == read.Radius) {
+                    out_.Read(line);
+                    continue;
+                }
                 QString written = line;
                 if (base.Army != read.Army)
                     written = WithToken(written, 0, QString::number(base.Army));
                 if (base.Radius != read.Radius)
                     written = WithToken(written, 1, QString::number(base.Radius));
-                out_ << written;
+                out_.Made(written);
             }
             return;
         }
@@ -223,13 +243,19 @@ private:
             }
         }
         if (list == readList) {
-            out_ << m_.FileLines.mid(span.First, span.End - span.First);
+            out_.Read(m_.FileLines, span.First, span.End);
             return;
         }
         if (list.isEmpty()) return;
-        out_ << m_.FileLines[span.First];
-        for (int e = 0; e < list.size(); ++e)
-            out_ << (e < readList.size() && readList[e] == list[e] ? readLines[e] : "  " + list[e]);
+        out_.Read(m_.FileLines[span.First]);
+        for (int e = 0; e < list.size(); ++e) {
+            if (e < readList.size() && readList[e] == list[e]) {
+                out_.Read(readLines[e]);
+            } else {
+                out_.Value(list[e]);
+                out_.Made("  " + list[e]);
+            }
+        }
     }
 
     // Aircraft lists of bases that had none in the file, after the last home-base section.
@@ -237,44 +263,65 @@ private:
         for (int b = 0; b < m_.BornPlaces.size(); ++b) {
             const QStringList& list = m_.BornPlaces[b].AircraftList;
             if (list.isEmpty() || listed_.contains(b)) continue;
-            out_ << QStringLiteral("[BornPlace%1]").arg(b);
-            for (const QString& entry : list) out_ << "  " + entry;
+            out_.Made(QStringLiteral("[BornPlace%1]").arg(b));
+            for (const QString& entry : list) {
+                out_.Value(entry);
+                out_.Made("  " + entry);
+            }
         }
     }
 
-    QStringList& out_;
+    BuiltLines& out_;
     const MissionRecord& m_;
     const ErrorLog& log_;
     QHash<int, int> now_;               // ReadIndex -> index in Flights
     QHash<int, QList<int>> followers_;  // ReadIndex (-1: none) -> flights made in memory after it
     QHash<int, int> lastSpan_;          // ReadIndex -> its last span in FlightSpans
     QSet<int> listed_;                  // bases whose aircraft list had a section
+    bool wingListAsRead_ = false;
 };
+
+// Why mission cannot be built at all, before a line of it: "" when it can.
+QString UnbuildableReason(const MissionRecord& mission) {
+    const int n = static_cast<int>(mission.FileLines.size());
+    if (!mission.Loaded || mission.ReadFailed) {
+        return mission.ProblemLine > 0
+                   ? QStringLiteral("The mission was not read completely (line %1: %2).")
+                         .arg(mission.ProblemLine)
+                         .arg(mission.ProblemText)
+                   : QStringLiteral("The mission was not read completely.");
+    }
+    if (mission.HeaderEnd < 0 || mission.HeaderEnd > n ||
+        !SpansValid(mission.FlightSpans, mission.HeaderEnd, n) ||
+        !SpansValid(mission.BornPlaceSpans, mission.HeaderEnd, n))
+        return QStringLiteral("Its lines changed since they were read.");
+    return {};
+}
 
 }  // namespace
 
 bool BuildMissionFile(QStringList& lines, const MissionRecord& mission, const ErrorLog& log,
                       QString* reason) {
-    const int n = static_cast<int>(mission.FileLines.size());
-    const QString path = mission.Folder + mission.MissionFile;
-    QString why;
-    if (!mission.Loaded || mission.ReadFailed) {
-        why = mission.ProblemLine > 0
-                  ? QStringLiteral("The mission was not read completely (line %1: %2).")
-                        .arg(mission.ProblemLine)
-                        .arg(mission.ProblemText)
-                  : QStringLiteral("The mission was not read completely.");
-    } else if (mission.HeaderEnd < 0 || mission.HeaderEnd > n ||
-               !SpansValid(mission.FlightSpans, mission.HeaderEnd, n) ||
-               !SpansValid(mission.BornPlaceSpans, mission.HeaderEnd, n)) {
-        why = QStringLiteral("Its lines changed since they were read.");
-    } else {
+    QString why = UnbuildableReason(mission);
+    if (why.isEmpty()) {
         const qsizetype first = lines.size();
-        Builder builder(lines, mission, log);
-        if (builder.Build(why) && WritableInCodePage(lines, first, why)) return true;
+        lines.reserve(first + mission.FileLines.size());
+        BuiltLines out(lines);
+        if (Builder(out, mission, log).Build(why)) {
+            why = out.Refusal();
+            if (why.isEmpty()) return true;
+        }
         lines.resize(first);
     }
-    log.LogError(why + " Not written: " + path + " ", kBuildSource);
+    log.LogError(why + " Not written: " + mission.Folder + mission.MissionFile + " ", kBuildSource);
     if (reason) *reason = why;
     return false;
+}
+
+bool SaveWouldChange(const MissionRecord& mission, const QStringList& lines) {
+    if (!UnbuildableReason(mission).isEmpty()) return true;
+    BuiltLines out = BuiltLines::ComparedWith(lines);
+    const ErrorLog quiet;  // a build that fails is told when the user saves
+    QString why;
+    return !Builder(out, mission, quiet).Build(why) || !out.Refusal().isEmpty() || out.Differs();
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "mission/LinePatterns.h"
 #include "platform/AtomicFile.h"
 #include "services/FileHelpers.h"
 
@@ -47,8 +48,7 @@ QString FileNameProblem(const QString& name) {
     if (name == "." || name == "..") return QStringLiteral("names a folder");
     for (const QChar c : name) {
         if (c == '/') return QStringLiteral("holds \"/\", which leads into another folder");
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("holds a control character");
+        if (IsControlChar(c)) return QStringLiteral("holds a control character");
     }
     return {};
 }

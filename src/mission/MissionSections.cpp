@@ -41,10 +41,12 @@ void ReadContext::FailAt(int index, const QString& line, const QString& why,
     Fail(QString("line %1 %2: %3").arg(index + 1).arg(why, line), source);
 }
 
-QString SectionName(const QString& headerLine) {
+QStringView SectionNameView(QStringView headerLine) {
     const qsizetype close = headerLine.indexOf(u']');
-    return close > 0 ? headerLine.sliced(1, close - 1) : QString();
+    return close > 0 ? headerLine.sliced(1, close - 1) : QStringView();
 }
+
+QString SectionName(const QString& headerLine) { return SectionNameView(headerLine).toString(); }
 
 bool HasPlanesLine(const QStringList& lines, const SectionInfo& section) {
     for (int i = section.Header + 1; i < section.End; ++i) {

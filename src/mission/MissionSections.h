@@ -69,6 +69,8 @@ QStringView PointTypeStem(QStringView type);
 // The flight section of a "[name]" or route "[name_Way]" header: the name between the
 // brackets.
 QString SectionName(const QString& headerLine);
+// The same name as a view into the line, without a copy.
+QStringView SectionNameView(QStringView headerLine);
 
 // Reads a route section into the flight's Waypoints, leg lengths and LastWaypoint.
 void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionInfo& section,
@@ -82,6 +84,6 @@ QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines,
 
 // A line of a home base's aircraft list that names an aircraft.
 bool IsAircraftEntry(QStringView trimmed);
-// One line of "[BornPlace]": army, radius, X, Y and any later fields. False when the line
-// is no home base.
+// Army, radius, X and Y of one line of "[BornPlace]" (the later fields are not read).
+// False when the line is no home base.
 bool ReadBaseLine(QStringView trimmed, BornPlaceRecord& base);

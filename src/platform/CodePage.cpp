@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -64,6 +65,12 @@ QByteArray EncodeAnsi(const QString& text) {
 bool InCodePage(QChar c) { return UnicodeToByte(c.unicode()) >= 0; }
 
 QString OutsideCodePage(QStringView text) {
+    // Nearly every text is Latin-1 without 0x80-0x9F, which the page holds letter for letter.
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+    };
+    if (std::all_of(text.begin(), text.end(), plain)) return {};
     QString outside;
     QSet<QStringView> seen;
     for (qsizetype i = 0; i < text.size(); ++i) {

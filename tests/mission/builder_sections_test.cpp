@@ -199,6 +199,12 @@ TEST(BuilderSections, WingListEntriesFindTheirFlightsByNameThenLetterCase) {
     EXPECT_EQ(kit.Build(mission).mid(2, 4),
               QStringList({"[Wing]", "  G0101", "  G0100", "  g0101"}));
 
+    // Renamed, every other flight as read: its entry alone takes the new name.
+    MissionRecord renamed = mission;
+    renamed.Flights[2].WingName = "b0101";
+    EXPECT_EQ(kit.Build(renamed).mid(2, 4),
+              QStringList({"[Wing]", "  b0101", "  G0100", "  g0101"}));
+
     mission.Flights.removeFirst();          // g0100 goes, and its entry with it
     mission.Flights[1].WingName = "b0101";  // the flight of [G0101]
     EXPECT_EQ(kit.Build(mission).mid(2, 3), QStringList({"[Wing]", "  b0101", "  g0101"}));

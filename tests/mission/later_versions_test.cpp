@@ -265,3 +265,72 @@ TEST(LaterVersions, ValuesTheCodePageCannotHoldAreNeverWrittenAsQuestionMarks) {
     EXPECT_NE(r.Build(latin), QStringList{"<refused>"});
 }
 }  // namespace
+
+namespace {
+// A value holding a line break would be written as two lines (a pilot named "aa", a line
+// feed and "[MAIN].bmp" starts a section of its own), one holding a tab as two values: the
+// builder refuses every value written anew that holds a control character, and names it.
+// Blanks are no control characters (skins and pilots are file names), and the tabs that
+// lines as read hold stay where they are when a value of the line is edited.
+TEST(LaterVersions, ValuesHoldingControlCharactersAreNeverWritten) {
+    Read r("tabs.mis");
+    ASSERT_FALSE(r.m.ReadFailed);
+    const struct {
+        const char* value;
+        std::function<void(MissionRecord&, const QString&)> edit;
+        const char* refusal;
+    } cases[] = {
+        {"aa\n[MAIN].bmp",
+         [](MissionRecord& m, const QString& v) { m.Flights[0].Slots[0].Pilot = v; },
+         "\"aa\\n[MAIN].bmp\" holds a line break"},
+        {"camo\r.bmp", [](MissionRecord& m, const QString& v) { m.Flights[0].Slots[1].Skin = v; },
+         "\"camo\\r.bmp\" holds a line break"},
+        {"default\tx", [](MissionRecord& m, const QString& v) { m.Flights[0].Weapons = v; },
+         "\"default\\tx\" holds a tab"},
+        {"r0100\n[x]", [](MissionRecord& m, const QString& v) { m.Flights[0].WingName = v; },
+         "holds a line break"},
+        {"12.5\n", [](MissionRecord& m, const QString& v) { m.MissionTime = v; },
+         "\"12.5\\n\" holds a line break"},
+        {"r0100\x01", [](MissionRecord& m, const QString& v) { m.Player = v; },
+         "\"r0100\\x01\" holds a control character (\\x01)"},
+        {"  briefSound a\nb.wav", [](MissionRecord& m, const QString& v) { m.BriefSoundLine = v; },
+         "holds a line break"},
+        {"NORMFLY\n",
+         [](MissionRecord& m, const QString& v) { m.Flights[0].Waypoints[1].WpType = v; },
+         "holds a line break"},
+        {"&1\x7f",
+         [](MissionRecord& m, const QString& v) { m.Flights[0].Waypoints[1].RadioFlag = v; },
+         "holds a control character (\\x7f)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        MissionRecord edited = r.m;
+        c.edit(edited, QString::fromLatin1(c.value));
+        QString reason;
+        EXPECT_EQ(r.Build(edited, &reason), QStringList{"<refused>"});
+        EXPECT_TRUE(reason.startsWith("The value ")) << reason.toStdString();
+        EXPECT_TRUE(reason.contains(c.refusal)) << reason.toStdString();
+    }
+
+    MissionRecord blanks = r.m;
+    blanks.Flights[0].Slots[0].Skin = "summer camo 3.bmp";
+    blanks.Flights[0].Slots[0].Pilot = "my pilot.bmp";
+    blanks.CloudType = "4";
+    EXPECT_EQ(r.Changed(blanks),
+              (QStringList{"\tCloudType 4", "  skin0 summer camo 3.bmp", "  pilot0 my pilot.bmp"}));
+}
+
+// Lines of a home-base group made from edited aircraft lists are checked like any other.
+TEST(LaterVersions, AircraftListEntriesHoldingControlCharactersAreNeverWritten) {
+    SaverKit kit;
+    const MissionRecord read = kit.ReadFile(FixturePath("save/DF_Groups.mis"));
+    for (const int base : {0, 1}) {
+        MissionRecord edited = read;
+        edited.BornPlaces[base].AircraftList.append("La-5\nFN");
+        QStringList built;
+        QString reason;
+        EXPECT_FALSE(BuildMissionFile(built, edited, kit.env.log, &reason));
+        EXPECT_TRUE(reason.contains("\"La-5\\nFN\" holds a line break")) << reason.toStdString();
+    }
+}
+}  // namespace

@@ -148,3 +148,19 @@ TEST(SaveWrite, MissionNotReadCompletelyIsNotWritten) {
     EXPECT_FALSE(kit.state.MissionArray[1].IsModified);
     EXPECT_NE(ReadBytes(other), kit.original);
 }
+
+// A pilot file named "aa", a line feed and "[MAIN].bmp" would be saved as two lines, the
+// second a new section: the value is refused with the reason and the file stays as it was.
+TEST(SaveWrite, AValueHoldingALineBreakIsNeverWritten) {
+    SaveKit kit;
+    kit.state.MissionArray[0].Flights[0].Slots[0].Pilot = "aa\n[main].bmp";
+    kit.state.MissionArray[0].IsModified = true;
+    SaveContext context = kit.Context(true);
+    EXPECT_FALSE(UpdateChanges(kit.state, context));
+    EXPECT_EQ(ReadBytes(kit.path), kit.original);
+    EXPECT_TRUE(kit.Backups().isEmpty());
+    ASSERT_EQ(kit.env.prompts.Texts().size(), 1);
+    EXPECT_EQ(kit.env.prompts.Texts()[0],
+              "Update Failed. The value \"aa\\n[main].bmp\" holds a line break, which would end "
+              "its line of the mission. Update aborted.");
+}
