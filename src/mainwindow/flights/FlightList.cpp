@@ -48,15 +48,7 @@ void FlightsPane::LoadPlaneList(int index) {
     lst->clear();
     selectionMode_ = SelectionMode::None;
     SingleSelectMode();  // no multiple-selection state survives a refill
-    lst->setColumnCount(5);
-    lst->setHeaderLabels({"Aircraft", "Group", "Sq / Flt", "", ""});
-    lst->setColumnWidth(0, 176);
-    lst->setColumnWidth(1, 118);
-    lst->setColumnWidth(2, 58);
-    lst->setColumnHidden(3, true);
-    lst->setColumnHidden(4, true);
-    lst->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    lst->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    SetFlightColumns(lst);
 
     const MissionRecord* m = CurMissionRecord();
     const int count = m ? int(m->Flights.size()) : 0;
