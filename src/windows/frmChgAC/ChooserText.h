@@ -36,9 +36,10 @@ QString CountryValue(const ReferenceTables& tables, const QString& tag, bool sta
 // "default" when none.
 QString SquadronKey(const ReferenceTables& tables, const QString& code);
 
-// Text colour of a country node from its row's Army: "red" pure red, "blue" pure blue,
-// "white" black (exact case); any other value keeps previous.
-QColor ArmyColour(const QString& army, const QColor& previous);
+// Text colour of a country node from its row's Army: "red" pure red, "blue" pure blue
+// (exact case); any other value, an unknown army included, black, never another row's
+// colour (as the flight list and the stationary list show them).
+QColor ArmyColour(const QString& army);
 
 // The squadron frame caption for a node in the normal mode: tag, " - ", and the node's
 // text with every "_" as a blank.
