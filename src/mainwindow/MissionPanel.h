@@ -63,6 +63,7 @@ private:
     void cboWeather_Click();
     void txtWeather_Change();
     bool ClampCloudHeight();
+    void ShowCloudHeight(const MissionRecord& mission);
     void txtWeather_Validate();
     void txtWeather_Commit();
     void chkST_Click();

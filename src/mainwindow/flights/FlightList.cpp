@@ -215,14 +215,9 @@ void FlightsPane::MultiSelectMode() {
     const bool flyable = AllSelectedFlyable();
     list_.fraGroup->setTitle("Multiple Select");
     fraFlight_->setTitle("Multiple Select");
-    for (PlaneFrameWidgets& f : frames_) {
-        f.img->hide();
-        for (QWidget* w : std::initializer_list<QWidget*>{f.lbl1, f.lbl2, f.lbl3, f.lbl4, f.cboSL,
-                                                          f.cboAPSkin, f.cboPNoseArt, f.cboPSkin,
-                                                          f.chkMark, f.chkPlayer, f.img})
-            w->setEnabled(false);
-        f.fraPlane->setEnabled(false);
-    }
+    // The frames are off, and empty: no one flight's planes stand for the selection.
+    ClearFrames(false);
+    for (PlaneFrameWidgets& f : frames_) f.img->setEnabled(false);
     panel_.cboWeap->setEnabled(same && !ctx_.LockWeaponsTime);
     SetMenuItemAllowed(kFlightSkin, same);
     SetMenuItemAllowed(kDuplicate, false);
