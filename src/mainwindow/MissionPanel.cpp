@@ -23,6 +23,7 @@
 #include "services/Numbers.h"
 #include "services/Units.h"
 #include "services/gui/ControlNames.h"
+#include "services/gui/DoneTyping.h"
 #include "widgets/UpDown.h"
 
 namespace {
@@ -141,7 +142,7 @@ void MissionPanel::BuildControls() {
 void MissionPanel::ConnectControls() {
     connect(cboWeather, &QComboBox::activated, this, &MissionPanel::cboWeather_Click);
     connect(txtWeather, &QLineEdit::textChanged, this, &MissionPanel::txtWeather_Change);
-    connect(txtWeather, &QLineEdit::editingFinished, this, &MissionPanel::txtWeather_Commit);
+    WhenDoneTyping(txtWeather, [this] { txtWeather_Commit(); });
     connect(chkST, &QCheckBox::clicked, this, &MissionPanel::chkST_Click);
     connect(chkWL, &QCheckBox::clicked, this, &MissionPanel::chkWL_Click);
     connect(dtMission, &QTimeEdit::timeChanged, this, &MissionPanel::dtMission_Change);

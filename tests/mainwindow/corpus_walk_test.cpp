@@ -2,9 +2,9 @@
 // each mission, each flight with its plane frames, each secondary window opened and
 // cancelled. Nothing of it is an edit: "Update" stays dark, a save would write the file's
 // lines as they are, and no file of the folder changes.
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
