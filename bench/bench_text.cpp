@@ -5,7 +5,9 @@
 #include <charconv>
 
 #include "BenchKit.h"
+#include "mission/BriefingFile.h"
 #include "platform/CodePage.h"
+#include "services/ErrorLog.h"
 #include "services/Numbers.h"
 
 namespace {
@@ -49,13 +51,43 @@ void Decode(benchmark::State& state, QByteArray bytes) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// A briefing of 10 MB whose description is one paragraph, as a paste of a whole document
+// leaves it: what the editor does before it refuses to open it (read, then measure the
+// longest paragraph).
+// With lines, the paragraph is written over many short lines of the file, which the reader
+// joins.
+void BriefingRefused(benchmark::State& state, bool lines) {
+    const QString path = QDir::temp().absoluteFilePath("zev_bench_long_briefing.properties");
+    QByteArray paragraph(10 << 20, 'a');
+    if (lines)
+        for (qsizetype i = 6; i < paragraph.size(); i += 8) paragraph.replace(i, 2, "\r\n");
+    const QByteArray bytes = "Name Long\r\nShort one\\n\r\nDescription " + paragraph + "\\n\r\n";
+    if (!bench::WriteAll(path, bytes)) {
+        state.SkipWithError("cannot write the briefing");
+        return;
+    }
+    const ErrorLog log;
+    for (auto _ : state) {
+        BriefingText text;
+        ReadBriefingFile(path, text, log);
+        benchmark::DoNotOptimize(LongestParagraph(text));
+    }
+    QFile::remove(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::RegisterBenchmark("ValFloor", ValFloor);
     benchmark::RegisterBenchmark("Val", ValTokens);
-    std::vector<bench::Ratio> ratios = {{"Val", "ValFloor"}};
+    benchmark::RegisterBenchmark("BriefingRefused/10MB", BriefingRefused, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BriefingRefused/10MB_in_lines", BriefingRefused, true)
+        ->Unit(benchmark::kMillisecond);
+    std::vector<bench::Ratio> ratios = {{"Val", "ValFloor"},
+                                        {"BriefingRefused/10MB", "", 0, 0.2},
+                                        {"BriefingRefused/10MB_in_lines", "", 0, 0.2}};
     for (const bench::CorpusMission& m : bench::CorpusMissions()) {
         const std::string name = m.name;
         if (name != "Afrika" && name != "Small") continue;

@@ -11,6 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ParseBriefing(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QByteArray written = BriefingBytes(first);
     const BriefingText second = ParseBriefing(written);
+    ZEV_FUZZ_CHECK(second.Name == first.Name && second.Short == first.Short &&
+                       second.Description == first.Description,
+                   "a briefing reads back after a save as it was read");
     ZEV_FUZZ_CHECK(BriefingBytes(second) == written,
                    "a written briefing writes again to the same bytes");
     return 0;

@@ -97,10 +97,11 @@ void frmZEV::ShowMission() {
         ReadCurrentMission();
         if (shutDown_) return;
     }
+    // The read-only state first: the flight's controls then follow the flight alone.
     const MissionRecord& mission = CurrentMission();
     panel_->ShowMission(mission);
-    if (!mission.Flights.isEmpty()) flights_->PlaneChg();
     ShowReadOnlyState();
+    if (!mission.Flights.isEmpty()) flights_->PlaneChg();
 }
 
 void frmZEV::InitForm() {

@@ -165,8 +165,8 @@ void MissionList::ShowUpdateState(bool enabled) {
 bool MissionList::UpdateEnabled() const { return cmd[kUpdate]->isEnabled(); }
 
 void MissionList::ShowMissionState(bool hasBornPlace, bool readOnly, bool noMain) {
+    // Read-only, the home bases are still shown (without Apply), as the routes are.
     mnuMissionPop[kSpawnPoints]->setVisible(hasBornPlace);
-    mnuMissionPop[kSpawnPoints]->setEnabled(!readOnly);
     mnuMissionPop[kSoundFile]->setEnabled(!readOnly && !noMain);
 }
 

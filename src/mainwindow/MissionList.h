@@ -55,8 +55,8 @@ public:
     void ShowUpdateState(bool enabled);
     bool UpdateEnabled() const;
     // The pop-up's items that depend on the shown mission: the home-base editor for a
-    // mission with home bases; nothing that edits a mission shown read-only; no sound
-    // without a [MAIN] section (noMain).
+    // mission with home bases (view-only when it is shown read-only); no sound for a
+    // mission shown read-only or without a [MAIN] section (noMain).
     void ShowMissionState(bool hasBornPlace, bool readOnly, bool noMain);
 
 signals:

@@ -14,12 +14,16 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimeEdit>
+#include <optional>
 
 #include "app/AppContext.h"
+#include "mission/HeaderLines.h"
 #include "mission/MissionUtilities.h"
 #include "services/Clock.h"
 #include "services/Numbers.h"
+#include "services/Units.h"
 #include "services/gui/ControlNames.h"
+#include "services/gui/DoneTyping.h"
 #include "widgets/UpDown.h"
 
 namespace {
@@ -40,6 +44,30 @@ QStringList WeatherNames() {
 // The cloud height as the box first shows it: its whole number, "0" when empty.
 QString CloudHeightText(const QString& stored) {
     return QString::number(WholePart<qint64>(Val(stored)));
+}
+
+// Whether the control of a header value shows one: not when its line was not understood
+// (the reader took no value from it), nor when the control is off and the file holds
+// none. An off control never shows a value the file does not hold.
+bool ShowsHeaderValue(const MissionRecord& mission, HeaderKey key, bool hasValue) {
+    if (!UnreadHeaderLine(mission, key).isEmpty()) return false;
+    return hasValue || HeaderEditProblem(mission, key).isEmpty();
+}
+
+// The time picker shows nothing (a blank at its minimum) or the time.
+void ShowTime(QTimeEdit* picker, std::optional<QTime> time) {
+    picker->setSpecialValueText(time ? QString() : QStringLiteral(" "));
+    picker->setTime(time ? *time : picker->minimumTime());
+}
+
+// A switch whose line was not understood shows neither state.
+void ShowSwitch(QCheckBox* box, bool known, int value) {
+    if (!known) {
+        box->setCheckState(Qt::PartiallyChecked);
+        return;
+    }
+    box->setTristate(false);
+    box->setChecked(value != 0);
 }
 }  // namespace
 
@@ -114,7 +142,7 @@ void MissionPanel::BuildControls() {
 void MissionPanel::ConnectControls() {
     connect(cboWeather, &QComboBox::activated, this, &MissionPanel::cboWeather_Click);
     connect(txtWeather, &QLineEdit::textChanged, this, &MissionPanel::txtWeather_Change);
-    connect(txtWeather, &QLineEdit::editingFinished, this, &MissionPanel::txtWeather_Commit);
+    WhenDoneTyping(txtWeather, [this] { txtWeather_Commit(); });
     connect(chkST, &QCheckBox::clicked, this, &MissionPanel::chkST_Click);
     connect(chkWL, &QCheckBox::clicked, this, &MissionPanel::chkWL_Click);
     connect(dtMission, &QTimeEdit::timeChanged, this, &MissionPanel::dtMission_Change);
@@ -146,16 +174,19 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
     {
         const QSignalBlocker blockWeather(cboWeather), blockTime(dtMission), blockWL(chkWL),
             blockST(chkST);
-        cboWeather->setCurrentIndex(WholePart<int>(Val(mission.CloudType)));
-        {
-            const QSignalBlocker block(txtWeather);
-            txtWeather->setText(CloudHeightText(mission.CloudHeight));
-        }
-        // The box shows the height held to its range, even when its text stays the same.
-        ClampCloudHeight();
-        dtMission->setTime(ClockTime(HoursToClock(mission.MissionTime)));
-        chkWL->setChecked(mission.WeaponsConstant != 0);
-        chkST->setChecked(mission.TimeConstant != 0);
+        cboWeather->setCurrentIndex(
+            ShowsHeaderValue(mission, HeaderKey::CloudType, !mission.CloudType.isEmpty())
+                ? WholePart<int>(Val(mission.CloudType))
+                : -1);
+        ShowCloudHeight(mission);
+        if (ShowsHeaderValue(mission, HeaderKey::Time, !mission.MissionTime.isEmpty()))
+            ShowTime(dtMission, ClockTime(HoursToClock(mission.MissionTime)));
+        else
+            ShowTime(dtMission, std::nullopt);
+        ShowSwitch(chkWL, UnreadHeaderLine(mission, HeaderKey::WeaponsConstant).isEmpty(),
+                   mission.WeaponsConstant);
+        ShowSwitch(chkST, UnreadHeaderLine(mission, HeaderKey::TimeConstant).isEmpty(),
+                   mission.TimeConstant);
     }
 
     const bool hasSound = !mission.BriefSoundLine.trimmed().isEmpty();
@@ -172,6 +203,23 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
     }
     cmdModSA->setEnabled(statics >= 1);
     cmdCount->setEnabled(!mission.Flights.isEmpty());
+}
+
+// An editable height is shown held to the up-down's range (the record keeps its value); an
+// off box shows the file's height as it stands, or nothing.
+void MissionPanel::ShowCloudHeight(const MissionRecord& mission) {
+    const bool shown =
+        ShowsHeaderValue(mission, HeaderKey::CloudHeight, !mission.CloudHeight.isEmpty());
+    {
+        const QSignalBlocker block(txtWeather);
+        txtWeather->setText(shown ? CloudHeightText(mission.CloudHeight) : QString());
+    }
+    if (!shown)
+        txtWeather->setToolTip("Current cloud height");
+    else if (HeaderEditProblem(mission, HeaderKey::CloudHeight).isEmpty())
+        ClampCloudHeight();  // even when its text stays the same
+    else
+        txtWeather->setToolTip(MetersToFeet(txtWeather->text()) + " feet");
 }
 
 // A sound named outside the game folder has no path; its name still comes from the line.
@@ -235,9 +283,9 @@ void MissionPanel::ShowEmpty() {
         cboWeather->setCurrentIndex(-1);
         txtWeather->setText(QString());  // clear() would count as typed into
         txtWeather->setToolTip("Current cloud height");
-        dtMission->setTime(QTime(0, 0));
-        chkWL->setChecked(false);
-        chkST->setChecked(false);
+        ShowTime(dtMission, std::nullopt);
+        ShowSwitch(chkWL, true, 0);
+        ShowSwitch(chkST, true, 0);
     }
     imgSnd->setVisible(false);
     lbl[9]->setToolTip("Modify Stationary ground aircraft");

@@ -68,6 +68,7 @@ private:
     void cboWeather_Click();
     void txtWeather_Change();
     bool ClampCloudHeight();
+    void ShowCloudHeight(const MissionRecord& mission);
     void txtWeather_Validate();
     // False when the height typed was refused.
     bool txtWeather_Commit();

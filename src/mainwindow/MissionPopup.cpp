@@ -73,11 +73,14 @@ MissionPopupCommands::End MissionPopupCommands::EditMissionBrief() {
 }
 
 // The window reloads the dogfight pool itself and edits a copy of the bases; Apply hands
-// them to the document, which lights "Update" when they differ from the baseline.
+// them to the document, which lights "Update" when they differ from the baseline. A
+// mission shown read-only shows its bases without Apply.
 MissionPopupCommands::End MissionPopupCommands::EditSpawnPoints() {
+    const bool viewOnly = Shown().ReadFailed;
     frmDogFight window(ctx_, window_);
     window.SetBases(Shown().BornPlaces);
+    window.SetViewOnly(viewOnly);
     window.exec();
-    if (window.frmCancel() == 0) ctx_.document.ReplaceBornPlaces(window.WorkingCopy());
+    if (window.frmCancel() == 0 && !viewOnly) ctx_.document.ReplaceBornPlaces(window.WorkingCopy());
     return End::Done;
 }

@@ -75,9 +75,8 @@ bool MissionPanel::txtWeather_Commit() {
         return true;
     }
     txtWeather_Validate();
-    ctx_.services.prompts.MsgBox(
-        "Cloud Height: \"" + text + "\" is refused. " + RangeMessage(range, "meters"),
-        MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    ctx_.services.prompts.MsgBox(TypedRefusal("Cloud Height", text, RangeMessage(range, "meters")),
+                                 MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
     QTimer::singleShot(0, txtWeather, [box = txtWeather] { box->setFocus(); });
     return false;
 }

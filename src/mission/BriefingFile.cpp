@@ -18,23 +18,21 @@
 namespace {
 const QString kEscapedBreak = QStringLiteral("\\n");
 
-// Lines end at CR LF, CR or LF: a briefing saved by another editor with bare LF
-// still has its three entries.
-QStringList SplitLines(const QString& text) {
-    QStringList lines;
-    QString line;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == '\r' || c == '\n') {
-            lines << line;
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') ++i;
-        } else {
-            line += c;
-        }
+// Calls each(line) for every line of text until it returns false. Lines end at CR LF, CR
+// or LF: a briefing saved by another editor with bare LF still has its three entries.
+// The lines are views into text: a file of megabytes is split without a copy.
+template <typename Each>
+void ForEachLine(QStringView text, Each each) {
+    qsizetype start = 0;
+    qsizetype cr = text.indexOf(u'\r'), lf = text.indexOf(u'\n');
+    while (cr >= 0 || lf >= 0) {
+        const qsizetype end = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+        if (!each(text.sliced(start, end - start))) return;
+        start = end + (end == cr && lf == end + 1 ? 2 : 1);
+        if (cr >= 0 && cr < start) cr = text.indexOf(u'\r', start);
+        if (lf >= 0 && lf < start) lf = text.indexOf(u'\n', start);
     }
-    if (!line.isEmpty()) lines << line;
-    return lines;
+    if (start < text.size()) each(text.sliced(start));
 }
 
 bool IsHexDigit(QChar c) {
@@ -49,18 +47,22 @@ bool IsUnicodeEscape(const QString& value, qsizetype i) {
     return std::all_of(digits.begin(), digits.end(), IsHexDigit);
 }
 
-// "\uXXXX" becomes its character; other backslashes stay.
+// "\uXXXX" becomes its character; other backslashes stay. Text between backslashes is
+// copied in one piece.
 QString Unescape(const QString& value) {
+    qsizetype at = value.indexOf(u'\\');
+    if (at < 0) return value;
     QString out;
     out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (IsUnicodeEscape(value, i)) {
-            out += QChar(value.mid(i + 2, 4).toUShort(nullptr, 16));
-            i += 5;
-            continue;
-        }
-        out += value.at(i);
+    qsizetype done = 0;
+    for (; at >= 0; at = value.indexOf(u'\\', at + 1)) {
+        if (!IsUnicodeEscape(value, at)) continue;
+        out += QStringView(value).sliced(done, at - done);
+        out += QChar(value.mid(at + 2, 4).toUShort(nullptr, 16));
+        done = at + 6;
+        at += 5;
     }
+    out += QStringView(value).sliced(done);
     return out;
 }
 
@@ -74,32 +76,27 @@ QString FromFileValue(QString value) {
     return value.replace(kEscapedBreak, QStringLiteral("\n"));
 }
 
-bool IsBreak(QChar c) {
-    return c == '\r' || c == '\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
 // A backslash that would read back as the start of "\uXXXX" or "\n".
 bool StartsEscape(const QString& value, qsizetype i) {
     return IsUnicodeEscape(value, i) ||
            (value.at(i) == '\\' && i + 1 < value.size() && value.at(i + 1) == 'n');
 }
 
-// A text as the file holds it, reading back as it stands. Every line break (CR LF counts
-// once) becomes "\n"; in the name, where a break would split the line and lose the
-// entries after it, a blank. Every character the game's code page cannot hold becomes
-// "\uXXXX", as the game's own localised briefings write it, and so does a backslash that
-// would read back as an escape.
+// A text as the file holds it, reading back as it stands. In the short description and
+// the briefing, a line break ("\n" in the text) is written as "\n". Every other character
+// that would end the file's line (a CR, a break in the name), or that the game's code page
+// cannot hold, becomes "\uXXXX", as the game's own localised briefings write it; so does
+// a backslash that would read back as an escape.
 QString FileValue(const QString& value, bool breaks) {
     QString out;
     out.reserve(value.size() + 8);
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value.at(i);
-        if (IsBreak(c)) {
-            out += breaks ? kEscapedBreak : QStringLiteral(" ");
-            if (c == '\r' && i + 1 < value.size() && value.at(i + 1) == '\n') ++i;
+        if (c == u'\n' && breaks) {
+            out += kEscapedBreak;
         } else if (StartsEscape(value, i)) {
             out += QStringLiteral("\\u005C");
-        } else if (InCodePage(c)) {
+        } else if (c != u'\r' && c != u'\n' && InCodePage(c)) {
             out += c;
         } else {
             out += "\\u" + QString::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
@@ -135,50 +132,71 @@ const std::array<BriefingKey, 3> kBriefingKeys{
      {QStringLiteral("Short "), &BriefingText::Short},
      {QStringLiteral("Description "), &BriefingText::Description}}};
 
-const BriefingKey* BriefingKeyOf(const QString& line) {
+const BriefingKey* BriefingKeyOf(QStringView line) {
+    // Most lines of a long briefing start with another letter: one look decides.
+    const QChar first = line.isEmpty() ? QChar() : line.front();
+    if (first != u'N' && first != u'S' && first != u'D') return nullptr;
     for (const BriefingKey& key : kBriefingKeys)
         if (line.startsWith(key.word)) return &key;
     return nullptr;
 }
-}  // namespace
 
-BriefingText ParseBriefing(const QByteArray& bytes) {
+// The entries of a decoded file.
+BriefingText ParseBriefingText(QStringView file) {
     BriefingText text;
     QString* current = nullptr;
-    for (const QString& line : SplitLines(DecodeFile(bytes))) {
-        QString rest = line;
+    ForEachLine(file, [&](QStringView line) {
+        QStringView rest = line;
         if (const BriefingKey* key = BriefingKeyOf(line)) {
             current = &(text.*key->entry);
-            rest = line.mid(key->word.size());
+            rest = line.sliced(key->word.size());
         }
         if (current) *current += rest;
-    }
+        return true;
+    });
     text.Name = Unescape(text.Name);
-    text.Short = Unescape(FromFileValue(text.Short));
-    text.Description = Unescape(FromFileValue(text.Description));
+    text.Short = Unescape(FromFileValue(std::move(text.Short)));
+    text.Description = Unescape(FromFileValue(std::move(text.Description)));
     return text;
 }
 
-qsizetype LongestParagraph(const BriefingText& text) {
+// Whether a decoded file holds a key line, or nothing but blanks and line breaks.
+bool HoldsBriefing(QStringView file) {
+    bool blank = true, key = false;
+    ForEachLine(file, [&](QStringView line) {
+        key = BriefingKeyOf(line) != nullptr;
+        blank = blank && line.trimmed().isEmpty();
+        return !key;
+    });
+    return key || blank;
+}
+}  // namespace
+
+BriefingText ParseBriefing(const QByteArray& bytes) { return ParseBriefingText(DecodeFile(bytes)); }
+
+bool IsBriefingText(const QByteArray& bytes) { return HoldsBriefing(DecodeFile(bytes)); }
+
+namespace {
+bool IsBreak(QChar c) {
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+}  // namespace
+
+qsizetype LongestParagraph(const QString& text) {
     qsizetype longest = 0;
-    for (const QString* entry : {&text.Name, &text.Short, &text.Description}) {
-        qsizetype run = 0;
-        for (const QChar c : *entry) {
-            run = IsBreak(c) ? 0 : run + 1;
-            longest = std::max(longest, run);
-        }
+    const QChar* begin = text.constData();
+    const QChar* end = begin + text.size();
+    for (const QChar* start = begin;;) {
+        const QChar* stop = std::find_if(start, end, IsBreak);
+        longest = std::max(longest, qsizetype(stop - start));
+        if (stop == end) return longest;
+        start = stop + 1;
     }
-    return longest;
 }
 
-bool IsBriefingText(const QByteArray& bytes) {
-    const QStringList lines = SplitLines(DecodeFile(bytes));
-    bool blank = true;
-    for (const QString& line : lines) {
-        if (BriefingKeyOf(line)) return true;
-        blank = blank && line.trimmed().isEmpty();
-    }
-    return blank;
+qsizetype LongestParagraph(const BriefingText& text) {
+    return std::max({LongestParagraph(text.Name), LongestParagraph(text.Short),
+                     LongestParagraph(text.Description)});
 }
 
 QByteArray BriefingBytes(const BriefingText& text) {
@@ -222,13 +240,14 @@ BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const Err
         if (reason) *reason = why;
         return BriefingRead::Failed;
     }
-    if (!IsBriefingText(bytes)) {
+    const QString file = DecodeFile(bytes);
+    if (!HoldsBriefing(file)) {
         why = QStringLiteral("holds no briefing lines (Name, Short, Description)");
         log.LogError(path + " " + why + " ", source);
         if (reason) *reason = why;
         return BriefingRead::NoKeyLines;
     }
-    text = ParseBriefing(bytes);
+    text = ParseBriefingText(file);
     return BriefingRead::Read;
 }
 

@@ -5,8 +5,9 @@
 // key word continue the entry above them; lines before the first key line are dropped.
 // Texts in BriefingText use Qt's "\n" for line breaks. A "\uXXXX" escape in the file (as
 // localised briefings "<mission>_<lang>.properties" hold their letters) stands for its
-// character; characters outside the code page are written back as such escapes. A file
-// that starts with a UTF-8 byte-order mark is UTF-8 text. Owned by the briefing editor;
+// character; characters outside the code page, and those that would end the file's line,
+// are written back as such escapes, so a text reads back as it was written. A file that
+// starts with a UTF-8 byte-order mark is UTF-8 text. Owned by the briefing editor;
 // tests call these without a window.
 #include <QByteArray>
 #include <QDateTime>
@@ -33,9 +34,10 @@ QByteArray BriefingBytes(const BriefingText& text);
 // lower case, as Windows allows), else path unchanged.
 QString ResolveBriefingPath(const QString& path);
 
-// The length of the longest paragraph (text between line breaks) of the three entries:
-// the editor's boxes lay out a whole paragraph at once, in time that grows faster than
-// its length.
+// The length of the longest paragraph (text between line breaks: CR, LF and the Unicode
+// line and paragraph separators) of a text, or of the three entries: the editor's boxes
+// lay out a whole paragraph at once, in time that grows faster than its length.
+qsizetype LongestParagraph(const QString& text);
 qsizetype LongestParagraph(const BriefingText& text);
 
 // True when bytes hold at least one key line, or nothing but blanks and line breaks (a

@@ -1,5 +1,7 @@
 #include "mission/DuplicateGroups.h"
 
+#include <QSet>
+
 #include "mission/LinePatterns.h"
 #include "mission/MissionSections.h"
 #include "services/ErrorLog.h"
@@ -14,6 +16,15 @@ MissionRecord* Current(QList<MissionRecord>& list, int index) {
 // Route lines split at every single blank: two blanks in a row give an empty token.
 QList<QStringView> Tokens(const QString& line) { return SplitTokens(TrimBlanks(line)); }
 
+// The wing names the mission's flights bear: counting up a long run of taken names costs
+// no pass over the flights per name.
+QSet<QString> TakenWingNames(const MissionRecord& mission) {
+    QSet<QString> taken;
+    taken.reserve(mission.Flights.size());
+    for (const FlightRecord& f : mission.Flights) taken.insert(f.WingName);
+    return taken;
+}
+
 // A single-precision number as text: at most 7 significant digits, no exponent.
 QString SingleText(float value) {
     return NumberToText(QString::number(double(value), 'g', 7).toDouble());
@@ -26,12 +37,7 @@ bool WingNameExists(const MissionRecord& mission, const QString& name) {
     return false;
 }
 
-WingNamePool::WingNamePool(const MissionRecord& mission) {
-    taken_.reserve(mission.Flights.size());
-    for (const FlightRecord& f : mission.Flights) taken_.insert(f.WingName);
-}
-
-std::optional<QString> WingNamePool::Next(QString& name) const {
+std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name) {
     name = TrimBlanks(name).toString();
     qsizetype width = 0;
     while (width < name.size() && name[name.size() - 1 - width] >= u'0' &&
@@ -39,8 +45,9 @@ std::optional<QString> WingNamePool::Next(QString& name) const {
         ++width;
     const QString prefix = name.left(name.size() - width);
     QString digits = name.right(width);
+    const QSet<QString> taken = TakenWingNames(mission);
     QString candidate = name;
-    while (taken_.contains(candidate)) {
+    while (taken.contains(candidate)) {
         bool ok = false;
         int value = digits.toInt(&ok);
         if (!ok || value > 32767) return std::nullopt;
@@ -50,10 +57,6 @@ std::optional<QString> WingNamePool::Next(QString& name) const {
         candidate = prefix + digits;
     }
     return candidate;
-}
-
-std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name) {
-    return WingNamePool(mission).Next(name);
 }
 
 bool IsGameWingNameOf(const QString& name, const QString& regiment) {
@@ -72,23 +75,29 @@ bool CopiesBringCompanions(const ReferenceTables& tables, const FlightRecord& fl
 }
 }  // namespace
 
-int DuplicateCapacity(const MissionRecord& mission, int flight, const ReferenceTables& tables) {
-    if (flight < 0 || flight >= mission.Flights.size()) return 0;
-    const FlightRecord& source = mission.Flights[flight];
-    QString name = TrimBlanks(source.WingName).toString();
-    if (name.size() < 2) return 0;
+QStringList FreeGroupWingNames(const MissionRecord& mission, int flight) {
+    if (flight < 0 || flight >= mission.Flights.size()) return {};
+    const QString name = TrimBlanks(mission.Flights[flight].WingName).toString();
+    if (name.size() < 3) return {};
     const QString regiment = name.left(name.size() - 2);
-    WingNamePool pool(mission);
-    int free = 0;
-    // Each name found is taken, so the next search goes on from it: one pass over at
-    // most the sixteen names of the regiment.
-    for (std::optional<QString> next = pool.Next(name); next && IsGameWingNameOf(*next, regiment);
-         next = pool.Next(name)) {
-        ++free;
-        pool.Take(*next);
-        name = *next;
+    // Counting up from the flight's own squadron and flight when they are the game's digits;
+    // from the regiment's first name when they are not (611IAP0 has none).
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'3' ? c.unicode() - u'0' : -1; };
+    const int squadron = digit(name[name.size() - 2]), own = digit(name.back());
+    const int start = squadron < 0 || own < 0 ? 0 : squadron * 4 + own;
+    const QSet<QString> taken = TakenWingNames(mission);
+    QStringList free;
+    for (int n = start; n < 16; ++n) {
+        const QString candidate = regiment + QChar(u'0' + n / 4) + QChar(u'0' + n % 4);
+        if (!taken.contains(candidate)) free << candidate;
     }
-    return free / (CopiesBringCompanions(tables, source) ? 2 : 1);
+    return free;
+}
+
+int DuplicateCapacity(const MissionRecord& mission, int flight, const ReferenceTables& tables) {
+    const qsizetype free = FreeGroupWingNames(mission, flight).size();
+    if (free == 0) return 0;
+    return int(free) / (CopiesBringCompanions(tables, mission.Flights[flight]) ? 2 : 1);
 }
 
 void OffsetWaypoints(QList<WaypointRecord>& route, const DuplicateSteps& steps) {
@@ -201,36 +210,23 @@ bool DuplicateFlight(MissionState& state, const ReferenceTables& tables, int cop
         copies = capacity;
         complete = false;
     }
-    // Names are counted up through a set of the taken ones, each search going on from
-    // the last name found: the copies cost time in proportion to their number.
-    WingNamePool pool(*mission);
-    QString last = mission->Flights[source].WingName;
-    for (int n = 0; n < copies; ++n) {
+    // The copies, and their companions, take the regiment's free names in turn.
+    const QStringList names = FreeGroupWingNames(*mission, source);
+    qsizetype next = 0;
+    for (int n = 0; n < copies && next < names.size(); ++n) {
         FlightRecord copy = mission->Flights[source];
         copy.Marker = QStringLiteral("grp");
         copy.ReadIndex = -1;  // a new flight, written after the one before it
-        const std::optional<QString> unique = pool.Next(last);
-        if (!unique) {
-            log.LogError(QStringLiteral("Type mismatch (wing name %1)").arg(last),
-                         QStringLiteral("DuplicateFlight"));
-            complete = false;
-            break;
-        }
-        copy.WingName = *unique;
-        pool.Take(*unique);
-        last = *unique;
+        copy.WingName = names[next++];
         const int m = int(mission->Flights.size());
         mission->Flights.append(copy);
-        const int k = FindAircraftIndex(tables, mission->Flights[m].AircraftClass);
-        if (k >= 0 && !tables.AircraftTable[k].Companion.isEmpty()) {
+        const int k = FindAircraftIndex(tables, copy.AircraftClass);
+        if (k >= 0 && !tables.AircraftTable[k].Companion.isEmpty() && next < names.size()) {
             const int before = int(mission->Flights.size());
-            QString base = *unique;
+            QString base = names[next];
             AddSpecial(state, tables, tables.AircraftTable[k].Companion, base, m, log);
             mission = Current(state.MissionArray, state.CurMission);
-            if (mission->Flights.size() > before) {
-                last = mission->Flights.last().WingName;
-                pool.Take(last);
-            }
+            if (mission->Flights.size() > before) ++next;
         }
     }
     // Copies made before a failure get their routes too, so no mark is left behind.

@@ -7,8 +7,8 @@
 // Failures are logged under the name of the procedure that failed and end the operation; what
 // was done before stays.
 #include <QList>
-#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "mission/MissionRecord.h"
@@ -35,25 +35,19 @@ bool WingNameExists(const MissionRecord& mission, const QString& name);
 // or the number leaves the 16-bit range.
 std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name);
 
-// The wing names of a mission's flights as a set, for naming many flights: Next is
-// UniqueWingName over the set, and Take adds a name given meanwhile.
-class WingNamePool {
-public:
-    explicit WingNamePool(const MissionRecord& mission);
-    std::optional<QString> Next(QString& name) const;
-    void Take(const QString& name) { taken_.insert(name); }
-
-private:
-    QSet<QString> taken_;
-};
-
 // A wing name the game knows for regiment: the regiment's code, then the squadron and
 // the flight in it, each a digit from 0 to 3 (r0100 ... r0133).
 bool IsGameWingNameOf(const QString& name, const QString& regiment);
 
-// How many copies of flight "Create Duplicate Groups" can make: each needs a free wing
-// name of the flight's regiment (all but the last two characters of its name) counting
-// up from its own, and a second one for its companion when its aircraft brings one.
+// The wing names copies of flight may take, in order: the names its regiment has by the
+// game's rule (its wing name without the last two characters, then the squadron and the
+// flight, each 0 to 3) that no flight bears, counting up from the flight's own squadron
+// and flight, or from the regiment's first name when the name does not end in them (as
+// 611IAP0 does not). None when the name is shorter than three characters.
+QStringList FreeGroupWingNames(const MissionRecord& mission, int flight);
+
+// How many copies of flight "Create Duplicate Groups" can make: each takes one of
+// FreeGroupWingNames, and a second one for its companion when its aircraft brings one.
 int DuplicateCapacity(const MissionRecord& mission, int flight, const ReferenceTables& tables);
 
 // Shifts every point of route by one step: x and y by the distance step and the altitude

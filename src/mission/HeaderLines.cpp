@@ -52,11 +52,7 @@ QString HeaderLineValue(HeaderKey key, QStringView trimmed) {
     return {};
 }
 
-QString HeaderEditProblem(const MissionRecord& mission, HeaderKey key) {
-    if (!mission.Loaded || mission.ReadFailed)
-        return QStringLiteral("The mission was not read completely.");
-    if (mission.MainSpan.IsEmpty())
-        return QStringLiteral("The mission has no [MAIN] section to hold this value.");
+QString UnreadHeaderLine(const MissionRecord& mission, HeaderKey key) {
     if (key == HeaderKey::Sound || key == HeaderKey::Map || key == HeaderKey::Other) return {};
     const int headerEnd = std::clamp(mission.HeaderEnd, 0, int(mission.FileLines.size()));
     const QStringList header = mission.FileLines.mid(0, headerEnd);
@@ -71,4 +67,12 @@ QString HeaderEditProblem(const MissionRecord& mission, HeaderKey key) {
         }
     }
     return {};
+}
+
+QString HeaderEditProblem(const MissionRecord& mission, HeaderKey key) {
+    if (!mission.Loaded || mission.ReadFailed)
+        return QStringLiteral("The mission was not read completely.");
+    if (mission.MainSpan.IsEmpty())
+        return QStringLiteral("The mission has no [MAIN] section to hold this value.");
+    return UnreadHeaderLine(mission, key);
 }

@@ -30,6 +30,10 @@ HeaderKey HeaderKeyOf(QStringView trimmed);
 // The map and sound lines have rules of their own: "".
 QString HeaderLineValue(HeaderKey key, QStringView trimmed);
 
+// The first line of key in mission's [MAIN] section whose value the reader did not
+// understand, as "Line <n> of the mission is not understood: <line>"; "" when none.
+QString UnreadHeaderLine(const MissionRecord& mission, HeaderKey key);
+
 // Why an edit of key cannot be saved on mission: "" when it can; else the reason, fit for
 // the user: the mission has no [MAIN] section, or a line of that key in it was not
 // understood (the builder would write over a value the reader did not take).

@@ -40,3 +40,7 @@ QString RangeMessage(FieldRange range, const QString& unit) {
                              .arg(NumberToText(range.Low), NumberToText(range.High));
     return (unit.isEmpty() ? text : text + u' ' + unit) + u'.';
 }
+
+QString TypedRefusal(const QString& field, const QString& typed, const QString& rule) {
+    return field + QStringLiteral(": \"") + typed + QStringLiteral("\" is refused. ") + rule;
+}

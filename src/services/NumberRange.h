@@ -30,6 +30,10 @@ std::optional<double> NumberIn(const QString& text, FieldRange range);
 // "Enter a number from <low> to <high> <unit>." for a refused value.
 QString RangeMessage(FieldRange range, const QString& unit);
 
+// The refusal of a typed text, naming the field and the text: <field>: "<typed>" is
+// refused. <rule>
+QString TypedRefusal(const QString& field, const QString& typed, const QString& rule);
+
 // Ranges of the mission fields the program edits (metres, km/h, hours).
 inline constexpr FieldRange kAltitudeRange{0, 30000};
 inline constexpr FieldRange kSpeedRange{0, 3000};

@@ -62,7 +62,9 @@ TEST_F(AnswersControls, TypedNumbersAreTakenAsTypedOrRefusedWithTheRange) {
                        editor.close();
                    });
     EXPECT_EQ(seen, "frmWP");
-    EXPECT_EQ(env.prompts.Texts(), QStringList{"Enter a number from 0 to 30000 meters."});
+    EXPECT_EQ(
+        env.prompts.Texts(),
+        QStringList{"Altitude: \"1e999\" is refused. Enter a number from 0 to 30000 meters."});
     EXPECT_FALSE(UpdateLit());
     EXPECT_EQ(Built(), before);
 }

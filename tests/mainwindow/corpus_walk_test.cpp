@@ -2,9 +2,11 @@
 // each mission, each flight with its plane frames, each secondary window opened and
 // cancelled. Nothing of it is an edit: "Update" stays dark, a save would write the file's
 // lines as they are, and no file of the folder changes.
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "AnswersFixture.h"
@@ -106,6 +108,39 @@ TEST_F(CorpusWalk, LookingAtEverythingChangesNothing) {
     EXPECT_EQ(QDir(missionFolder).entryList(QDir::Files, QDir::Name), files);
     for (auto it = bytes.cbegin(); it != bytes.cend(); ++it)
         EXPECT_EQ(ReadBytes(it.key()), it.value()) << it.key().toStdString();
+}
+
+// The demo's missions hold only values their controls can show: every control shows the
+// file's value, and no file a plane names is missing from its list (Normandy_Escort's
+// cloud height of 3000 showed 2500, where the up-down ends, and could not be typed back).
+TEST_F(CorpusWalk, TheDemoMissionsShowWhatTheyHold) {
+    for (const char* demo : {"Kuban_Sweep", "Normandy_Escort", "Smolensk_Intercept"})
+        Copy(Demo(QString(demo) + ".mis"));
+    CopyDemoPaintSchemes();
+    Start();
+    const FlightPanelWidgets& panel = Pane()->PanelWidgets();
+    for (int row = 0; row < 3; ++row) {
+        ClickRow(row);
+        const MissionRecord& m = Shown();
+        SCOPED_TRACE(m.MissionFile.toStdString());
+        EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), m.CloudHeight);
+        EXPECT_EQ(Find<QComboBox>("cboWeather")->currentIndex(), m.CloudType.toInt());
+        for (int f = 0; f < m.Flights.size(); ++f) {
+            const FlightRecord& flight = m.Flights[f];
+            SCOPED_TRACE(flight.WingName.toStdString());
+            ClickFlight(f);
+            EXPECT_EQ(panel.cboPlanes->currentText(), flight.Planes);
+            EXPECT_EQ(panel.cboSkill->currentIndex(),
+                      flight.Skill == "Custom" ? 4 : flight.Skill.toInt());
+            EXPECT_EQ(panel.txtFuel->text(), flight.Fuel);
+            EXPECT_EQ(panel.txtDStart->text(), flight.StartTime.isEmpty() ? "0" : flight.StartTime);
+            for (int p = 0; p < flight.Planes.toInt(); ++p)
+                for (QLabel* label :
+                     {Pane()->Frame(p).lbl2, Pane()->Frame(p).lbl3, Pane()->Frame(p).lbl4})
+                    EXPECT_NE(ForeRef(label), kRed) << p << label->objectName().toStdString();
+        }
+    }
+    EXPECT_FALSE(LogText().contains("LoadFlight")) << LogText().toStdString();
 }
 
 }  // namespace corpus_walk_test

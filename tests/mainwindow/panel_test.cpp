@@ -298,4 +298,46 @@ TEST_F(PanelTest, IncompleteMissionIsShownReadOnly) {
     ctx.document.SetHeader(MissionDocument::HeaderField::CloudType, "5");
     EXPECT_FALSE(UpdateLit());
 }
+
+// A control that is off shows the file's value, or nothing; never a value the file does not
+// hold. A line not understood gives no value: "CloudHeight 1000.0 l" showed 50 and
+// "CloudType 0 1" showed "Clear". A read-only mission's height beyond the up-down's range
+// is not held to it.
+TEST_F(PanelTest, OffControlsShowTheFilesValueOrNothing) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* control;
+    } cases[] = {
+        {"  CloudHeight 1000.0", "  CloudHeight 1000.0 l", "txtWeather"},
+        {"  CloudType 1", "  CloudType 0 1", "cboWeather"},
+        {"  CloudType 1", "  CloudType  5", "cboWeather"},
+        {"  TIME 12.5", "  TIME 25", "dtMission"},
+        {"  army 1", "  TimeConstant 1 2", "chkST"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        QStringList lines = SampleMission();
+        ASSERT_TRUE(lines.contains(c.from));
+        lines.replace(lines.indexOf(c.from), c.to);
+        ShowOnly(lines);
+        EXPECT_FALSE(Find<QWidget>(c.control)->isEnabled());
+        EXPECT_EQ(Find<QComboBox>("cboWeather")->currentIndex(),
+                  QString(c.control) == "cboWeather" ? -1 : 1);
+        EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(),
+                  QString(c.control) == "txtWeather" ? "" : "1000");
+        EXPECT_EQ(Find<QTimeEdit>("dtMission")->text().trimmed(),
+                  QString(c.control) == "dtMission" ? "" : "12:30");
+        EXPECT_EQ(Find<QCheckBox>("chkST")->checkState(),
+                  QString(c.control) == "chkST" ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+
+    QStringList lines = SampleMission("12.5", "3000.0");
+    lines.insert(lines.indexOf("  LANDING 1000.00 2000.00 0 0 &0"),
+                 "  NORMFLY 81337.16 164880.47 1025.0 280.0065ShAP00 1 &0");
+    ShowOnly(lines);
+    ASSERT_TRUE(Shown().ReadFailed);
+    EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "3000");
+    EXPECT_EQ(Find<QComboBox>("cboWeather")->currentText(), "Good");
+}
 }  // namespace

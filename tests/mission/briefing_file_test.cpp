@@ -75,10 +75,8 @@ TEST(BriefingFile, LinesReadAsKeyLinesOrContinuations) {
 
 TEST(BriefingFile, WritesThreeLinesAndReadsThemBack) {
     EXPECT_EQ(BriefingBytes({}), QByteArray("Name \r\nShort \\n\r\nDescription \\n\r\n"));
-    EXPECT_EQ(BriefingBytes({"N", "a\r\nb\rc", "x\ny\n"}),
-              QByteArray("Name N\r\nShort a\\nb\\nc\\n\r\nDescription x\\ny\\n\\n\r\n"));
-    // A break typed into the name would cut the file's entries apart.
-    EXPECT_EQ(BriefingBytes({"Two\nlines", "", ""}).left(16), QByteArray("Name Two lines\r\n"));
+    EXPECT_EQ(BriefingBytes({"N", "a\nb", "x\ny\n"}),
+              QByteArray("Name N\r\nShort a\\nb\\n\r\nDescription x\\ny\\n\\n\r\n"));
 
     const BriefingText texts[] = {
         {"Name Description ", "Short \nbriefing", "Description: \n\n<ARMY RED>Go</ARMY>\n"},
@@ -90,6 +88,29 @@ TEST(BriefingFile, WritesThreeLinesAndReadsThemBack) {
         EXPECT_EQ(back.Short, t.Short);
         EXPECT_EQ(back.Description, t.Description);
     }
+}
+
+// Escapes of characters that end a line or stand for a break read back as they were
+// read: "\u000D" used to be written as "\n" and came back as a line break, a break in the
+// name as a blank.
+TEST(BriefingFile, EscapedBreaksAndReturnsReadBackAsRead) {
+    const QByteArray files[] = {
+        "Name a\\u000Db\r\nShort a\\u000Db\\n\r\nDescription \\u000Dx\\n\r\n",
+        "Name Two\\u000Alines\\n\r\nShort \\u2028x\\u2029\\u0085\\n\r\nDescription "
+        "a\\u000D\\nb\r\n",
+    };
+    for (const QByteArray& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const BriefingText first = ParseBriefing(file);
+        const BriefingText second = ParseBriefing(BriefingBytes(first));
+        EXPECT_EQ(second.Name, first.Name);
+        EXPECT_EQ(second.Short, first.Short);
+        EXPECT_EQ(second.Description, first.Description);
+    }
+    const BriefingText text = ParseBriefing(files[0]);
+    EXPECT_EQ(text.Short, "a\rb");
+    EXPECT_EQ(BriefingBytes(text), files[0]);
+    EXPECT_EQ(ParseBriefing(files[1]).Name, "Two\nlines\\n");
 }
 
 class BriefingSave : public ::testing::Test {
@@ -206,7 +227,7 @@ TEST(BriefingFile, BackslashesThatLookLikeEscapesReadBackAsTyped) {
         const BriefingText text{typed, typed, typed};
         const QByteArray bytes = BriefingBytes(text);
         const BriefingText back = ParseBriefing(bytes);
-        EXPECT_EQ(back.Name, QString(typed).replace('\n', ' ')) << bytes.toStdString();
+        EXPECT_EQ(back.Name, typed) << bytes.toStdString();
         EXPECT_EQ(back.Short, typed) << bytes.toStdString();
         EXPECT_EQ(back.Description, typed) << bytes.toStdString();
         EXPECT_EQ(BriefingBytes(back), bytes);

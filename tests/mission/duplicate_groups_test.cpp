@@ -198,7 +198,9 @@ TEST(AddSpecial, OnlyAKnownCompanionForARoutedFlightIsAdded) {
 
 // The game knows a regiment's sixteen wing names (squadron and flight each 0 to 3): that
 // many copies, counting up from the flight's own name, is what can be made; a copy
-// bringing a companion needs two names.
+// bringing a companion needs two names. A name that does not end in the game's digits
+// counts from the regiment's first name (the regiment is the name without its last two
+// characters).
 TEST(DuplicateCapacity, TheFreeWingNamesOfTheRegimentFromTheFlightsOwn) {
     const struct {
         QStringList wings;  // flight 0 is duplicated
@@ -211,9 +213,11 @@ TEST(DuplicateCapacity, TheFreeWingNamesOfTheRegimentFromTheFlightsOwn) {
         {{"r0133"}, "YAK_1", 0},
         {{"r0100"}, "TB_3_4M_17_ZVENO", 7},  // each copy with its drone
         {{"I_JG5200"}, "YAK_1", 15},
-        {{"r0199"}, "YAK_1", 0},  // no squadron 9: the name is no game name to count from
-        {{"x9"}, "YAK_1", 0},
-        {{"GROUP"}, "YAK_1", 0},
+        {{"r0199"}, "YAK_1", 16},  // no squadron 9: r0100 .. r0133 are all free
+        {{"611IAP0", "611IAP1"}, "YAK_1", 16},
+        {{"611IAP0", "611IA00", "611IA33"}, "TB_3_4M_17_ZVENO", 7},
+        {{"x9"}, "YAK_1", 0},  // no regiment
+        {{"GROUP"}, "YAK_1", 16},
     };
     const ReferenceTables tables = GroupTables();
     for (const auto& c : cases) {
@@ -241,4 +245,16 @@ TEST(DuplicateFlight, MakesNoMoreCopiesThanTheGamesWingNamesAllow) {
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
     EXPECT_TRUE(QString::fromUtf8(ReadBytes(env.log.Path()))
                     .contains("30000 copies asked, the wing names allow 14 DuplicateFlight"));
+}
+
+// Real campaign missions name flights 611IAP0 and 611IAP1: the copies take the names of
+// the regiment 611IA, which the game reads; they used to be refused ("At most 0").
+TEST(DuplicateFlight, CopiesOfAnOddWingNameTakeTheGameNamesOfItsRegiment) {
+    MissionState s = StateOf({GroupFlight("611IAP0", "TB_3_4M_17_ZVENO"),
+                              GroupFlight("611IAP1", "YAK_1"), GroupFlight("611IA01", "YAK_1")});
+    ErrorLog log;
+    ASSERT_TRUE(DuplicateFlight(s, GroupTables(), 2, {10, 10, 10}, log));
+    EXPECT_EQ(Names(s.MissionArray[0]).mid(3),
+              (QStringList{"611IA00", "611IA02", "611IA03", "611IA10"}));
+    EXPECT_EQ(s.MissionArray[0].Flights[4].AircraftClass, "I_16TYPE24DRONE");
 }

@@ -48,15 +48,7 @@ void FlightsPane::LoadPlaneList(int index) {
     lst->clear();
     selectionMode_ = SelectionMode::None;
     SingleSelectMode();  // no multiple-selection state survives a refill
-    lst->setColumnCount(5);
-    lst->setHeaderLabels({"Aircraft", "Group", "Sq / Flt", "", ""});
-    lst->setColumnWidth(0, 176);
-    lst->setColumnWidth(1, 118);
-    lst->setColumnWidth(2, 58);
-    lst->setColumnHidden(3, true);
-    lst->setColumnHidden(4, true);
-    lst->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    lst->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    SetFlightColumns(lst);
 
     const MissionRecord* m = CurMissionRecord();
     const int count = m ? int(m->Flights.size()) : 0;
@@ -223,14 +215,9 @@ void FlightsPane::MultiSelectMode() {
     const bool flyable = AllSelectedFlyable();
     list_.fraGroup->setTitle("Multiple Select");
     fraFlight_->setTitle("Multiple Select");
-    for (PlaneFrameWidgets& f : frames_) {
-        f.img->hide();
-        for (QWidget* w : std::initializer_list<QWidget*>{f.lbl1, f.lbl2, f.lbl3, f.lbl4, f.cboSL,
-                                                          f.cboAPSkin, f.cboPNoseArt, f.cboPSkin,
-                                                          f.chkMark, f.chkPlayer, f.img})
-            w->setEnabled(false);
-        f.fraPlane->setEnabled(false);
-    }
+    // The frames are off, and empty: no one flight's planes stand for the selection.
+    ClearFrames(false);
+    for (PlaneFrameWidgets& f : frames_) f.img->setEnabled(false);
     panel_.cboWeap->setEnabled(same && !ctx_.LockWeaponsTime);
     SetMenuItemAllowed(kFlightSkin, same);
     SetMenuItemAllowed(kDuplicate, false);

@@ -1,4 +1,4 @@
-// The flight list and its pop-up menu, built once; LoadPlaneList sets the columns.
+// The flight list and its pop-up menu, built once; LoadPlaneList sets the columns again.
 #include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -7,6 +7,18 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/flights/FlightWidgets.h"
+
+void SetFlightColumns(QTreeWidget* list) {
+    list->setColumnCount(5);
+    list->setHeaderLabels({"Aircraft", "Group", "Sq / Flt", "", ""});
+    list->setColumnWidth(0, 176);
+    list->setColumnWidth(1, 118);
+    list->setColumnWidth(2, 58);
+    list->setColumnHidden(3, true);
+    list->setColumnHidden(4, true);
+    list->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    list->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+}
 
 FlightListWidgets BuildFlightList(QWidget* parent) {
     FlightListWidgets w;
@@ -26,6 +38,8 @@ FlightListWidgets BuildFlightList(QWidget* parent) {
     w.lstPlanes->header()->setSectionsClickable(true);
     w.lstPlanes->header()->setSortIndicatorShown(true);
     w.lstPlanes->header()->setStretchLastSection(false);
+    // Headed from the start: a mission without flights shows the empty columns.
+    SetFlightColumns(w.lstPlanes);
 
     // The flight pop-up: a menu of its own, never in a menu bar.
     w.mnuAircraft = new QMenu("Hello", parent);

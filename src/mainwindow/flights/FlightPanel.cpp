@@ -138,7 +138,8 @@ void FlightsPane::EnableFlightControls(bool enabled, bool parachuteAllowed) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{panel_.udDStart, panel_.txtDStart, panel_.cboWeap})
         w->setEnabled(enabled && !ctx_.LockWeaponsTime);
-    panel_.chkAI->setEnabled(enabled && panel_.chkAI->isEnabled());
+    // Its own state, not the panel's: the panel is off while a mission is read-only.
+    panel_.chkAI->setEnabled(enabled && panel_.chkAI->isEnabledTo(panel_.container));
     panel_.chkPara->setEnabled(enabled && parachuteAllowed);
 }
 

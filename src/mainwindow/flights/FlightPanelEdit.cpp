@@ -18,6 +18,7 @@
 #include "services/AppInfo.h"
 #include "services/NumberRange.h"
 #include "services/Numbers.h"
+#include "services/gui/DoneTyping.h"
 #include "widgets/UpDown.h"
 
 using namespace flights;
@@ -29,11 +30,11 @@ void FlightsPane::WireFlightPanel() {
     connect(panel_.cboSkill, &QComboBox::activated, this, &FlightsPane::OnSkillChosen);
     connect(panel_.cboWeap, &QComboBox::activated, this, &FlightsPane::OnWeaponChosen);
     // The arrows set the boxes' numbers at once; a typed number counts when the user is done
-    // with the box (Enter, or leaving it).
+    // with the box (Enter, or leaving it in the program's window).
     connect(panel_.txtFuel, &QLineEdit::textChanged, this, &FlightsPane::OnFuelChanged);
     connect(panel_.txtDStart, &QLineEdit::textChanged, this, &FlightsPane::OnDStartChanged);
-    connect(panel_.txtFuel, &QLineEdit::editingFinished, this, &FlightsPane::CommitFuel);
-    connect(panel_.txtDStart, &QLineEdit::editingFinished, this, &FlightsPane::CommitDStart);
+    WhenDoneTyping(panel_.txtFuel, [this] { CommitFuel(); });
+    WhenDoneTyping(panel_.txtDStart, [this] { CommitDStart(); });
     connect(panel_.chkAI, &QCheckBox::clicked, this, &FlightsPane::OnAIClicked);
     connect(panel_.chkPara, &QCheckBox::toggled, this, &FlightsPane::OnParaToggled);
 }
@@ -168,7 +169,7 @@ std::optional<QString> FlightsPane::TypedNumber(QLineEdit* box, FieldRange range
     const QString rule = whole ? QStringLiteral("Enter whole %1 from %2 to %3.")
                                      .arg(unit, NumberToText(range.Low), NumberToText(range.High))
                                : RangeMessage(range, unit);
-    ctx_.services.prompts.MsgBox(what + ": \"" + text + "\" is refused. " + rule, MsgButtons::OK,
+    ctx_.services.prompts.MsgBox(TypedRefusal(what, text, rule), MsgButtons::OK,
                                  MsgIcon::Exclamation, kAppTitle);
     box->setFocus();
     return std::nullopt;

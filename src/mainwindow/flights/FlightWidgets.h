@@ -75,6 +75,8 @@ struct PlaneFrameWidgets {
 };
 
 FlightListWidgets BuildFlightList(QWidget* parent);
+// The flight list's five columns, their headers and widths (two hidden sort keys).
+void SetFlightColumns(QTreeWidget* list);
 FlightPanelWidgets BuildFlightPanel(QWidget* parent);
 PlaneFrameWidgets BuildPlaneFrame(int index, QWidget* parent);
 

@@ -105,13 +105,7 @@ void FlightsPane::ClearAll() {
     const BlockedSignals quiet(AllControls());
     EmptyList();
     ClearFrames(true);
-    for (const PlaneFrameWidgets& w : frames_) {
-        w.cboSL->setCurrentIndex(-1);
-        w.cboAPSkin->clear();
-        w.cboPSkin->setCurrentIndex(-1);
-        w.cboPNoseArt->setCurrentIndex(-1);
-        w.chkMark->setChecked(false);
-    }
+    for (const PlaneFrameWidgets& w : frames_) w.cboAPSkin->clear();
     panel_.cboPlanes->setCurrentIndex(-1);
     panel_.cboSkill->setCurrentIndex(-1);
     panel_.cboWeap->clear();

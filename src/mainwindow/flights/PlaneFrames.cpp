@@ -89,11 +89,16 @@ void FlightsPane::LoadPlanes() {
     }
 }
 
+// A frame that is off is empty: it never shows a plane of the flight shown before. The
+// lists keep their items; the player's mark stays where the mission puts it.
 void FlightsPane::ClearFrames(bool noPlayerMark) {
     const BlockedSignals quiet(AllControls());
     for (int i = 0; i < 4; ++i) {
         PlaneFrameWidgets& w = frames_[i];
         SetupPlaneSlot(false, i, noPlayerMark);
+        for (QComboBox* list : {w.cboSL, w.cboAPSkin, w.cboPSkin, w.cboPNoseArt})
+            list->setCurrentIndex(-1);
+        w.chkMark->setChecked(false);
         SetForeRef(w.chkMark, kBlack);
         for (QLabel* l : {w.lbl2, w.lbl3, w.lbl4}) {
             SetForeRef(l, kBlack);

@@ -30,8 +30,35 @@ QString ForTextBox(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// The box's text as typed: toPlainText() would turn no-break spaces into blanks.
-QString BoxText(const QPlainTextEdit* box) { return box->document()->toRawText(); }
+// The box's text as typed, each break as "\n": toPlainText() would turn no-break spaces
+// into blanks.
+QString BoxText(const QPlainTextEdit* box) {
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+// A typed name is one line, as its box shows it: a pasted break is a blank.
+QString NameText(const QLineEdit* box) {
+    QString text = box->text();
+    for (QChar& c : text)
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return text;
+}
+
+// Why a paragraph of length characters is too long for the boxes.
+QString LongParagraphText(qsizetype length) {
+    return QString(
+               "holds a paragraph of %1 characters; the editor lays out at most %2 in one "
+               "paragraph")
+        .arg(length)
+        .arg(frmBrief::kLongestParagraph);
+}
+
+// The boxes' captions, in the order of the entries.
+const char* const kBoxCaptions[] = {"Mission Name", "Short Mission Description",
+                                    "Mission Briefing"};
 }  // namespace
 
 frmBrief::frmBrief(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
@@ -80,6 +107,8 @@ void frmBrief::LoadBriefing() {
     txtName_->clear();
     txtShort_->clear();
     txtBrief_->clear();
+    read_ = {};
+    shown_ = {};
     SetReadOnly(false);
     BriefingText text;
     const QString path = ResolveBriefingPath(briefName_);
@@ -94,22 +123,28 @@ void frmBrief::LoadBriefing() {
         return;
     }
     // A paragraph of millions of characters (one huge word) would hold the window for
-    // minutes while the box lays it out; such a file is told of and left alone.
-    if (const qsizetype longest = LongestParagraph(text); longest > kLongestParagraph) {
-        SetReadOnly(true);
-        ctx_.services.prompts.MsgBox(
-            QString("The briefing file %1 holds a paragraph of %2 characters; the editor lays "
-                    "out at most %3 in one paragraph.\nIt is not replaced: the editor is "
-                    "read-only.")
-                .arg(path)
-                .arg(longest)
-                .arg(kLongestParagraph),
-            MsgButtons::OK, MsgIcon::Exclamation, kTitle);
-        return;
+    // minutes while its box lays it out: that box stays empty, the others show their
+    // entries, and the file is left alone.
+    read_ = text;
+    const std::array<QString*, 3> entries = {&text.Name, &text.Short, &text.Description};
+    QStringList empty;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (LongestParagraph(*entries[i]) <= kLongestParagraph) continue;
+        entries[i]->clear();
+        empty << kBoxCaptions[i];
     }
     txtName_->setText(text.Name);
     txtShort_->setPlainText(text.Short);
     txtBrief_->setPlainText(text.Description);
+    shown_ = {txtName_->text(), BoxText(txtShort_), BoxText(txtBrief_)};
+    if (!empty.isEmpty()) {
+        SetReadOnly(true);
+        ctx_.services.prompts.MsgBox("The briefing file " + path + " " +
+                                         LongParagraphText(LongestParagraph(read_)) +
+                                         ".\nIt is not replaced: the editor is read-only, " +
+                                         empty.join(" and ") + " left empty.",
+                                     MsgButtons::OK, MsgIcon::Exclamation, kTitle);
+    }
 }
 
 void frmBrief::SetReadOnly(bool readOnly) {
@@ -120,14 +155,42 @@ void frmBrief::SetReadOnly(bool readOnly) {
     txtBrief_->setReadOnly(readOnly);
 }
 
+// An entry whose box still shows what was read keeps its value as read: a box cannot hold
+// every character a file may (a CR of "\u000D" turns into a break in it).
+BriefingText frmBrief::TextToSave() const {
+    const QString now[] = {NameText(txtName_), BoxText(txtShort_), BoxText(txtBrief_)};
+    const QString typed[] = {txtName_->text(), now[1], now[2]};
+    const QString* read[] = {&read_.Name, &read_.Short, &read_.Description};
+    QString value[3];
+    for (int i = 0; i < 3; ++i) value[i] = typed[i] == shown_[i] ? *read[i] : now[i];
+    return {value[0], value[1], value[2]};
+}
+
 bool frmBrief::SaveBriefing() {
-    const BriefingText text{txtName_->text(), BoxText(txtShort_), BoxText(txtBrief_)};
-    return SaveBriefingFile(ResolveBriefingPath(briefName_), text, backups_, ctx_.services.paths,
-                            ctx_.services.log);
+    return SaveBriefingFile(ResolveBriefingPath(briefName_), TextToSave(), backups_,
+                            ctx_.services.paths, ctx_.services.log);
+}
+
+// The editor never writes what it would not open again: a paragraph too long for its box,
+// as the file would read back, is refused with the box's name.
+QString frmBrief::ApplyProblem() const {
+    const BriefingText back = ParseBriefing(BriefingBytes(TextToSave()));
+    const QString* entries[] = {&back.Name, &back.Short, &back.Description};
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype longest = LongestParagraph(*entries[i]);
+        if (longest > kLongestParagraph)
+            return QString(kBoxCaptions[i]) + " " + LongParagraphText(longest) +
+                   ".\nThe briefing is not saved: the editor could not open it again.";
+    }
+    return {};
 }
 
 void frmBrief::Apply() {
     if (readOnly_) return;
+    if (const QString problem = ApplyProblem(); !problem.isEmpty()) {
+        ctx_.services.prompts.MsgBox(problem, MsgButtons::OK, MsgIcon::Exclamation, kTitle);
+        return;
+    }
     if (SaveBriefing()) {
         accept();
         return;

@@ -13,6 +13,8 @@
 #include <QString>
 #include <array>
 
+#include "mission/BriefingFile.h"
+
 struct AppContext;
 class QAction;
 class QGroupBox;
@@ -45,13 +47,15 @@ public:
     // Reads the file named by BriefName into the boxes (empty boxes when there is none).
     // A file that cannot be read, is no regular file, holds no briefing line or a
     // paragraph longer than kLongestParagraph is told and the window turns read-only:
-    // nothing can replace it.
+    // nothing can replace it. A box whose entry holds such a paragraph stays empty; the
+    // others show theirs.
     void LoadBriefing();
     bool IsReadOnly() const { return readOnly_; }
     // The longest paragraph the boxes take; a file with a longer one is shown read-only.
     static constexpr qsizetype kLongestParagraph = 32767;
-    // Writes the boxes to the file, after a backup when Backups is on. False when the
-    // file was left as it was (logged under "SaveBriefing").
+    // Writes the boxes to the file, after a backup when Backups is on; a box the user left
+    // as shown writes its entry as read. False when the file was left as it was (logged
+    // under "SaveBriefing").
     bool SaveBriefing();
     // The captions of the "Modify Labels" items from the settings.
     void RefreshLabelMenu();
@@ -75,6 +79,10 @@ private:
     void PopUpInsertMenu(const QPoint& pos);
     QString InsertValue(int index) const;
     void SetReadOnly(bool readOnly);
+    BriefingText TextToSave() const;
+    // Why Apply must not write the boxes (a paragraph the editor could not open again);
+    // "" when it may.
+    QString ApplyProblem() const;
 
     AppContext& ctx_;
     bool backups_ = false;
@@ -87,6 +95,8 @@ private:
     std::array<QString, 4> labels_;
     bool loaded_ = false;
     bool readOnly_ = false;
+    BriefingText read_;             // the entries as read from the file
+    std::array<QString, 3> shown_;  // what the three boxes showed after the read
 
     QGroupBox* fraName_ = nullptr;
     QGroupBox* fraShort_ = nullptr;

@@ -1,5 +1,7 @@
 #include "windows/frmChgAC/ChooserText.h"
 
+#include "mission/StationaryPlanes.h"
+#include "services/gui/Colors.h"
 #include "services/reference/AircraftTable.h"
 
 namespace chgac {
@@ -62,12 +64,7 @@ QString StationaryCodeOf(const ReferenceTables& tables, const QString& key, cons
     return own.isEmpty() ? CountryValue(tables, tag, true) : own;
 }
 
-QColor ArmyColour(const QString& army, const QColor& previous) {
-    if (army == QLatin1String("red")) return QColor(255, 0, 0);
-    if (army == QLatin1String("blue")) return QColor(0, 0, 255);
-    if (army == QLatin1String("white")) return QColor(0, 0, 0);
-    return previous;
-}
+QColor ArmyColour(const QString& army) { return ColorFromRef(StationaryRowColor(army)); }
 
 QString SquadronCaption(const QString& tag, const QString& text) {
     QString shown = text;

@@ -43,9 +43,10 @@ int StationaryCountryRow(const ReferenceTables& tables, const QString& code);
 // country named like the node (key), else that of the node's tag; "" for none.
 QString StationaryCodeOf(const ReferenceTables& tables, const QString& key, const QString& tag);
 
-// Text colour of a country node from its row's Army: "red" pure red, "blue" pure blue,
-// "white" black (exact case); any other value keeps previous.
-QColor ArmyColour(const QString& army, const QColor& previous);
+// Text colour of a country node from its row's Army: "red" pure red, "blue" pure blue
+// (exact case); any other value, an unknown army included, black, never another row's
+// colour (as the flight list and the stationary list show them).
+QColor ArmyColour(const QString& army);
 
 // The squadron frame caption for a node in the normal mode: tag, " - ", and the node's
 // text with every "_" as a blank.

@@ -75,14 +75,13 @@ void frmChgAC::FillTree() {
     tview_->clear();
     preselectKey_.clear();
     const bool stationary = IsStationary();
-    QColor colour(0, 0, 0);
     stationaryNode_ = nullptr;
     const int stationaryRow = stationary ? chgac::StationaryCountryRow(ctx_.tables, squadron_) : -1;
     int rowIndex = -1;
     for (const SquadronCountryRecord& row : ctx_.tables.SquadronTable) {
         ++rowIndex;
         const QString tag = chgac::CountryNameByCode(ctx_.tables, row.CountryCode.toLower());
-        colour = chgac::ArmyColour(row.Army, colour);
+        const QColor colour = chgac::ArmyColour(row.Army);
         QTreeWidgetItem* country = chgac::MakeNode(row.CountryName, row.CountryName, tag, colour);
         // A country without a flag is still listed, only without a picture.
         country->setIcon(0, chgac::ChooserFlag(row.CountryName));

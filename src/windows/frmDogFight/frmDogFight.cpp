@@ -36,6 +36,11 @@ frmDogFight::frmDogFight(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
     connect(cmd_[1], &QPushButton::clicked, this, &frmDogFight::reject);
 }
 
+void frmDogFight::SetViewOnly(bool viewOnly) {
+    viewOnly_ = viewOnly;
+    for (QPushButton* b : {cmd_[0], cmd2_, cmd1_[0], cmd1_[1]}) b->setVisible(!viewOnly);
+}
+
 void frmDogFight::showEvent(QShowEvent* event) {
     if (!loaded_) {
         loaded_ = true;
@@ -45,7 +50,7 @@ void frmDogFight::showEvent(QShowEvent* event) {
 }
 
 void frmDogFight::Load() {
-    setWindowTitle(kAppTitle);
+    setWindowTitle(viewOnly_ ? QString(kAppTitle) + " - read-only" : QString(kAppTitle));
     RestoreFormPosition(*this, ctx_.services.settings);
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
@@ -75,8 +80,8 @@ void frmDogFight::InitHomeBases() {
     current_ = upd_->Value();
     // A mission with the group but no base line: nothing to edit but Apply and Cancel.
     const bool any = !bases_.isEmpty();
-    for (QWidget* w : QList<QWidget*>{cbo_, slide_, lstAC_[0], lstAC_[1], cmd2_})
-        w->setEnabled(any);
+    for (QWidget* w : QList<QWidget*>{lstAC_[0], lstAC_[1]}) w->setEnabled(any);
+    for (QWidget* w : QList<QWidget*>{cbo_, slide_, cmd2_}) w->setEnabled(any && !viewOnly_);
     ShowHomeBase();
 }
 
@@ -123,7 +128,7 @@ QList<int> frmDogFight::PoolRows(int list, bool selectedOnly) const {
 
 void frmDogFight::MoveSelected(int list, const QString& flag) {
     BornPlaceRecord* base = Base();
-    if (!base) return;
+    if (!base || viewOnly_) return;
     homebases::MoveSelected(ctx_.tables.DogfightTable, *base, PoolRows(list, true), flag);
     AfterMove();
 }
@@ -176,6 +181,7 @@ void frmDogFight::OnDefault() {
 }
 
 void frmDogFight::OnApply() {
+    if (viewOnly_) return;
     // Shown again, the window starts from what was applied.
     given_ = bases_;
     frmCancel_ = 0;

@@ -7,6 +7,8 @@
 //
 // Use: frmDogFight w(ctx); w.SetBases(mission.BornPlaces); w.exec();
 //      if (w.frmCancel() == 0) ctx.document.ReplaceBornPlaces(w.WorkingCopy());
+// View-only (a mission shown read-only), the bases can be looked through but nothing
+// changes them: no Apply, no Default, no moves, colour and size shown but off.
 #include <QDialog>
 #include <QList>
 
@@ -28,6 +30,7 @@ public:
 
     // The home bases to edit; set before showing.
     void SetBases(const QList<BornPlaceRecord>& bases) { given_ = bases; }
+    void SetViewOnly(bool viewOnly);
     // 0 after Apply; -1 after Cancel or the close box (nothing was stored).
     int frmCancel() const { return frmCancel_; }
 
@@ -63,6 +66,7 @@ private:
     int frmCancel_ = -1;
     bool loaded_ = false;
     bool filling_ = false;
+    bool viewOnly_ = false;
     QList<BornPlaceRecord> bases_;
     int current_ = 0;
 

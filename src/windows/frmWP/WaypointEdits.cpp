@@ -29,7 +29,9 @@ QString RangeProblem(const QString& entered, int column, bool metric) {
             ? (metric ? kAltitudeRange : FieldRange{0, std::floor(kAltitudeRange.High / 0.3048)})
             : (metric ? kSpeedRange : FieldRange{0, std::floor(kSpeedRange.High / 1.609344)});
     if (NumberIn(entered, range)) return {};
-    return RangeMessage(range, QLatin1String(UnitWord(column, metric)));
+    return TypedRefusal(
+        column == kColAltitude ? QStringLiteral("Altitude") : QStringLiteral("Speed"), entered,
+        RangeMessage(range, QLatin1String(UnitWord(column, metric))));
 }
 
 QString RadioFlagFor(const QString& cellText) {

@@ -17,8 +17,9 @@ bool ReadsAsNumber(const QString& text);
 // text when the entry is no number.
 QString StoredValue(const QString& entered, int column, bool metric);
 
-// For a number entered in the altitude or speed column: "" when it lies in the field's
-// range, else the message naming the range in the entered unit.
+// For a text entered in the altitude or speed column: "" when it is a number in the
+// field's range, else its refusal, naming the field, the text and the range in the entered
+// unit.
 QString RangeProblem(const QString& entered, int column, bool metric);
 
 // "&1" for the cell text "Yes" (exactly), "&0" for anything else.

@@ -1,7 +1,9 @@
 #include "windows/frmWP/WaypointGridDelegate.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
+#include "services/gui/DoneTyping.h"
 #include "windows/frmWP/WaypointGrid.h"
 
 WaypointGridDelegate::WaypointGridDelegate(WaypointGrid* grid)
@@ -26,6 +28,11 @@ void WaypointGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
                                         const QModelIndex& index) const {
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         grid_->EditCommitted(index.row(), index.column(), line->text());
+}
+
+bool WaypointGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && InOtherProgram()) return false;
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 QValidator::State UppercaseValidator::validate(QString& input, int&) const {

@@ -15,6 +15,11 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+protected:
+    // An edit ends when the user leaves the cell in the program's window: switching to
+    // another program keeps the cell open, its text unchecked, until the user is back.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     WaypointGrid* grid_;
 };

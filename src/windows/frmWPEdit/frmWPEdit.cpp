@@ -53,6 +53,11 @@ void frmWPEdit::Load() {
     txtInput_[0]->setToolTip(wpedit::FeetTip(txtInput_[0]->text()));
 }
 
+namespace {
+// The boxes by index, as their labels name them.
+const char* const kBoxNames[] = {"Height", "Distance", "Speed", "Number of duplicate flights"};
+}  // namespace
+
 void frmWPEdit::OnBoxChanged(int index) {
     QLineEdit* box = txtInput_[index];
     const QString text = box->text();
@@ -60,16 +65,15 @@ void frmWPEdit::OnBoxChanged(int index) {
     // A lone "-" waits for its digits; the value stays the last accepted one.
     if (wpedit::IsSignAlone(text, negativeAllowed)) return;
     const std::optional<qint16> value = wpedit::AcceptedNumber(text, negativeAllowed);
-    if (value && index == 3 && *value > maxCopies_) {
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), MaxCopiesText(), box);
-        box->setText(accepted_[index]);
-        return;
-    }
-    if (!value) {
-        // A number outside the steps' 16-bit range is refused like a letter, with a word why.
-        if (IsNumeric(text))
+    // A number beyond the copies the regiment allows, or outside the steps' 16-bit range, is
+    // refused like a letter, with a word why that names the box and the text.
+    const QString why = value && index == 3 && *value > maxCopies_ ? MaxCopiesText()
+                        : !value && IsNumeric(text) ? RangeMessage(FieldRange{-32768, 32767}, {})
+                                                    : QString();
+    if (!value || !why.isEmpty()) {
+        if (!why.isEmpty())
             QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                               RangeMessage(FieldRange{-32768, 32767}, QString()), box);
+                               TypedRefusal(kBoxNames[index], text, why), box);
         box->setText(accepted_[index]);
         return;
     }

@@ -32,6 +32,17 @@ TEST_F(FlightsTest, RowsShowGroupAndSquadronAndKeepTheirFlightIndex) {
     EXPECT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::None);
 }
 
+// A mission without flights (a dogfight server's) shows the list's own headers, empty;
+// it used to show a stray "1".
+TEST_F(FlightsTest, AMissionWithoutFlightsShowsTheHeadersOnly) {
+    Show(MissionRecord());
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    QStringList shown;
+    for (int c = 0; c < List()->columnCount(); ++c)
+        if (!List()->isColumnHidden(c)) shown << List()->headerItem()->text(c);
+    EXPECT_EQ(shown, (QStringList{"Aircraft", "Group", "Sq / Flt"}));
+}
+
 TEST_F(FlightsTest, ShortWingNamesAndUnknownCountriesDoNotStopTheFill) {
     MissionRecord m;
     m.Flights = {MakeFlight("x", "Yak-1"), MakeFlight("", "Il-2"), MakeFlight("zz0100", "La-5")};

@@ -95,6 +95,35 @@ TEST_F(FlightsTest, TypedFuelIsStoredInItsRangeOrRefused) {
     EXPECT_EQ(FlightAt(0).Fuel, "12.5");
 }
 
+// A typed value is checked when the user is done with it in the program's window:
+// switching to another program with "abc" typed says nothing there (the refusal used to
+// pop up over that program); back, the box still holds it, and leaving the box, or Enter,
+// refuses it.
+TEST_F(FlightsTest, ARefusalWaitsUntilTheUserIsDoneInTheProgramsWindow) {
+    UseSmallTables();
+    Show(KnownFlights());
+    const QString refusal = "Fuel Load: \"abc\" is refused. Enter a number from 0 to 100 percent.";
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "leaving the box");
+        env.prompts.Clear();
+        QApplication::setActiveWindow(pane.get());
+        TypeInto(Panel().txtFuel, "abc", false);
+        QApplication::setActiveWindow(nullptr);  // the user is in another program
+        EXPECT_TRUE(env.prompts.Texts().isEmpty());
+        QApplication::setActiveWindow(pane.get());
+        EXPECT_TRUE(env.prompts.Texts().isEmpty());
+        ASSERT_TRUE(Panel().txtFuel->hasFocus());
+        EXPECT_EQ(Panel().txtFuel->text(), "abc");
+        if (enter)
+            QTest::keyClick(Panel().txtFuel, Qt::Key_Return);
+        else
+            Panel().txtDStart->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(env.prompts.Texts(), QStringList{refusal});
+        EXPECT_EQ(Panel().txtFuel->text(), "100");
+        EXPECT_EQ(FlightAt(0).Fuel, "100");
+    }
+}
+
 TEST_F(FlightsTest, LeavingAFuelBoxWithoutANumberBringsBackTheFlightsFuel) {
     UseSmallTables();
     MissionRecord m = KnownFlights();

@@ -147,6 +147,25 @@ TEST_F(FlightPopup, DuplicateGroupsTakesTheDialogsStepsAndShowsTheCopies) {
     EXPECT_TRUE(updateOn);
 }
 
+// A wing name of a regiment code and one digit (611IAP0): the dialog offers the sixteen
+// names of the regiment 611IA, and the copies take them (it used to offer none).
+TEST_F(FlightPopup, DuplicateGroupsOfAnOddWingNameOfferTheRegimentsNames) {
+    ShowFixture("odd_wings.mis");
+    ClickRow(1);
+    ASSERT_EQ(FlightAt(1).WingName, "611IAP0");
+    int most = -1;
+    pane->SetFlightWindows({.DuplicateDialog = [&](const QString&, int maxCopies) {
+        most = maxCopies;
+        return DuplicateChoice{false, 2, 0, 0, 0};
+    }});
+    Item(4)->trigger();
+    EXPECT_EQ(most, 16);
+    ASSERT_EQ(Mission().Flights.size(), 7);
+    EXPECT_EQ(FlightAt(5).WingName, "611IA00");
+    EXPECT_EQ(FlightAt(6).WingName, "611IA01");
+    EXPECT_TRUE(updateOn);
+}
+
 TEST_F(FlightPopup, EditWaypointsRunsTheEditorThenChecksForChanges) {
     MissionRecord m;
     m.Flights = {MakeFlight("r0100", "I_16TYPE24"), MakeFlight("r0101", "I_16TYPE24")};

@@ -30,6 +30,32 @@ TEST_F(PlaneFrames, OnlyThePlanesOfTheFlightAreFilledAndEnabled) {
               "I-16 Type 24 - Flight of 2 - Default");
 }
 
+// A frame that is off is empty: a one-plane flight shown after a four-plane one shows
+// nothing of that flight in frames 2 to 4 (they kept its skills, skins and markings), nor
+// does any frame in multiple selection.
+TEST_F(PlaneFrames, FramesThatAreOffAreEmpty) {
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "4", "Custom"),
+                 MakeFlight("r0101", "I_16TYPE24", "1", "2")};
+    for (int i = 0; i < 4; ++i) m.Flights[0].Slots[i].Skill = QString::number(3 - i);
+    m.Flights[0].Slots[3].Pilot = "pilot1.bmp";
+    Show(m);
+    ClickRow(0);
+    ASSERT_EQ(F(3).cboSL->currentText(), "Rookie (0)");
+    ClickRow(1);
+    EXPECT_EQ(F(0).cboSL->currentText(), "Veteran (2)");
+    const auto expectEmpty = [this](int i) {
+        EXPECT_FALSE(F(i).fraPlane->isEnabled()) << i;
+        for (const QComboBox* list : {F(i).cboSL, F(i).cboAPSkin, F(i).cboPSkin, F(i).cboPNoseArt})
+            EXPECT_EQ(list->currentText(), "") << i << list->objectName().toStdString();
+        EXPECT_FALSE(F(i).chkMark->isChecked()) << i;
+    };
+    for (int i = 1; i < 4; ++i) expectEmpty(i);
+    ClickRow(0, true);
+    ASSERT_EQ(pane->FlightSelectionMode(), FlightsPane::SelectionMode::Multiple);
+    for (int i = 0; i < 4; ++i) expectEmpty(i);
+}
+
 TEST_F(PlaneFrames, SkinsAreMatchedWithoutLetterCaseAndMissingOnesMarkedRed) {
     MissionRecord m;
     m.Flights = {MakeFlight("r0100", "I_16TYPE24", "3"), MakeFlight("r0101", "BF_109G6", "1")};

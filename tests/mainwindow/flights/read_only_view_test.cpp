@@ -18,6 +18,7 @@
 #include "FlightsFixture.h"
 #include "WindowFixture.h"
 #include "platform/CodePage.h"
+#include "windows/frmDogFight/frmDogFight.h"
 #include "windows/frmWP/WaypointGrid.h"
 #include "windows/frmWP/frmWP.h"
 
@@ -159,6 +160,58 @@ TEST_F(ReadOnlyView, CopySelectedKeepsTheLinesOfLaterVersions) {
     ASSERT_FALSE(Shown().ReadFailed);
     EXPECT_EQ(CopyOf(0), FileLines(asRead, 12, 27));
     EXPECT_EQ(CopyOf(1), FileLines(asRead, 28, 36));
+    EXPECT_EQ(ReadBytes(path), asRead);
+}
+
+// The mission shown after a read-only one: its flyable flight's "AI Only" is on at once
+// (it stayed off, left from the locked panel, until another flight was clicked).
+TEST_F(ReadOnlyView, TheNextMissionsFlightControlsFollowItsFlight) {
+    WriteMission("sample.mis", SampleMission());
+    Open("flights/generator_campaign.mis");
+    ASSERT_TRUE(Shown().ReadFailed);
+    ASSERT_EQ(Shown().MissionFile, "generator_campaign.mis");
+    ClickRow(1);
+    ASSERT_EQ(Shown().MissionFile, "sample.mis");
+    const FlightPanelWidgets& panel = pane->PanelWidgets();
+    EXPECT_TRUE(panel.container->isEnabled());
+    EXPECT_TRUE(panel.chkAI->isEnabled());
+    EXPECT_TRUE(panel.txtFuel->isEnabled());
+    EXPECT_TRUE(pane->Frame(0).cboAPSkin->isEnabled());
+}
+
+// A mission read incompletely shows its home bases view-only, as it shows its routes: the
+// pop-up item is on, the editor shows every base without Apply, and nothing changes.
+TEST_F(ReadOnlyView, TheHomeBasesAreShownWithoutApply) {
+    QByteArray bytes = ReadBytes(FixturePath("flights/generator_campaign.mis"));
+    bytes +=
+        "[BornPlace]\r\n  1 1000 25000 51000\r\n  2 1500 88300 60000\r\n"
+        "[BornPlace0]\r\n  YAK_1B\r\n";
+    path = env.WriteFile("missions/bases.mis", bytes);
+    asRead = bytes;
+    ASSERT_EQ(Launch(), frmZEV::StartResult::Run);
+    Window().show();
+    ASSERT_TRUE(Shown().ReadFailed);
+    ASSERT_EQ(Shown().BornPlaces.size(), 2);
+    auto* item = Window().findChild<QAction*>("mnuMissionPop_2");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_TRUE(item->isEnabled());
+    int bases = -1;
+    bool applyShown = true, colourOn = true;
+    const QString seen = WithModal([item] { item->trigger(); },
+                                   [&](QWidget* modal) {
+                                       auto* dialog = static_cast<frmDogFight*>(modal);
+                                       bases = int(dialog->WorkingCopy().size());
+                                       applyShown =
+                                           !modal->findChild<QPushButton*>("cmd_0")->isHidden();
+                                       colourOn = modal->findChild<QWidget*>("cbo")->isEnabled();
+                                   });
+    EXPECT_EQ(seen, "frmDogFight");
+    EXPECT_EQ(bases, 2);
+    EXPECT_FALSE(applyShown);
+    EXPECT_FALSE(colourOn);
+    EXPECT_FALSE(Find<QPushButton>("cmd_3")->isEnabled());
+    EXPECT_FALSE(ctx.document.IsModified());
     EXPECT_EQ(ReadBytes(path), asRead);
 }
 

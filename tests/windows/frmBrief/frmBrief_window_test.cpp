@@ -317,13 +317,15 @@ TEST_F(BriefWindow, FilesItCannotEditOpenReadOnlyWithTheReasonAndStayAsTheyWere)
         const char* file;
         QByteArray bytes;  // empty: a named pipe
         const char* reason;
+        const char* after = ".";
     } cases[] = {
         {"pipe.properties", {}, "is not a regular file"},
         {"binary.properties", binary, "holds no briefing lines (Name, Short, Description)"},
         {"word.properties",
          "Name Long\r\nShort \\n\r\nDescription " + QByteArray(3'000'000, 'w') + "\\n\r\n",
          "holds a paragraph of 3000000 characters; the editor lays out at most 32767 in one "
-         "paragraph"},
+         "paragraph",
+         ", Mission Briefing left empty."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -337,7 +339,7 @@ TEST_F(BriefWindow, FilesItCannotEditOpenReadOnlyWithTheReasonAndStayAsTheyWere)
         ASSERT_EQ(env.prompts.Records().size(), 1);
         EXPECT_EQ(env.prompts.Records()[0].text,
                   "The briefing file " + path + " " + c.reason +
-                      ".\nIt is not replaced: the editor is read-only.");
+                      ".\nIt is not replaced: the editor is read-only" + c.after);
         EXPECT_TRUE(win->IsReadOnly());
         EXPECT_FALSE(Find<QPushButton>("cmd_1")->isEnabled());
         EXPECT_TRUE(Brief()->isReadOnly());
@@ -361,4 +363,54 @@ TEST_F(BriefWindow, ALongBriefingOfOrdinaryParagraphsIsEditable) {
     EXPECT_EQ(Brief()->blockCount(), 1'000'000 / 80);
     Find<QPushButton>("cmd_1")->click();
     EXPECT_EQ(ReadBytes(path), "Name Long\r\nShort \\n\r\nDescription " + description + "\r\n");
+}
+
+// The editor writes nothing it would refuse to open: a paragraph too long for its box is
+// refused at Apply, naming the box. A file that holds one (written by another program)
+// opens with its other boxes filled. Both used to end in a file whose every box opened
+// empty.
+TEST_F(BriefWindow, AParagraphTooLongToOpenIsRefusedAtApplyAndOpensBesideTheOthers) {
+    Open();
+    Brief()->setPlainText(QString(100'000, 'w'));
+    Find<QPushButton>("cmd_1")->click();
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(ReadBytes(path), kFile);
+    ASSERT_EQ(env.prompts.Records().size(), 1);
+    EXPECT_EQ(env.prompts.Records()[0].text,
+              "Mission Briefing holds a paragraph of 100000 characters; the editor lays out at "
+              "most 32767 in one paragraph.\nThe briefing is not saved: the editor could not "
+              "open it again.");
+    win->close();
+
+    env.WriteFile("missions/one.properties",
+                  "Name Black Sea Patrol\r\nShort Escort.\\n\r\nDescription " +
+                      QByteArray(100'000, 'w') + "\\n\r\n");
+    Open();
+    EXPECT_TRUE(win->IsReadOnly());
+    EXPECT_EQ(Find<QLineEdit>("txtName")->text(), "Black Sea Patrol");
+    EXPECT_EQ(Short()->toPlainText(), "Escort.");
+    EXPECT_TRUE(Brief()->toPlainText().isEmpty());
+}
+
+// A value the boxes cannot show as it stands (a CR written "\u000D") reads back as it was
+// read after Apply: a box left as shown writes its entry as read; an edited box its text.
+TEST_F(BriefWindow, EntriesLeftAsShownReadBackAsRead) {
+    env.WriteFile("missions/one.properties",
+                  "Name a\\u000Db\r\nShort a\\u000Db\\n\r\nDescription c\\u2028d\\n\r\n");
+    Open();
+    Find<QPushButton>("cmd_1")->click();
+    BriefingText text;
+    ASSERT_EQ(ReadBriefingFile(path, text, env.log), BriefingRead::Read);
+    EXPECT_EQ(text.Name, "a\rb");
+    EXPECT_EQ(text.Short, "a\rb");
+    EXPECT_EQ(text.Description, QString("c") + QChar::LineSeparator + "d");
+
+    Open();
+    Brief()->setPlainText("new\nlines");
+    Find<QLineEdit>("txtName")->setText("Two\nlines");
+    Find<QPushButton>("cmd_1")->click();
+    ASSERT_EQ(ReadBriefingFile(path, text, env.log), BriefingRead::Read);
+    EXPECT_EQ(text.Name, "Two lines");  // a typed name is one line, as its box shows it
+    EXPECT_EQ(text.Short, "a\rb");
+    EXPECT_EQ(text.Description, "new\nlines");
 }

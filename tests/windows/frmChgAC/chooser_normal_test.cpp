@@ -32,7 +32,10 @@ TEST_F(ChooserTest, TreeHoldsCountriesWithTheirSquadronsTagsAndColours) {
     EXPECT_EQ(Node("USSR")->foreground(0).color(), QColor(255, 0, 0));
     EXPECT_EQ(Node("No19Sqn")->foreground(0).color(), QColor(255, 0, 0));
     EXPECT_EQ(Node("Germany")->foreground(0).color(), QColor(0, 0, 255));
-    EXPECT_EQ(Node("AT1")->foreground(0).color(), QColor(0, 0, 255));  // "green" keeps blue
+    // "green" is no side: black, never the colour of the country above it (blue), in the
+    // stationary mode too (below).
+    EXPECT_EQ(Node("Atlantis")->foreground(0).color(), QColor(0, 0, 0));
+    EXPECT_EQ(Node("AT1")->foreground(0).color(), QColor(0, 0, 0));
     EXPECT_EQ(Node("Neutral")->foreground(0).color(), QColor(0, 0, 0));
 
     EXPECT_FALSE(Node("USSR")->icon(0).isNull());
@@ -40,6 +43,11 @@ TEST_F(ChooserTest, TreeHoldsCountriesWithTheirSquadronsTagsAndColours) {
     EXPECT_EQ(Node("Atlantis")->icon(0).pixmap(16, 12).toImage(),
               FlagIcon("Neutral").pixmap(16, 12).toImage());
     EXPECT_EQ(Node("Neutral")->childCount(), 1);  // and the filling went on after it
+
+    win->close();
+    Open("Yak-9", "Static", "de");
+    EXPECT_EQ(Node("Atlantis")->foreground(0).color(), QColor(0, 0, 0));
+    EXPECT_EQ(Node("Germany")->foreground(0).color(), QColor(0, 0, 255));
 }
 
 TEST_F(ChooserTest, FirstRegimentInTableOrderWinsThePreselection) {

@@ -69,11 +69,10 @@ TEST(ChooserText, StationaryCountryFromTheLinesCode) {
     EXPECT_EQ(StationaryCodeOf(t, "Default", "Default"), "");
 }
 
-TEST(ChooserText, ArmyColourKeepsThePreviousForOtherValues) {
-    const QColor previous(1, 2, 3);
-    EXPECT_EQ(ArmyColour("red", previous), QColor(255, 0, 0));
-    EXPECT_EQ(ArmyColour("blue", previous), QColor(0, 0, 255));
-    EXPECT_EQ(ArmyColour("white", previous), QColor(0, 0, 0));
-    EXPECT_EQ(ArmyColour("Red", previous), previous);
-    EXPECT_EQ(ArmyColour("green", previous), previous);
+// An army of no side is black, never the colour of the country above it.
+TEST(ChooserText, ArmyColourIsBlackForEveryOtherValue) {
+    EXPECT_EQ(ArmyColour("red"), QColor(255, 0, 0));
+    EXPECT_EQ(ArmyColour("blue"), QColor(0, 0, 255));
+    for (const char* army : {"white", "Red", "green", "z", ""})
+        EXPECT_EQ(ArmyColour(army), Qt::black) << army;
 }

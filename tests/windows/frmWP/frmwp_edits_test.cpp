@@ -1,4 +1,5 @@
 // Typing into the waypoint grid, the radio-silence toggle and the bulk edit of a selection.
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -59,9 +60,38 @@ TEST_F(WpEditTest, TextThatIsNoNumberBringsBackTheCell) {
     TypeInto(3, 3, "1e999");
     EXPECT_EQ(Grid().CellText(3, 3), "1000");
     EXPECT_EQ(Route(), before);
-    const QString altitude = "Enter a number from 0 to 30000 meters.";
+    // Each refusal names the field and the text typed, as the main window's boxes do.
+    const QString altitude = "\" is refused. Enter a number from 0 to 30000 meters.";
     EXPECT_EQ(env.prompts.Texts(),
-              QStringList({altitude, "Enter a number from 0 to 3000 Kph.", altitude, altitude}));
+              QStringList({"Altitude: \"" + altitude,
+                           "Speed: \"3.0.0\" is refused. Enter a number from 0 to 3000 Kph.",
+                           "Altitude: \"12ab" + altitude, "Altitude: \"1e999" + altitude}));
+}
+
+// A cell's edit ends when the user is done in the program's window: switching to another
+// program keeps the cell open with its text, and nothing is refused over that program;
+// back, Enter refuses it as usual.
+TEST_F(WpEditTest, SwitchingToAnotherProgramKeepsTheCellOpen) {
+    OpenRoute();
+    QApplication::setActiveWindow(window.get());
+    Click(2, 3);
+    QTest::keyClick(Grid().viewport(), Qt::Key_F2);
+    auto* editor = Grid().viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "abc");
+    QApplication::setActiveWindow(nullptr);  // the user is in another program
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(env.prompts.Texts().isEmpty());
+    QApplication::setActiveWindow(window.get());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Grid().viewport()->findChild<QLineEdit*>(), editor);
+    EXPECT_EQ(editor->text(), "abc");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"Altitude: \"abc\" is refused. Enter a number from 0 to 30000 meters."});
+    EXPECT_EQ(Grid().CellText(2, 3), "500");
 }
 
 TEST_F(WpEditTest, EscapeLeavesTheCellAsItWas) {
@@ -174,21 +204,25 @@ TEST_F(WpEditTest, NumbersOutsideTheFieldAreRefusedWithTheirRange) {
     for (const QString& typed : {QString("1") + QString(309, '0'), QString("30001")}) {
         TypeInto(2, 3, typed);
         EXPECT_EQ(Grid().CellText(2, 3), "500") << typed.toStdString();
-        EXPECT_EQ(env.prompts.Records().last().text, "Enter a number from 0 to 30000 meters.");
+        EXPECT_EQ(env.prompts.Records().last().text,
+                  "Altitude: \"" + typed + "\" is refused. Enter a number from 0 to 30000 meters.");
     }
     SelectRows(4, 1, 3);
     env.prompts.QueueInput("5000");
     Click(2, 4, Qt::RightButton);
-    EXPECT_EQ(env.prompts.Records().last().text, "Enter a number from 0 to 3000 Kph.");
+    EXPECT_EQ(env.prompts.Records().last().text,
+              "Speed: \"5000\" is refused. Enter a number from 0 to 3000 Kph.");
     SelectRows(3, 1, 3);
     env.prompts.QueueInput("1e999");
     Click(2, 3, Qt::RightButton);
-    EXPECT_EQ(env.prompts.Records().last().text, "Enter a number from 0 to 30000 meters.");
+    EXPECT_EQ(env.prompts.Records().last().text,
+              "Altitude: \"1e999\" is refused. Enter a number from 0 to 30000 meters.");
     EXPECT_EQ(Route(), before);
 
     OpenRoute(false);
     TypeInto(2, 3, "98426");
-    EXPECT_EQ(env.prompts.Records().last().text, "Enter a number from 0 to 98425 feet.");
+    EXPECT_EQ(env.prompts.Records().last().text,
+              "Altitude: \"98426\" is refused. Enter a number from 0 to 98425 feet.");
     TypeInto(2, 3, "98425");
     EXPECT_EQ(Route()[1].Altitude, "30000");
 }
