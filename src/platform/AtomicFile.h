@@ -43,9 +43,9 @@ struct WriteOutcome {
 };
 
 // Writes bytes as the whole content of path. A link is followed unless atLink says
-// Replace. With IfExists::Keep nothing that stands at path is replaced ("File exists"), a
-// dangling link included: the new file is never made where such a link points. A
-// replaced file keeps its permission bits.
+// Replace; a link that leads nowhere is never followed (ENOENT, nothing written). With
+// IfExists::Keep nothing that stands at path is replaced ("File exists"), a dangling link included:
+// the new file is never made where such a link points. A replaced file keeps its permission bits.
 WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes,
                              IfExists ifExists = IfExists::Replace,
                              const WriteFaults* faults = nullptr, AtLink atLink = AtLink::Follow,

@@ -27,6 +27,15 @@ const char* const kCaption = kAppTitle;
 const char* const kHelpFile = "ZEV.HLP";
 // The image controls keep the full path of what they show, "" for nothing.
 const char* const kTag = "Tag";
+
+// The picture in the file at path; null when there is none. Opened first and checked
+// after: only a regular file is read, since a pipe would wait for a writer.
+QPixmap SkinsPicture(const QString& path) {
+    QPixmap picture;
+    const FileRead read = ReadRegularFile(path);
+    if (read.ok) picture.loadFromData(read.bytes);
+    return picture;
+}
 }  // namespace
 
 frmSkins::frmSkins(AppContext& ctx, QWidget* parent)
@@ -202,8 +211,7 @@ void frmSkins::HelpClicked() {
 }
 
 void frmSkins::ShowPhoto(const QString& path, bool mustBePicture) {
-    // Only a regular file is read: a pipe would wait for a writer.
-    const QPixmap picture = IsRegularFile(path) ? QPixmap(path) : QPixmap();
+    const QPixmap picture = SkinsPicture(path);
     // A located file that is no picture is not offered for linking; a linked one that
     // cannot be shown stays on record (blank), so that it can still be cleared.
     if (picture.isNull() && mustBePicture) {
@@ -223,7 +231,7 @@ void frmSkins::ClearPhoto() {
 }
 
 void frmSkins::ShowSkinImage(const QString& path) {
-    const QPixmap picture = IsRegularFile(path) ? QPixmap(path) : QPixmap();
+    const QPixmap picture = SkinsPicture(path);
     if (picture.isNull()) {
         w_.imgSkin->clear();
         w_.imgSkin->setProperty(kTag, QString());
