@@ -45,16 +45,13 @@ bool IsPlainFileName(const QString& name) { return FileNameProblem(name).isEmpty
 QString FileNameProblem(const QString& name) {
     if (name.trimmed().isEmpty()) return QStringLiteral("is empty");
     if (name == "." || name == "..") return QStringLiteral("names a folder");
-    for (const QChar c : name) {
-        if (c == '/') return QStringLiteral("holds \"/\", which leads into another folder");
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("holds a control character");
-    }
-    return {};
+    if (name.contains('/')) return QStringLiteral("holds \"/\", which leads into another folder");
+    return NameProblem(name);
 }
 
 QString NotAFileNameText(const QString& name) {
-    return "\"" + name + "\" is not a valid file name: it " + FileNameProblem(name) + ".";
+    return "\"" + ShownName(name) + "\" is not a valid file name: it " + FileNameProblem(name) +
+           ".";
 }
 
 QString ProperCase(const QString& text) {

@@ -39,7 +39,7 @@ TEST_F(WindowTest, FilesLeftOutOfTheListAreNamedOnceWithTheirReason) {
     EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList{"alpha"});
     EXPECT_EQ(env.prompts.Texts(),
               QStringList{"These files of the mission folder are not listed:\n\n"
-                          "gone.mis (not a regular file)\npipe.mis (not a regular file)"});
+                          "gone.mis (a link that leads nowhere)\npipe.mis (not a regular file)"});
     // The folder loaded again ("Update") tells nothing new.
     Find<QPushButton>("cmd_3")->setEnabled(true);
     Find<QPushButton>("cmd_3")->click();

@@ -217,7 +217,8 @@ void FlightsPane::ImportSkin(int frame) {
                 MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
             return;
         if (!CopySkinInto(chosen, existing.isEmpty() ? target : existing)) return;
-        ReLoadSinglePlaneSkin(ctx_.tables, k, ctx_.services.log);
+        ReLoadSinglePlaneSkin(ctx_.tables, k, ctx_.services.log, &ctx_.LeftOut);
+        ctx_.LeftOut.Tell(ctx_.services.prompts, ctx_.services.log);
         LoadSkinList(row.FolderKey, frame);
     }
     // Choosing the item stores the skin through the list's own handler.

@@ -8,7 +8,7 @@
 
 std::optional<TableText> ReadTableFile(const AppPaths& paths, const QString& name) {
     const QString path = FindPathNoCase(paths.AppFolder, name);
-    if (path.isEmpty() || !FileExists(path)) return std::nullopt;
+    if (path.isEmpty()) return std::nullopt;
     TableText table;
     const FileRead read = ReadRegularFile(path);
     if (read.missing) return std::nullopt;

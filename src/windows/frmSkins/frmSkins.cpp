@@ -70,6 +70,10 @@ void frmSkins::Load() {
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
     setWindowTitle(kCaption);
+    // A photo whose name is taken by something else (a pipe) is never shown or linked:
+    // the user is told which once a run.
+    ctx_.LeftOut.NoteListing(ImagesFolder(), "*.jpg", "frmSkins");
+    ctx_.LeftOut.Tell(ctx_.services.prompts, ctx_.services.log);
     FillPlaneCombo();
 }
 

@@ -257,11 +257,16 @@ TEST_F(PlaneImages, ImportNeverWritesThroughALinkOrOutOfTheSkinFolder) {
     EXPECT_FALSE(QFileInfo(skins + "/Desert.bmp").isSymLink());
     EXPECT_EQ(ReadBytes(skins + "/Desert.bmp"), "BM new desert");
     EXPECT_EQ(ReadBytes(outside), "BM outside");
+    // The folder listed again leaves out the link that leads nowhere, and says so once.
+    ASSERT_EQ(env.prompts.Records().size(), 3);
+    EXPECT_EQ(env.prompts.Texts()[2],
+              "These files of the folder " + skins +
+                  " are not listed:\n\nGone.bmp (a link that leads nowhere)");
 
     env.dialogs.QueuePath(env.WriteFile("downloads/Gone.bmp", "BM gone"));
     env.prompts.QueueAnswer(MsgAnswer::Yes);
     Click(F(0).lbl2, Qt::RightButton);
-    EXPECT_EQ(env.prompts.Records().size(), 3);
+    EXPECT_EQ(env.prompts.Records().size(), 4);
     EXPECT_EQ(ReadBytes(skins + "/Gone.bmp"), "BM gone");
     EXPECT_FALSE(QFile::exists(env.Path("outside/Gone.bmp")));
 
@@ -269,7 +274,7 @@ TEST_F(PlaneImages, ImportNeverWritesThroughALinkOrOutOfTheSkinFolder) {
     Click(F(0).lbl2, Qt::RightButton);
     EXPECT_EQ(ReadBytes(skins + "/..\\..\\Evil.bmp"), "BM evil");
     EXPECT_FALSE(QFile::exists(game + "/PaintSchemes/Evil.bmp"));
-    EXPECT_EQ(env.prompts.Records().size(), 3);
+    EXPECT_EQ(env.prompts.Records().size(), 4);
 }
 
 TEST_F(PlaneImages, ImportFromTheSkinFolderItselfCopiesNothingAndCancelDoesNothing) {
