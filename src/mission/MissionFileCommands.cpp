@@ -70,10 +70,6 @@ QString ProperCase(const QString& text) {
     return result;
 }
 
-bool CopyFileReplacing(const QString& source, const QString& target) {
-    return CopyFileAtomically(source, target, IfExists::Replace);
-}
-
 bool CopyFileIntoFolder(const QString& source, const QString& target, IfExists ifExists) {
     return CopyFileAtomically(source, target, ifExists, nullptr, AtLink::Replace);
 }

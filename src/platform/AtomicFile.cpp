@@ -235,7 +235,10 @@ bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExist
         if (error) *error = text;
         return false;
     };
-    if (SameFile(from, to)) return fail("The source and the target are the same file: " + to);
+    // A link at to that leads to from is no copy onto itself when the link is replaced.
+    const bool replacesLink = atLink == AtLink::Replace && QFileInfo(to).isSymLink();
+    if (!replacesLink && SameFile(from, to))
+        return fail("The source and the target are the same file: " + to);
     // Opened first and checked after: a pipe at from is refused without waiting.
     const FileRead source = ReadRegularFile(from);
     if (!source.ok) return fail(from + " " + source.refusal);

@@ -65,7 +65,8 @@ WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
                               const WriteFaults* faults = nullptr);
 
 // Copies from to to all at once, for every command that copies a file. Refuses to copy
-// a file onto itself, and a source that is not a regular file. Returns false, with the reason in
+// a file onto itself (a link at to that leads to from counts as itself only while it is
+// followed), and a source that is not a regular file. Returns false, with the reason in
 // error when given, when to is as it was.
 bool CopyFileAtomically(const QString& from, const QString& to,
                         IfExists ifExists = IfExists::Replace, QString* error = nullptr,

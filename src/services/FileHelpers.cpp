@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/CodePage.h"
 #include "platform/DirectoryNames.h"
 #include "platform/RegularFile.h"
 
@@ -93,6 +94,11 @@ QString NameProblem(QStringView text) {
         return "holds a control character (" + CodeOf(c) + ")";
     }
     return {};
+}
+
+QString MissionNameRefusal(QStringView text) {
+    const QString problem = NameProblem(text);
+    return problem.isEmpty() ? CodePageRefusal(text) : problem;
 }
 
 QString ShownName(QStringView text) {

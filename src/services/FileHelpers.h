@@ -36,6 +36,11 @@ QString RenameFile(const QString& oldPath, const QString& newPath);
 // tab", "holds a control character (U+0007)"); "" when it holds none.
 QString NameProblem(QStringView text);
 
+// Why text, a file name or path that a mission is to name, cannot stand in a mission
+// line: NameProblem, else the letters the game's code page cannot hold (it would be
+// saved as "?" and name no file); "" when it can.
+QString MissionNameRefusal(QStringView text);
+
 // text on one line, for a message or a log: each control character and line break
 // written as an escape ("\n", "\r", "\t", else "\u0007").
 QString ShownName(QStringView text);

@@ -13,7 +13,6 @@
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "platform/AtomicFile.h"
-#include "platform/CodePage.h"
 #include "platform/PathGuard.h"
 #include "platform/Prompts.h"
 #include "platform/RegularFile.h"
@@ -161,14 +160,14 @@ bool FlightsPane::CopySkinInto(const QString& from, const QString& to) {
     return false;
 }
 
-// A skin, pilot or nose-art file name goes into the mission in the game's code page: one
-// it cannot hold would be saved as "?" and name no file. False, after telling the user,
-// for such a name.
+// A skin, pilot or nose-art file name goes into a mission line: one that holds a line
+// break would split the line, one the game's code page cannot hold would be saved as "?"
+// and name no file. False, after telling the user, for such a name.
 bool FlightsPane::FileNameWritable(const QString& fileName) {
-    const QString refusal = CodePageRefusal(fileName);
+    const QString refusal = MissionNameRefusal(fileName);
     if (refusal.isEmpty()) return true;
-    ctx_.services.prompts.MsgBox(fileName + " " + refusal + ".\nIt was not chosen.", MsgButtons::OK,
-                                 MsgIcon::Exclamation, kAppTitle);
+    ctx_.services.prompts.MsgBox(ShownName(fileName) + " " + refusal + ".\nIt was not chosen.",
+                                 MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
     return false;
 }
 

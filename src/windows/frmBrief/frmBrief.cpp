@@ -1,6 +1,8 @@
 #include "windows/frmBrief/frmBrief.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 #include "mission/BriefingFile.h"
 #include "mission/MissionUtilities.h"
 #include "platform/Launcher.h"
+#include "platform/PathGuard.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
 #include "services/FileHelpers.h"
@@ -120,20 +123,36 @@ void frmBrief::SetReadOnly(bool readOnly) {
     txtBrief_->setReadOnly(readOnly);
 }
 
-bool frmBrief::SaveBriefing() {
+bool frmBrief::SaveBriefing(QString* why) {
     const BriefingText text{txtName_->text(), BoxText(txtShort_), BoxText(txtBrief_)};
-    return SaveBriefingFile(ResolveBriefingPath(briefName_), text, backups_, ctx_.services.paths,
-                            ctx_.services.log);
+    const QString path = ResolveBriefingPath(briefName_);
+    // The briefing may have become a link since it was read: one that leads nowhere or
+    // out of the mission's folder is never written through, only replaced when the user
+    // says so.
+    AtLink atLink = AtLink::Follow;
+    if (const QString link = LinkRefusal(path, QFileInfo(path).absolutePath()); !link.isEmpty()) {
+        if (ctx_.services.prompts.MsgBox(
+                QFileInfo(path).fileName() + " " + link +
+                    ".\nDo you want to replace the link with the briefing?",
+                MsgButtons::YesNo, MsgIcon::Question, kTitle) != MsgAnswer::Yes)
+            return false;
+        atLink = AtLink::Replace;
+    }
+    return SaveBriefingFile(path, text, backups_, ctx_.services.paths, ctx_.services.log,
+                            QDateTime::currentDateTime(), atLink, why);
 }
 
 void frmBrief::Apply() {
     if (readOnly_) return;
-    if (SaveBriefing()) {
+    QString why;
+    if (SaveBriefing(&why)) {
         accept();
         return;
     }
-    ctx_.services.prompts.MsgBox("The briefing could not be saved; the file was left as it was.",
-                                 MsgButtons::OK, MsgIcon::Critical, kTitle);
+    if (why.isEmpty()) return;  // the user kept the link: nothing was tried
+    ctx_.services.prompts.MsgBox(
+        "The briefing could not be saved: " + why + ".\nThe file was left as it was.",
+        MsgButtons::OK, MsgIcon::Critical, kTitle);
 }
 
 QString frmBrief::InsertValue(int index) const {
