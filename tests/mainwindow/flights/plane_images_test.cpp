@@ -124,12 +124,31 @@ TEST_F(PlaneImages, ANameLeadingOutOfItsFolderOpensNothingAndSaysWhy) {
     Click(F(0).lbl4);
     EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
     EXPECT_EQ(env.prompts.Texts(),
-              (QStringList{"../../../outside/pilot_summer.bmp lies outside the game folder.",
-                           "../../../../outside/winter.bmp lies outside the game folder.",
-                           "../../../outside/lucky_lady.bmp lies outside the game folder."}));
+              (QStringList{"../../../outside/pilot_summer.bmp lies outside the folder " + game +
+                               "/PaintSchemes/Pilots.",
+                           "../../../../outside/winter.bmp lies outside the folder " + skins + ".",
+                           "../../../outside/lucky_lady.bmp lies outside the folder " + game +
+                               "/PaintSchemes/Noseart."}));
     EXPECT_EQ(Slot(0, 0).Pilot, "../../../outside/pilot_summer.bmp");
     EXPECT_EQ(Slot(1, 0).NoseArt, "../../../outside/lucky_lady.bmp");
     EXPECT_FALSE(updateOn);
+}
+
+// A skin lies in its aircraft's skin folder: one the mission names elsewhere in the game
+// folder is refused for lying outside that folder, named as the mission writes it.
+TEST_F(PlaneImages, ASkinElsewhereInTheGameFolderIsRefusedNamingItsFolderAsWritten) {
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1")};
+    const QString written = "..\\..\\Pilots\\Pilot_Summer.bmp";
+    m.Flights[0].SectionLines = {"[r0100]", "  Planes 1", "  skin0 " + written};
+    m.Flights[0].Slots[0].Skin = written.toLower();
+    Show(m);
+    ASSERT_EQ(ForeRef(F(0).lbl2), kRed);
+    Click(F(0).lbl2);
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"Plane skin " + written + " lies outside the folder " + skins + "."});
+    EXPECT_TRUE(viewed.isEmpty());
+    EXPECT_EQ(Slot(0, 0).Skin, written.toLower());
 }
 
 // A skin that is a link out of the game folder, or a pipe, is not opened either.
@@ -147,7 +166,7 @@ TEST_F(PlaneImages, ASkinFileThatIsALinkOutOrAPipeIsRefusedWithItsReason) {
     ASSERT_EQ(ForeRef(F(1).lbl2), kRed);  // a pipe is no skin the list offers
     Click(F(0).lbl2);
     Click(F(1).lbl2);
-    EXPECT_EQ(env.prompts.Texts(), (QStringList{"desert.bmp lies outside the game folder.",
+    EXPECT_EQ(env.prompts.Texts(), (QStringList{"desert.bmp lies outside the folder " + skins + ".",
                                                 "Plane skin pipe.bmp is not a regular file."}));
     EXPECT_TRUE(viewed.isEmpty());
     EXPECT_EQ(Slot(0, 0).Skin, "desert.bmp");
