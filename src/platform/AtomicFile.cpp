@@ -161,8 +161,12 @@ WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExi
     if (ifExists == IfExists::Keep && (Exists(path) || Exists(target)))
         return Failed(EEXIST, "cannot write " + target);
     // Following a link that leads nowhere would make a file wherever it points.
-    if (follow && target != path && !Exists(target))
-        return Failed(ENOENT, path + " is a link that leads nowhere: cannot write " + target);
+    if (follow && target != path && !Exists(target)) {
+        WriteOutcome out;
+        out.code = ENOENT;
+        out.error = path + " is a link that leads nowhere: cannot write " + target;
+        return out;
+    }
     struct stat old {};
     // A link that is replaced passes none of its target's permissions on.
     const bool hadOld =

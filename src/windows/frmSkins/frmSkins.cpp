@@ -1,6 +1,7 @@
 #include "windows/frmSkins/frmSkins.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -135,10 +136,17 @@ void frmSkins::SkinChosen(int index) {
     if (index < 0) return;
     ShowSkinImage(w_.cboSkins->itemData(index).toString());
     const QString photo = LinkedPhotoPath(ImagesFolder(), ChosenSkin());
-    if (QFileInfo(photo).isFile())
+    if (QFileInfo(photo).isFile()) {
         ShowPhoto(photo, false);
-    else
+    } else {
         ClearPhoto();
+        // Something else holds the photo's name (a pipe, a link that leads nowhere): no
+        // photo can be linked to the skin, and the photo area says why.
+        if (EntryExists(photo))
+            w_.imgPic->setText(QFileInfo(photo).fileName() + " in " +
+                               QDir::toNativeSeparators(ImagesFolder()) + " " + FileRefusal(photo) +
+                               ": no photo can be linked to this skin.");
+    }
     RefreshSkinState();
 }
 

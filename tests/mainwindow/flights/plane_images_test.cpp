@@ -215,6 +215,47 @@ TEST_F(PlaneImages, ASkinNameOutsideTheCodePageIsRefusedWhereverItIsChosen) {
     EXPECT_FALSE(updateOn);
 }
 
+// A name is one word of one line: "aa" + line feed + "[MAIN].bmp" chosen as a pilot would
+// write a line "[MAIN].bmp" into the mission. Such files are never listed (the user is told
+// which, once), and a name typed or picked with a line break or a tab is refused.
+TEST_F(PlaneImages, ANameWithALineBreakOrATabIsNeverListedChosenOrTyped) {
+    const QString pilots = game + "/PaintSchemes/Pilots";
+    env.WriteFile("game/PaintSchemes/Pilots/aa\n[MAIN].bmp", "BM");
+    env.WriteFile("game/PaintSchemes/Pilots/tab\there.bmp", "BM");
+    LoadPilotSkins(ctx.PilotSkinFiles, game, &ctx.LeftOut);
+    EXPECT_EQ(ctx.PilotSkinFiles, QStringList{pilots + "/pilot_summer.bmp"});
+    ctx.LeftOut.Tell(env.prompts, env.log);
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"These files of the folder " + pilots +
+                          " are not listed:\n\naa\\n[MAIN].bmp (name holds a line break)\n"
+                          "tab\\there.bmp (name holds a tab)"});
+    EXPECT_TRUE(QString::fromUtf8(ReadBytes(env.log.Path()))
+                    .contains("Not listed: " + pilots +
+                              "/aa\\n[MAIN].bmp (name holds a line break) LoadPilotSkins\r\n"));
+    // Told once a run.
+    LoadPilotSkins(ctx.PilotSkinFiles, game, &ctx.LeftOut);
+    ctx.LeftOut.Tell(env.prompts, env.log);
+    EXPECT_EQ(env.prompts.Texts().size(), 1);
+
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1"), MakeFlight("56FG00", "P_47D10", "1")};
+    Show(m);
+    const MissionRecord before = Mission();
+    // Typed as nose art.
+    ClickRow(1);
+    F(0).cboPNoseArt->setEditText("a\tb");
+    // Picked for import.
+    ClickRow(0);
+    env.dialogs.QueuePath(env.WriteFile("downloads/aa\n[MAIN].bmp", "BM"));
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_FALSE(QFileInfo::exists(skins + "/aa\n[MAIN].bmp"));
+    EXPECT_EQ(env.prompts.Texts().mid(1),
+              (QStringList{"a\\tb.bmp holds a tab.\nIt was not chosen.",
+                           "aa\\n[MAIN].bmp holds a line break.\nIt was not chosen."}));
+    EXPECT_EQ(Mission(), before);
+    EXPECT_FALSE(updateOn);
+}
+
 TEST_F(PlaneImages, ImportCopiesIntoTheAircraftsFolderAndChoosesTheSkin) {
     env.settings.Save("SkinDirTemp", env.Root());
     const QString file = env.WriteFile("downloads/New_Camo.BMP", "BM camo");
