@@ -41,10 +41,8 @@ TEST(SwappedForAPipe, NoReaderWaitsAndEachRefusesWhatItOpened) {
          }},
         {"the briefing save", "m/b.properties", briefing,
          [&](const QString& path) {
-             QString why;
-             return !SaveBriefingFile(path, {"New", "", ""}, true, kit.env.paths, kit.env.log,
-                                      QDateTime::currentDateTime(), AtLink::Follow, &why) &&
-                    why == path + " is not a regular file";
+             return !SaveBriefingFile(path, {"New", "", ""}, true, kit.env.paths, kit.env.log) &&
+                    kit.Log().contains(path + " is not a regular file SaveBriefing");
          }},
         {"every copy (skins, sounds, missions)", "game/a.bmp", "BM",
          [&](const QString& path) {

@@ -58,14 +58,8 @@ extern "C" int open(const char* path, int flags, ...) {
     return Intercept(system, path, flags, mode);
 }
 
-extern "C" int open64(const char* path, int flags, ...) {
-    static const OpenFunction system = Next("open64");
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = ModeOf(flags, args);
-    va_end(args);
-    return Intercept(system, path, flags, mode);
-}
+// The same function on this system; Qt opens its files through this name.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 namespace pipe_at_open {
 void Arm(const QString& path) {
