@@ -65,20 +65,22 @@ FileRead ReadRegularFile(const QString& path) {
         return read;
     }
     // A regular file never waits, so the flag makes no difference to the reads. The size
-    // is a hint: a file that grows or shrinks meanwhile is read to its end.
+    // is a hint: a file that grows meanwhile is read to its end. A regular file reads
+    // short only at its end, so a read that does not fill the room left ends it.
     QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
     qsizetype done = 0;
     for (;;) {
         if (done == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
-        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        const qsizetype room = bytes.size() - done;
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(room));
         if (n < 0) {
             if (errno == EINTR) continue;
             read.refusal = CannotRead(errno);
             ::close(fd);
             return read;
         }
-        if (n == 0) break;
         done += n;
+        if (n < room) break;
     }
     ::close(fd);
     bytes.truncate(done);

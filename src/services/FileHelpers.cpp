@@ -52,7 +52,7 @@ int GetFileList(QStringList& files, const QString& folder, const QString& patter
         }
         if (unlisted)
             for (const QString& name : listing.Undecodable)
-                unlisted->append(name + " (name not valid in the system's encoding)");
+                unlisted->append(ShownName(name) + " (name not valid in the system's encoding)");
     }
     return static_cast<int>(files.size()) - 1;
 }
