@@ -8,6 +8,7 @@
 #include "mission/MissionDocument.h"
 #include "services/AppPaths.h"
 #include "services/ErrorLog.h"
+#include "services/LeftOutFiles.h"
 #include "services/Settings.h"
 #include "services/reference/ReferenceTables.h"
 
@@ -37,6 +38,8 @@ struct AppContext {
     quint32 UserForeColor = 0x800000;
     quint32 UserBackColor = 0xFFFFFF;
     QString AircraftImagesPath;
+    // What the folder listings left out, told once per folder and run.
+    LeftOutFiles LeftOut;
 
     // The main window's state fields.
     QStringList MissionFiles;

@@ -25,9 +25,11 @@
 bool frmZEV::LoadTables() {
     AppServices& s = ctx_.services;
     ReferenceTables& tables = ctx_.tables;
-    LoadPilotSkins(ctx_.PilotSkinFiles, ctx_.GamePath);
-    LoadNoseArt(ctx_.NoseArtFiles, ctx_.GamePath);
-    if (LoadPlaneSkins(tables, ctx_.GamePath, s.log, s.prompts, s.settings) ==
+    // The plane frames show a skin's photo from "Aircraft Images" when it has one.
+    ctx_.LeftOut.NoteListing(ctx_.AircraftImagesPath, "*.jpg", "LoadForm");
+    LoadPilotSkins(ctx_.PilotSkinFiles, ctx_.GamePath, &ctx_.LeftOut);
+    LoadNoseArt(ctx_.NoseArtFiles, ctx_.GamePath, &ctx_.LeftOut);
+    if (LoadPlaneSkins(tables, ctx_.GamePath, s.log, s.prompts, s.settings, &ctx_.LeftOut) ==
         LoadResult::EndProgram)
         return false;
     LoadRegiments(tables, s.paths, s.log);
@@ -43,17 +45,12 @@ bool frmZEV::ListMissionFiles() {
                            ctx_.services.log, &unlisted_);
 }
 
-// Files of the folder that the list leaves out (a pipe, a dangling link, a name the
-// system's encoding cannot hold) are named once per folder and run, not only in the log.
+// Files of the folder that the list leaves out (a pipe, a dangling link, a name that
+// holds a line break or that the system's encoding cannot hold) are named once per
+// folder and run, not only in the log; so are those of the game's folders listed since.
 void frmZEV::TellUnlistedFiles() {
-    const QString folder = QDir(ctx_.MissionFolder).absolutePath();
-    if (unlisted_.isEmpty() || toldUnlisted_.contains(folder)) return;
-    toldUnlisted_.insert(folder);
-    QStringList names = unlisted_.mid(0, 10);
-    if (unlisted_.size() > 10) names << QString("... and %1 more").arg(unlisted_.size() - 10);
-    ctx_.services.prompts.MsgBox(
-        "These files of the mission folder are not listed:\n\n" + names.join('\n'), MsgButtons::OK,
-        MsgIcon::Information, kAppTitle);
+    ctx_.LeftOut.Note(ctx_.MissionFolder, unlisted_, "the mission folder");
+    ctx_.LeftOut.Tell(ctx_.services.prompts, ctx_.services.log);
 }
 
 void frmZEV::MakeMissionRecords() {

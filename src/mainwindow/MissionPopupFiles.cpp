@@ -29,6 +29,11 @@ MissionPopupCommands::End MissionPopupCommands::SaveMissionAs() {
     QString chosen = s.dialogs->SaveFileDialog("SaveAs", QFileInfo(missionPath).fileName(),
                                                "Mission Files |*.mis", start);
     if (chosen.isEmpty()) return End::Done;
+    // A name with a line break in it would never be listed again.
+    if (const QString name = QFileInfo(chosen).fileName(); !IsPlainFileName(name)) {
+        s.prompts.MsgBox(NotAFileNameText(name), MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        return End::Done;
+    }
     // A name typed without the extension would make the briefing's name the mission's.
     bool agreed = true;  // the dialog asked before an existing file could be chosen
     if (!chosen.endsWith(kMis, Qt::CaseInsensitive)) {

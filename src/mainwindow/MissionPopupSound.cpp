@@ -7,7 +7,7 @@
 #include "mainwindow/MissionPopup.h"
 #include "mission/BriefSoundLine.h"
 #include "mission/MissionFileCommands.h"
-#include "platform/CodePage.h"
+#include "platform/PathGuard.h"
 #include "platform/Prompts.h"
 #include "platform/RegularFile.h"
 #include "services/AppInfo.h"
@@ -49,14 +49,24 @@ MissionPopupCommands::End MissionPopupCommands::AddSoundFile() {
                          MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
         return End::Done;
     }
-    // The line is written in the game's code page: a name it cannot hold would be saved
-    // as "?" and name no file.
-    if (const QString refusal = CodePageRefusal(line); !refusal.isEmpty()) {
+    // The line is one line of the mission, in the game's code page: a path that holds a
+    // line break would split it, one the code page cannot hold would name no file.
+    if (const QString refusal = MissionNameRefusal(line); !refusal.isEmpty()) {
         s.prompts.MsgBox("The sound file's path " + refusal + ".\nIt was not attached.",
                          MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
         return End::Done;
     }
-    if (!SameFile(source, target) && !CopyFileReplacing(source, target)) return End::Abort;
+    // The sound is written under its name in the game folder: a link standing there is
+    // replaced, never written through. The dialog asked about a file it saw there; a link
+    // that leads nowhere or out of the game folder is asked about here.
+    const QString link = LinkRefusal(target, ctx_.GamePath);
+    if (!link.isEmpty() &&
+        s.prompts.MsgBox(QFileInfo(target).fileName() + " " + link +
+                             ".\nDo you want to replace the link with the sound file?",
+                         MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
+        return End::Done;
+    const bool inPlace = link.isEmpty() && SameFile(source, target);
+    if (!inPlace && !CopyFileIntoFolder(source, target)) return End::Abort;
     s.settings.Save("ZEVSoundTo", GetFolderOfPath(target));
 
     ctx_.document.SetHeader(MissionDocument::HeaderField::BriefSoundPath,

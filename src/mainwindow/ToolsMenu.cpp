@@ -108,8 +108,11 @@ void frmZEV::ConvertMissionFolder() {
         return;
     }
 
-    QStringList missions;
-    GetFileList(missions, campaign, "*.mis", false, "");
+    QStringList missions, unlisted;
+    GetFileList(missions, campaign, "*.mis", false, "", &unlisted);
+    // A mission left out (a pipe, a name with a line break) is named, not skipped silently.
+    ctx_.LeftOut.Note(campaign, unlisted, {}, "ConvertMissionFolder");
+    ctx_.LeftOut.Tell(s.prompts, s.log);
     const QList<CopyJob> jobs = PlanConversion(missions, destination, name);
     const QStringList existing = ExistingTargets(jobs);
     if (!existing.isEmpty() &&

@@ -13,7 +13,6 @@
 // "Exit"), CoreCalls.cpp (the calls into the mission documents and the reference tables),
 // ToolsMenu.cpp (the Tools menu's commands).
 #include <QMainWindow>
-#include <QSet>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -132,7 +131,6 @@ private:
     FlightsPane* flights_ = nullptr;
     std::array<QLabel*, 2> staPanel{};
     MainMenus* menus_ = nullptr;
-    // The files the last folder listing left out, and the folders already told of theirs.
+    // The files the last listing of the mission folder left out.
     QStringList unlisted_;
-    QSet<QString> toldUnlisted_;
 };

@@ -4,12 +4,18 @@
 #include <QFileInfo>
 
 namespace {
-// The absolute path with links resolved as far as the path exists, so that a game folder
+// The absolute path with links resolved as far as it exists, so that a game folder
 // reached through a link still contains its files.
-QString Resolved(const QString& path) {
+QString ResolvedFolder(const QString& path) {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty()) return canonical;
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// The same for a file's folder; the file itself is taken as named: the sound is written
+// under that name, and a link standing there is replaced, never followed.
+QString ResolvedEntry(const QString& path) {
+    const QFileInfo info(path);
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
                             : QDir(folder).filePath(info.fileName());
@@ -18,8 +24,8 @@ QString Resolved(const QString& path) {
 
 QString BriefSoundLineFor(const QString& gamePath, const QString& soundPath) {
     if (gamePath.isEmpty() || soundPath.isEmpty()) return {};
-    const QString root = Resolved(gamePath);
-    const QString file = Resolved(soundPath);
+    const QString root = ResolvedFolder(gamePath);
+    const QString file = ResolvedEntry(soundPath);
     const QString relative = QDir(root).relativeFilePath(file);
     if (relative.isEmpty() || relative == "." || relative.startsWith("../") || relative == ".." ||
         QDir::isAbsolutePath(relative))

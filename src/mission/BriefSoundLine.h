@@ -5,5 +5,7 @@
 #include <QString>
 
 // "  briefSound " followed by soundPath relative to gamePath with "/" separators; "" when
-// soundPath does not lie inside gamePath (or either is empty).
+// soundPath's folder does not lie inside gamePath (or either is empty). The folders are
+// resolved through their links; the file's own name is not: the sound is written there,
+// in place of any link.
 QString BriefSoundLineFor(const QString& gamePath, const QString& soundPath);

@@ -10,6 +10,7 @@
 #include "mission/MissionSave.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/PathGuard.h"
 #include "platform/RegularFile.h"
 #include "services/AppPaths.h"
 #include "services/ErrorLog.h"
@@ -105,20 +106,15 @@ QString FileValue(const QString& value, bool breaks) {
     return out;
 }
 
-bool BackUp(const QString& path, const AppPaths& paths, const ErrorLog& log, const QDateTime& now) {
-    const QString source = QStringLiteral("SaveBriefing");
+// A copy of the briefing's bytes as they stand goes into "ZEV Backup" first.
+template <typename Refuse>
+bool BackUp(const QString& path, const QByteArray& bytes, const AppPaths& paths,
+            const QDateTime& now, const Refuse& refuse) {
     const QString folder = paths.BackupFolder();
-    if (!QDir().mkpath(folder)) {
-        log.LogError("Cannot create " + folder, source);
-        return false;
-    }
+    if (!QDir().mkpath(folder)) return refuse("Cannot create " + folder);
     const QString backupPath = BackupFilePath(folder, QFileInfo(path).fileName(), now);
-    QString error;
-    if (!CopyFileAtomically(path, backupPath, IfExists::Keep, &error)) {
-        log.LogError(error + " ", source);
-        return false;
-    }
-    return true;
+    const WriteOutcome out = WriteFileAtomic(backupPath, bytes, IfExists::Keep);
+    return out.ok || refuse(out.error + " (the backup)");
 }
 }  // namespace
 
@@ -221,20 +217,11 @@ BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const Err
                               QString* reason) {
     text = {};
     const QString source = QStringLiteral("LoadBriefing");
-    const QFileInfo info(path);
-    if (path.isEmpty() || (!info.exists() && !info.isSymLink())) return BriefingRead::Missing;
-    QString why = FileRefusal(path);
-    QByteArray bytes;
-    if (why.isEmpty()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            why = "cannot be read (" + file.errorString() + ")";
-        } else {
-            bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError)
-                why = "cannot be read (" + file.errorString() + ")";
-        }
-    }
+    // Opened first and checked after: a pipe in the briefing's place is refused at once.
+    const FileRead read = ReadRegularFile(path);
+    if (read.missing) return BriefingRead::Missing;
+    const QByteArray& bytes = read.bytes;
+    QString why = read.refusal;
     if (!why.isEmpty()) {
         log.LogError(path + " " + why + " ", source);
         if (reason) *reason = why;
@@ -252,31 +239,30 @@ BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const Err
 }
 
 bool SaveBriefingFile(const QString& path, const BriefingText& text, bool backups,
-                      const AppPaths& paths, const ErrorLog& log, const QDateTime& now) {
+                      const AppPaths& paths, const ErrorLog& log, const QDateTime& now,
+                      AtLink atLink, QString* reason) {
     const QString source = QStringLiteral("SaveBriefing");
-    if (path.isEmpty()) {
-        log.LogError(QStringLiteral("No briefing file name"), source);
+    const auto refuse = [&](const QString& why) {
+        log.LogError(why + " ", source);
+        if (reason) *reason = why;
         return false;
-    }
-    const QFileInfo info(path);
-    if (info.exists()) {
-        if (!info.isFile() || IsWriteProtected(info)) {
-            log.LogError("Permission denied " + path, source);
-            return false;
-        }
+    };
+    if (path.isEmpty()) return refuse(QStringLiteral("No briefing file name"));
+    // The file belongs to its mission's folder: a link that leads nowhere or out of it is
+    // only ever replaced, when the caller says so, never written through.
+    const QString link = LinkRefusal(path, QFileInfo(path).absolutePath());
+    if (!link.isEmpty() && atLink != AtLink::Replace) return refuse(path + " " + link);
+    const bool leadsNowhere = !link.isEmpty() && !QFileInfo::exists(path);
+    if (EntryExists(path) && !leadsNowhere) {
+        const FileRead old = ReadRegularFile(path);
+        if (!old.ok) return refuse(path + " " + old.refusal);
+        if (IsWriteProtected(QFileInfo(path))) return refuse(path + " is read-only");
         // A file that is no briefing (binary, another format) is never replaced by one.
-        QFile old(path);
-        if (!old.open(QIODevice::ReadOnly) || !IsBriefingText(old.readAll())) {
-            log.LogError(path + " holds no briefing lines; not replaced ", source);
-            return false;
-        }
-        old.close();
-        if (backups && !BackUp(path, paths, log, now)) return false;
+        if (!IsBriefingText(old.bytes))
+            return refuse(path + " holds no briefing lines; it was not replaced");
+        if (backups && !BackUp(path, old.bytes, paths, now, refuse)) return false;
     }
-    QString error;
-    if (!WriteFileAtomically(path, BriefingBytes(text), &error)) {
-        log.LogError(error + " " + path, source);
-        return false;
-    }
-    return true;
+    const WriteOutcome out =
+        WriteFileAtomic(path, BriefingBytes(text), IfExists::Replace, nullptr, atLink);
+    return out.ok || refuse(out.error);
 }

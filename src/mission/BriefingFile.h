@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "platform/AtomicFile.h"
+
 class ErrorLog;
 struct AppPaths;
 
@@ -61,8 +63,12 @@ BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const Err
 // file). With backups on, a copy of the existing file goes first into "ZEV Backup"
 // under BackupFilePath's name; when that copy cannot be made nothing is written. A
 // read-only briefing, and a file that holds no key line (IsBriefingText), is never
-// replaced. Returns false, logged under "SaveBriefing",
-// when the file on disk was left as it was.
+// replaced. A link at path is written through only while it leads to a file in path's
+// folder; one that leads nowhere or out of that folder (LinkRefusal) is refused, unless
+// atLink is Replace: then the link itself gives way to the briefing and what it led to
+// is left alone. Returns false, logged under "SaveBriefing", when the file on disk was
+// left as it was; reason (when given) then says why ("<path> is read-only").
 bool SaveBriefingFile(const QString& path, const BriefingText& text, bool backups,
                       const AppPaths& paths, const ErrorLog& log,
-                      const QDateTime& now = QDateTime::currentDateTime());
+                      const QDateTime& now = QDateTime::currentDateTime(),
+                      AtLink atLink = AtLink::Follow, QString* reason = nullptr);

@@ -106,6 +106,21 @@ FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, Rea
     return flight;
 }
 
+QString SlotFileAsWritten(const FlightRecord& flight, int plane, QString PlaneSlot::*field) {
+    if (plane < 0 || plane >= flight.Slots.size()) return {};
+    const QString& value = flight.Slots[plane].*field;
+    const auto key = std::find_if(std::begin(kPlaneKeys), std::end(kPlaneKeys),
+                                  [field](const PlaneKey& k) { return k.field == field; });
+    QString written = value;
+    for (int i = 1; i < flight.SectionLines.size(); ++i) {
+        const QStringView trimmed = TrimBlanks(flight.SectionLines[i]);
+        const QStringView word = FirstWord(trimmed);
+        if (key != std::end(kPlaneKeys) && PlaneDigit(word, key->base) == plane)
+            written = TrimBlanks(trimmed.sliced(word.size())).toString();
+    }
+    return written.toLower() == value ? written : value;
+}
+
 namespace {
 
 constexpr FieldRange kCoordinateRange{-1e8, 1e8};

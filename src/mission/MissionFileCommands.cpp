@@ -46,15 +46,13 @@ bool IsPlainFileName(const QString& name) { return FileNameProblem(name).isEmpty
 QString FileNameProblem(const QString& name) {
     if (name.trimmed().isEmpty()) return QStringLiteral("is empty");
     if (name == "." || name == "..") return QStringLiteral("names a folder");
-    for (const QChar c : name) {
-        if (c == '/') return QStringLiteral("holds \"/\", which leads into another folder");
-        if (IsControlChar(c)) return QStringLiteral("holds a control character");
-    }
-    return {};
+    if (name.contains('/')) return QStringLiteral("holds \"/\", which leads into another folder");
+    return NameProblem(name);
 }
 
 QString NotAFileNameText(const QString& name) {
-    return "\"" + name + "\" is not a valid file name: it " + FileNameProblem(name) + ".";
+    return "\"" + ShownName(name) + "\" is not a valid file name: it " + FileNameProblem(name) +
+           ".";
 }
 
 QString ProperCase(const QString& text) {
@@ -71,10 +69,6 @@ QString ProperCase(const QString& text) {
         wordStart = false;
     }
     return result;
-}
-
-bool CopyFileReplacing(const QString& source, const QString& target) {
-    return CopyFileAtomically(source, target, IfExists::Replace);
 }
 
 bool CopyFileIntoFolder(const QString& source, const QString& target, IfExists ifExists) {

@@ -84,13 +84,11 @@ QString NotAFileNameText(const QString& name);
 // lower case: "my first_mission" gives "My First_mission".
 QString ProperCase(const QString& text);
 
-// Writes a copy of source at target through a temporary file, so a failed copy leaves an
-// existing target whole. Replaces an existing target; the caller asks first. Copying a
-// file onto itself fails.
-bool CopyFileReplacing(const QString& source, const QString& target);
-// The same for a file copied into a folder under a name: a link standing at target is
-// replaced by the copy, never written through, so the copy stays in that folder. With
-// IfExists::Keep nothing at target is replaced.
+// Writes a copy of source at target, a name in a folder, through a temporary file, so a
+// failed copy leaves an existing target whole. Replaces an existing target (the caller
+// asks first); a link standing at target is replaced by the copy, never written through,
+// so the copy stays in that folder. With IfExists::Keep nothing at target is replaced.
+// Copying a file onto itself fails.
 bool CopyFileIntoFolder(const QString& source, const QString& target,
                         IfExists ifExists = IfExists::Replace);
 

@@ -40,11 +40,9 @@ bool IsBlankPart(const QByteArray& part) {
 }  // namespace
 
 bool FixLineBreaks(const QString& path, const QString& backupFolder) {
-    QFile file(path);
-    if (!IsRegularFile(path) || !file.open(QIODevice::ReadOnly)) return true;
-    QByteArray bytes = file.readAll();
-    file.close();
-    return FixLineBreaks(path, bytes, backupFolder);
+    FileRead read = ReadRegularFile(path);
+    if (!read.ok) return true;
+    return FixLineBreaks(path, read.bytes, backupFolder);
 }
 
 bool FixLineBreaks(const QString& path, QByteArray& bytes, const QString& backupFolder) {

@@ -11,6 +11,7 @@
 #include "mission/MissionFileCommands.h"
 #include "mission/MissionUtilities.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "services/FileHelpers.h"
 #include "services/Numbers.h"
 
@@ -77,9 +78,9 @@ bool RunConversion(const QList<CopyJob>& givenJobs) {
     for (CopyJob& job : jobs) {
         if (written.contains(Canonical(job.From))) {
             auto copy = std::make_unique<QTemporaryFile>();
-            QFile source(job.From);
-            if (!copy->open() || !source.open(QIODevice::ReadOnly)) return false;
-            if (copy->write(source.readAll()) < 0 || !copy->flush()) return false;
+            const FileRead source = ReadRegularFile(job.From);
+            if (!copy->open() || !source.ok) return false;
+            if (copy->write(source.bytes) < 0 || !copy->flush()) return false;
             job.From = copy->fileName();
             held.push_back(std::move(copy));
         }

@@ -227,42 +227,36 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
     const QString path = MissionFilePath(mission);
     bool complete = true;
 
-    QFile file(path);
-    QByteArray bytes;
-    // A pipe named like a mission would wait for a writer: only a regular file is opened.
-    const QString refusal = QFileInfo::exists(path) ? FileRefusal(path) : QString();
-    if (!refusal.isEmpty()) {
-        services.log.LogError(path + " " + refusal + " ", "LoadMission");
-        complete = false;
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(path)) {
-            services.log.LogError(path, "File does not exist!");
-            if (services.prompts)
-                services.prompts->MsgBox("Check error log for errors. ZEV will now close.",
-                                         MsgButtons::OK, MsgIcon::None, services.appTitle);
-            mission.ReadFailed = true;
-            mission.Loaded = true;
-            return ReadOutcome::FileMissing;
-        }
-        services.log.LogError(path + ": " + file.errorString() + " ", "LoadMission");
+    // Opened first and checked after: a pipe put in the mission's place is refused
+    // without waiting for a writer.
+    FileRead read = ReadRegularFile(path);
+    QByteArray& bytes = read.bytes;
+    if (read.missing) {
+        services.log.LogError(path, "File does not exist!");
+        if (services.prompts)
+            services.prompts->MsgBox("Check error log for errors. ZEV will now close.",
+                                     MsgButtons::OK, MsgIcon::None, services.appTitle);
+        mission.ReadFailed = true;
+        mission.Loaded = true;
+        return ReadOutcome::FileMissing;
+    }
+    if (!read.ok) {
+        services.log.LogError(path + " " + read.refusal + " ", "LoadMission");
         complete = false;
     } else {
-        bytes = file.readAll();
-        const QByteArray read = bytes;
-        if (file.error() != QFileDevice::NoError) {
-            services.log.LogError(path + ": " + file.errorString() + " ", "LoadMission");
-            complete = false;
-        } else if (!FixLineBreaks(path, bytes, services.backupFolder)) {
+        const QByteArray asRead = bytes;
+        if (!FixLineBreaks(path, bytes, services.backupFolder)) {
             // An LF-only file that could not be converted is still read: lone LFs end lines too.
             services.log.LogError("The line ends of " + path + " could not be converted ",
                                   "LoadMission");
-        } else if (bytes != read) {
+        } else if (bytes != asRead) {
             TellRepairedLink(path, services);
+            // The repair put a new file in place: the stamp is of that one.
+            read.identity = {};
         }
     }
 
-    // Taken after the repair, which put a new file in place.
-    const ReadStamp stamp = complete ? StampOf(path, bytes) : ReadStamp{};
+    const ReadStamp stamp = complete ? StampOf(path, bytes, read.identity) : ReadStamp{};
     if (!ReadMissionLines(mission, DecodeMissionLines(bytes), services)) complete = false;
     mission.Stamp = stamp;
     mission.WriteProtected = stamp.Taken && IsWriteProtected(QFileInfo(path));

@@ -11,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Prompts.h"
+#include "platform/RegularFile.h"
 #include "services/AppPaths.h"
 #include "services/ErrorLog.h"
 #include "services/FileHelpers.h"
@@ -19,14 +20,10 @@ namespace {
 const QString kSaveSource = QStringLiteral("WriteMissionFile");
 
 QByteArray ReadAll(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString() + ": cannot read " + path;
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) *error = file.errorString() + ": cannot read " + path;
-    return bytes;
+    // Opened first and checked after: a pipe put in the mission's place is refused at once.
+    FileRead read = ReadRegularFile(path);
+    if (!read.ok) *error = path + " " + read.refusal;
+    return std::move(read.bytes);
 }
 
 // "$$$TEMP" is made afresh from the bytes just read, replacing whatever an earlier save

@@ -47,6 +47,12 @@ bool HasPlanesLine(const QStringList& lines, const SectionInfo& section);
 // context (the builder re-reading lines it wrote) a failure just ends the section.
 FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, ReadContext* context);
 
+// The file that a plane's skin, nose-art or pilot line names (field: &PlaneSlot::Skin,
+// ::NoseArt or ::Pilot), as the flight's section as read writes it: the record holds it
+// lower-cased, a message shows it as the mission writes it. The slot's value itself when
+// the section's line (the last for that plane) says something else.
+QString SlotFileAsWritten(const FlightRecord& flight, int plane, QString PlaneSlot::*field);
+
 // A route point as its line says: type, altitude, speed, radio flag and where its flag
 // token stands (-1 when the line has none). False when the line is no route point.
 struct PointFields {

@@ -93,11 +93,9 @@ QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables
 
 bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
                          const QString& newName) {
-    QFile source(sourcePath);
-    if (!IsRegularFile(sourcePath) || !source.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) return false;
-    source.close();
+    const FileRead source = ReadRegularFile(sourcePath);
+    if (!source.ok) return false;
+    const QByteArray& bytes = source.bytes;
 
     QStringList kept;
     for (const QString& line : DecodeMissionLines(bytes)) {

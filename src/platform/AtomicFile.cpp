@@ -160,6 +160,13 @@ WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExi
     const QString folder = QFileInfo(target).absolutePath();
     if (ifExists == IfExists::Keep && (Exists(path) || Exists(target)))
         return Failed(EEXIST, "cannot write " + target);
+    // Following a link that leads nowhere would make a file wherever it points.
+    if (follow && target != path && !Exists(target)) {
+        WriteOutcome out;
+        out.code = ENOENT;
+        out.error = path + " is a link that leads nowhere: cannot write " + target;
+        return out;
+    }
     struct stat old {};
     // A link that is replaced passes none of its target's permissions on.
     const bool hadOld =
@@ -232,15 +239,14 @@ bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExist
         if (error) *error = text;
         return false;
     };
-    if (SameFile(from, to)) return fail("The source and the target are the same file: " + to);
-    if (const QString refusal = FileRefusal(from); !refusal.isEmpty())
-        return fail(from + " " + refusal);
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(source.errorString() + ": cannot read " + from);
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return fail(source.errorString() + ": cannot read " + from);
+    // A link at to that leads to from is no copy onto itself when the link is replaced.
+    const bool replacesLink = atLink == AtLink::Replace && QFileInfo(to).isSymLink();
+    if (!replacesLink && SameFile(from, to))
+        return fail("The source and the target are the same file: " + to);
+    // Opened first and checked after: a pipe at from is refused without waiting.
+    const FileRead source = ReadRegularFile(from);
+    if (!source.ok) return fail(from + " " + source.refusal);
+    const QByteArray& bytes = source.bytes;
     const WriteOutcome out = WriteFileAtomic(to, bytes, ifExists, nullptr, atLink);
     return out.ok || fail(out.error);
 }

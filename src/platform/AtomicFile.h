@@ -43,9 +43,9 @@ struct WriteOutcome {
 };
 
 // Writes bytes as the whole content of path. A link is followed unless atLink says
-// Replace. With IfExists::Keep nothing that stands at path is replaced ("File exists"), a
-// dangling link included: the new file is never made where such a link points. A
-// replaced file keeps its permission bits.
+// Replace; a link that leads nowhere is never followed (ENOENT, nothing written). With
+// IfExists::Keep nothing that stands at path is replaced ("File exists"), a dangling link included:
+// the new file is never made where such a link points. A replaced file keeps its permission bits.
 WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes,
                              IfExists ifExists = IfExists::Replace,
                              const WriteFaults* faults = nullptr, AtLink atLink = AtLink::Follow,
@@ -65,7 +65,8 @@ WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
                               const WriteFaults* faults = nullptr);
 
 // Copies from to to all at once, for every command that copies a file. Refuses to copy
-// a file onto itself, and a source that is not a regular file. Returns false, with the reason in
+// a file onto itself (a link at to that leads to from counts as itself only while it is
+// followed), and a source that is not a regular file. Returns false, with the reason in
 // error when given, when to is as it was.
 bool CopyFileAtomically(const QString& from, const QString& to,
                         IfExists ifExists = IfExists::Replace, QString* error = nullptr,

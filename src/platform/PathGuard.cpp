@@ -42,3 +42,13 @@ bool PathInsideFolder(const QString& path, const QString& folder) {
     if (!root.endsWith('/')) root += '/';
     return file.startsWith(root) && file.size() > root.size();
 }
+
+QString LinkRefusal(const QString& path, const QString& folder) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return {};
+    const QString target = ResolvedPath(path);
+    if (target.isEmpty() || !QFileInfo::exists(target))
+        return QStringLiteral("is a link that leads nowhere");
+    if (PathInsideFolder(path, folder)) return {};
+    return "is a link to " + target + ", outside the folder " + QDir::toNativeSeparators(folder);
+}

@@ -12,3 +12,9 @@ QString ResolvedPath(const QString& path);
 // True when path, resolved, lies strictly inside folder, resolved. False when either
 // is empty.
 bool PathInsideFolder(const QString& path, const QString& folder);
+
+// Why a write to path would follow a link that stands there out of folder, fit to follow
+// path in a message: "" when path is no link, or a link to a file that lies inside folder
+// (resolved); else "is a link that leads nowhere" or "is a link to <target>, outside the
+// folder <folder>". The writer then refuses, or asks and replaces the link itself.
+QString LinkRefusal(const QString& path, const QString& folder);

@@ -22,10 +22,10 @@ QString Decode(const QByteArray& bytes, ProfileEncoding encoding) {
 
 QStringList ReadLines(const QString& path, ProfileEncoding encoding, bool* exists) {
     // Only a regular file is read: a pipe would wait for a writer.
-    QFile file(path);
-    *exists = IsRegularFile(path) && file.open(QIODevice::ReadOnly);
+    const FileRead read = ReadRegularFile(path);
+    *exists = read.ok;
     if (!*exists) return {};
-    QString text = Decode(file.readAll(), encoding);
+    QString text = Decode(read.bytes, encoding);
     text.replace("\r\n", "\n");
     QStringList lines = text.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();

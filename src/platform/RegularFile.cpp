@@ -1,6 +1,13 @@
 #include "platform/RegularFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 bool IsRegularFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
@@ -11,4 +18,73 @@ QString FileRefusal(const QString& path) {
     if (path.isEmpty() || !info.exists()) return QStringLiteral("doesn't exist");
     if (info.isDir()) return QStringLiteral("is a folder");
     return QStringLiteral("is not a regular file");
+}
+
+namespace {
+QString CannotRead(int code) {
+    return "cannot be read (" + QString::fromLocal8Bit(std::strerror(code)) + ")";
+}
+
+// Why an open of path failed with code.
+FileRead OpenFailed(const QByteArray& native, int code) {
+    FileRead read;
+    struct stat st {};
+    if (code == ENOENT && ::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        read.refusal = QStringLiteral("is a link that leads nowhere");
+    } else if (code == ENOENT || code == ENOTDIR) {
+        read.missing = true;
+        read.refusal = QStringLiteral("doesn't exist");
+    } else if (code == ENXIO) {
+        // A socket, or a device without its driver.
+        read.refusal = QStringLiteral("is not a regular file");
+    } else {
+        read.refusal = CannotRead(code);
+    }
+    return read;
+}
+}  // namespace
+
+FileRead ReadRegularFile(const QString& path) {
+    if (path.isEmpty()) return FileRead{false, {}, {}, true, QStringLiteral("doesn't exist")};
+    const QByteArray native = QFile::encodeName(path);
+    // O_NONBLOCK: a pipe opens without a writer, a device without waiting for a line.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return OpenFailed(native, errno);
+    FileRead read;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        read.refusal = CannotRead(errno);
+        ::close(fd);
+        return read;
+    }
+    read.identity = FileIdentity{true, quint64(st.st_dev), quint64(st.st_ino)};
+    if (!S_ISREG(st.st_mode)) {
+        read.refusal = S_ISDIR(st.st_mode) ? QStringLiteral("is a folder")
+                                           : QStringLiteral("is not a regular file");
+        ::close(fd);
+        return read;
+    }
+    // A regular file never waits, so the flag makes no difference to the reads. The size
+    // is a hint: a file that grows meanwhile is read to its end. A regular file reads
+    // short only at its end, so a read that does not fill the room left ends it.
+    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
+        const qsizetype room = bytes.size() - done;
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(room));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            read.refusal = CannotRead(errno);
+            ::close(fd);
+            return read;
+        }
+        done += n;
+        if (n < room) break;
+    }
+    ::close(fd);
+    bytes.truncate(done);
+    read.ok = true;
+    read.bytes = std::move(bytes);
+    return read;
 }

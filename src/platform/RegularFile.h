@@ -2,7 +2,15 @@
 // The program opens regular files only. Opening a named pipe waits until something
 // writes to it, which would freeze the window; a device, a socket or a folder is no
 // document either. A link counts as what it leads to.
+//
+// A look at the name before the open leaves a moment in which another file (a pipe) can
+// take the name, so a file is opened first, without waiting, and the open file is
+// checked: ReadRegularFile. IsRegularFile and FileRefusal only answer a question about a
+// name (to list it, to offer it, to say why it is refused).
+#include <QByteArray>
 #include <QString>
+
+#include "platform/FileIdentity.h"
 
 // True when path names a regular file (through links).
 bool IsRegularFile(const QString& path);
@@ -11,3 +19,20 @@ bool IsRegularFile(const QString& path);
 // regular file, else "doesn't exist", "is a folder", "is a link that leads nowhere" or
 // "is not a regular file".
 QString FileRefusal(const QString& path);
+
+// What ReadRegularFile found at a path.
+struct FileRead {
+    bool ok = false;
+    QByteArray bytes;       // the whole file, when ok
+    FileIdentity identity;  // of the file opened (Valid when something was opened)
+    bool missing = false;   // nothing stands at path
+    // "" when ok; else, fit to follow the path in a message: one of FileRefusal's reasons,
+    // or "cannot be read (<the system's reason>)".
+    QString refusal;
+};
+
+// Opens path without waiting (a pipe or a device opens at once and is refused without a
+// byte read), checks the open file is a regular file, and reads it whole. Whatever takes
+// the name between a look and this open is either read as the regular file it is or
+// refused; nothing can hold the caller.
+FileRead ReadRegularFile(const QString& path);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/CodePage.h"
 #include "platform/DirectoryNames.h"
 #include "platform/RegularFile.h"
 
@@ -32,16 +33,26 @@ int GetFileList(QStringList& files, const QString& folder, const QString& patter
                 for (const QString& item : excludes) excluded = excluded || lower.contains(item);
                 if (excluded) continue;
             }
+            // A line break in a name would split a mission line that names the file.
+            if (const QString problem = NameProblem(name); !problem.isEmpty()) {
+                if (unlisted) unlisted->append(ShownName(name) + " (name " + problem + ")");
+                continue;
+            }
             // Opening a pipe would hang the window; a dangling link cannot be read.
             if (!entry.Regular) {
-                if (unlisted) unlisted->append(name + " (not a regular file)");
+                if (unlisted) {
+                    const QString refusal = FileRefusal(dir.filePath(name));
+                    unlisted->append(name + (refusal == u"is a link that leads nowhere"
+                                                 ? " (a link that leads nowhere)"
+                                                 : " (not a regular file)"));
+                }
                 continue;
             }
             files << (namesOnly ? name : dir.filePath(name));
         }
         if (unlisted)
             for (const QString& name : listing.Undecodable)
-                unlisted->append(name + " (name not valid in the system's encoding)");
+                unlisted->append(ShownName(name) + " (name not valid in the system's encoding)");
     }
     return static_cast<int>(files.size()) - 1;
 }
@@ -60,6 +71,52 @@ QString RenameFile(const QString& oldPath, const QString& newPath) {
         return "File already exists";
     if (!file.rename(newPath)) return file.errorString();
     return {};
+}
+
+namespace {
+bool IsLineBreak(QChar c) {
+    return c == '\n' || c == '\r' || c == QChar(0x85) || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
+bool IsNameControl(QChar c) { return IsLineBreak(c) || c.category() == QChar::Other_Control; }
+
+QString CodeOf(QChar c) {
+    return "U+" + QString::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
+}
+}  // namespace
+
+QString NameProblem(QStringView text) {
+    for (const QChar c : text) {
+        if (!IsNameControl(c)) continue;
+        if (IsLineBreak(c)) return QStringLiteral("holds a line break");
+        if (c == '\t') return QStringLiteral("holds a tab");
+        return "holds a control character (" + CodeOf(c) + ")";
+    }
+    return {};
+}
+
+QString MissionNameRefusal(QStringView text) {
+    const QString problem = NameProblem(text);
+    return problem.isEmpty() ? CodePageRefusal(text) : problem;
+}
+
+QString ShownName(QStringView text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (!IsNameControl(c))
+            shown += c;
+        else if (c == '\n')
+            shown += QStringLiteral("\\n");
+        else if (c == '\r')
+            shown += QStringLiteral("\\r");
+        else if (c == '\t')
+            shown += QStringLiteral("\\t");
+        else
+            shown += "\\u" + CodeOf(c).mid(2);
+    }
+    return shown;
 }
 
 bool IsEntryName(const QString& name) {

@@ -19,9 +19,10 @@ class QFileInfo;
 // item of the comma-separated excludeList (letter case ignored; empty items ignored) are
 // left out. Returns the upper index of files afterwards (-1 when empty). A missing folder
 // adds nothing. Only regular files are listed (a symbolic link counts when it points at
-// one): names that match but are something else (a pipe, a dangling link) or cannot be
+// one), under names that are one word of one line: names that match but are something
+// else (a pipe, a dangling link), hold a control character (NameProblem) or cannot be
 // reached under their name (not valid in the system's encoding) go to unlisted, each
-// followed by the reason in brackets.
+// shown on one line (ShownName) and followed by the reason in brackets.
 int GetFileList(QStringList& files, const QString& folder, const QString& pattern, bool namesOnly,
                 const QString& excludeList, QStringList* unlisted = nullptr);
 
@@ -30,6 +31,21 @@ QString GetFolderOfPath(const QString& path);
 
 // Renames or moves one file; an empty text on success, else the reason.
 QString RenameFile(const QString& oldPath, const QString& newPath);
+
+// A name is one word of one line: in a mission, a setting or a list, a line break would
+// end the line and a tab or another control character would split or hide it. Why text
+// cannot be such a name, fit to follow it in a message ("holds a line break", "holds a
+// tab", "holds a control character (U+0007)"); "" when it holds none.
+QString NameProblem(QStringView text);
+
+// Why text, a file name or path that a mission is to name, cannot stand in a mission
+// line: NameProblem, else the letters the game's code page cannot hold (it would be
+// saved as "?" and name no file); "" when it can.
+QString MissionNameRefusal(QStringView text);
+
+// text on one line, for a message or a log: each control character and line break
+// written as an escape ("\n", "\r", "\t", else "\u0007").
+QString ShownName(QStringView text);
 
 // True when name can be one entry of a folder: not empty, not "." or "..", no "/" (nor
 // the NUL the system cannot store).

@@ -39,11 +39,49 @@ TEST_F(WindowTest, FilesLeftOutOfTheListAreNamedOnceWithTheirReason) {
     EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList{"alpha"});
     EXPECT_EQ(env.prompts.Texts(),
               QStringList{"These files of the mission folder are not listed:\n\n"
-                          "gone.mis (not a regular file)\npipe.mis (not a regular file)"});
+                          "gone.mis (a link that leads nowhere)\npipe.mis (not a regular file)"});
     // The folder loaded again ("Update") tells nothing new.
     Find<QPushButton>("cmd_3")->setEnabled(true);
     Find<QPushButton>("cmd_3")->click();
     EXPECT_EQ(env.prompts.Texts().size(), 1);
+}
+
+// The game's skin, pilot and nose-art folders and "Aircraft Images" are listed too: what
+// they leave out is named at start-up, one message per folder, and logged; a mission
+// whose name holds a line break is left out of the mission list with that reason.
+TEST_F(WindowTest, FilesLeftOutOfTheGameFoldersAreNamedOncePerFolder) {
+    WriteMission("alpha.mis", SampleMission());
+    WriteMission("aa\n[MAIN].mis", SampleMission());
+    const QString skins = gameFolder + "/PaintSchemes/Skins/I-16type24";
+    const QString pilots = env.MakeFolder("game/PaintSchemes/Pilots");
+    const QString noseArt = env.MakeFolder("game/PaintSchemes/Noseart");
+    const QString images = env.paths.AircraftImagesFolder();
+    QDir().mkpath(images);
+    for (const QString& pipe : {skins + "/Pipe.bmp", noseArt + "/Pipe.bmp", images + "/Spit.jpg"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(env.Path("gone.bmp"), pilots + "/gone.bmp"));
+    ASSERT_EQ(Launch(), Result::Run);
+    EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), QStringList{"alpha"});
+    const QString list = " are not listed:\n\n";
+    EXPECT_EQ(
+        env.prompts.Texts(),
+        (QStringList{
+            "These files of the folder " + images + list + "Spit.jpg (not a regular file)",
+            "These files of the folder " + pilots + list + "gone.bmp (a link that leads nowhere)",
+            "These files of the folder " + noseArt + list + "Pipe.bmp (not a regular file)",
+            "These files of the folder " + skins + list + "Pipe.bmp (not a regular file)",
+            "These files of the mission folder" + list +
+                "aa\\n[MAIN].mis (name holds a line break)"}));
+    for (const QString& line :
+         {"Not listed: " + images + "/Spit.jpg (not a regular file) LoadForm",
+          "Not listed: " + pilots + "/gone.bmp (a link that leads nowhere) LoadPilotSkins",
+          "Not listed: " + noseArt + "/Pipe.bmp (not a regular file) LoadNoseArt",
+          "Not listed: " + skins + "/Pipe.bmp (not a regular file) LoadPlaneSkins"})
+        EXPECT_TRUE(LogText().contains(line + "\r\n")) << line.toStdString();
+    // The folder loaded again ("Update") tells nothing new.
+    Find<QPushButton>("cmd_3")->setEnabled(true);
+    Find<QPushButton>("cmd_3")->click();
+    EXPECT_EQ(env.prompts.Texts().size(), 5);
 }
 
 TEST_F(WindowTest, ListShowsTheFolderAndSelectsTheCommandLineMission) {

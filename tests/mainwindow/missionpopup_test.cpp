@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "PrintKit.h"
 #include "WindowFixture.h"
@@ -351,6 +352,17 @@ TEST_F(MissionPopupTest, SaveAsRefusesANameThatDiffersOnlyInLetterCase) {
               EncodeAnsi(SampleMission("8", "500.0", "3").join("\r\n") + "\r\n"));
 }
 
+// A name with a line break would never be listed again: "SaveAs" refuses it.
+TEST_F(MissionPopupTest, SaveAsRefusesANameWithALineBreak) {
+    LaunchThree();
+    const QStringList before = Files();
+    dialogs.QueuePath(missionFolder + "/aa\n[MAIN].mis");
+    Pop(5);
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "\"aa\\n[MAIN].mis\" is not a valid file name: it holds a line break.");
+}
+
 // A sound source that is no regular file, or a destination the game's code page cannot
 // name, is refused with the reason; nothing is copied or attached.
 TEST_F(MissionPopupTest, AddSoundFileRefusesAPipeAndANameOutsideTheCodePage) {
@@ -374,6 +386,54 @@ TEST_F(MissionPopupTest, AddSoundFileRefusesAPipeAndANameOutsideTheCodePage) {
     EXPECT_FALSE(QFile::exists(gameFolder + "/" + zima + ".wav"));
     EXPECT_EQ(Shown().BriefSoundLine, "");
     EXPECT_FALSE(UpdateLit());
+}
+
+// The sound lands in the game folder under its name. A link standing there that leads
+// nowhere or out of the game folder is never written through: the user is asked, and Yes
+// replaces the link itself. A path with a line break could not be one mission line.
+TEST_F(MissionPopupTest, AddSoundFileNeverWritesThroughALinkOutOfTheGameFolder) {
+    LaunchThree();
+    const QString source = env.WriteFile("sounds/brief.wav", "RIFF");
+    env.MakeFolder("game/samples");
+    const QString dangle = gameFolder + "/samples/dangle.wav";
+    const QString away = env.Path("away/dangle.wav");
+    ASSERT_TRUE(QFile::link(away, dangle));
+    const QString real = env.WriteFile("outside/real.wav", "theirs");
+    const QString out = gameFolder + "/samples/out.wav";
+    ASSERT_TRUE(QFile::link(real, out));
+    const auto add = [&](const QString& target, std::optional<MsgAnswer> replace) {
+        dialogs.QueuePath(source);
+        env.prompts.QueueAnswer(MsgAnswer::OK);
+        dialogs.QueuePath(target);
+        if (replace) env.prompts.QueueAnswer(*replace);
+        Pop(3);
+        return env.prompts.Texts().last();
+    };
+
+    EXPECT_EQ(add(dangle, MsgAnswer::No),
+              "dangle.wav is a link that leads nowhere.\nDo you want to replace the link with "
+              "the sound file?");
+    EXPECT_TRUE(QFileInfo(dangle).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(away));
+    EXPECT_EQ(Shown().BriefSoundLine, "");
+    EXPECT_FALSE(UpdateLit());
+
+    EXPECT_EQ(add(out, MsgAnswer::No),
+              "out.wav is a link to " + real + ", outside the folder " + gameFolder +
+                  ".\nDo you want to replace the link with the sound file?");
+    EXPECT_EQ(ReadBytes(real), "theirs");
+
+    add(dangle, MsgAnswer::Yes);
+    EXPECT_FALSE(QFileInfo(dangle).isSymLink());
+    EXPECT_EQ(ReadBytes(dangle), "RIFF");
+    EXPECT_FALSE(QFileInfo::exists(away));
+    EXPECT_EQ(Shown().BriefSoundLine, "  briefSound samples/dangle.wav");
+    EXPECT_TRUE(UpdateLit());
+
+    EXPECT_EQ(add(gameFolder + "/samples/a\nb.wav", std::nullopt),
+              "The sound file's path holds a line break.\nIt was not attached.");
+    EXPECT_FALSE(QFileInfo::exists(gameFolder + "/samples/a\nb.wav"));
+    EXPECT_EQ(Shown().BriefSoundLine, "  briefSound samples/dangle.wav");
 }
 
 // A click on the sound icon that plays nothing says why.

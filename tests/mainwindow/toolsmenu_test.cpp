@@ -1,5 +1,7 @@
 // The Tools menu on a running main window: "Rename All", "Convert Mission Folder",
 // "Copy From", the skin manager and the preferences.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -154,6 +156,28 @@ TEST_F(ToolsTest, ConvertWithANameWritesNumberedCopiesWithoutPlayerLinesAndShows
     // The destination dialog starts beside the campaign folder.
     EXPECT_EQ(QDir(dialogs.Calls().at(1).StartFolder), QDir(env.Root()));
     EXPECT_EQ(dialogs.Calls().at(0).Title, "Please select the campaign directory");
+}
+
+// A mission of the campaign folder that is no regular file (a pipe) or whose name holds
+// a line break is not converted, and the user is told which; the others are.
+TEST_F(ToolsTest, ConvertNamesTheMissionsItLeavesOut) {
+    const QString campaign = env.MakeFolder("campaign");
+    const QString dest = env.MakeFolder("converted");
+    env.WriteFile("campaign/one.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
+    env.WriteFile("campaign/two\n.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(campaign + "/pipe.mis").constData(), 0600), 0);
+    ASSERT_EQ(Launch(), Result::Run);
+
+    dialogs.QueuePath(campaign);
+    dialogs.QueuePath(dest);
+    env.prompts.QueueInput("");
+    Find<QAction>("mnuTools_2")->trigger();
+    EXPECT_EQ(env.prompts.Texts().last(), "These files of the folder " + campaign +
+                                              " are not listed:\n\npipe.mis (not a regular "
+                                              "file)\ntwo\\n.mis (name holds a line break)");
+    EXPECT_EQ(Files(dest), QStringList{"one.mis"});
+    EXPECT_TRUE(LogText().contains("Not listed: " + campaign +
+                                   "/pipe.mis (not a regular file) ConvertMissionFolder\r\n"));
 }
 
 TEST_F(ToolsTest, ConvertInPlaceAsksBeforeRewritingTheMissions) {

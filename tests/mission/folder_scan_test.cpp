@@ -90,9 +90,9 @@ TEST(FolderScan, RegularFilesOnlyAndWhatIsLeftOutIsLogged) {
     EXPECT_EQ(names, QStringList({"linked.mis", "real.mis"}));
 
     const QString log = QString::fromUtf8(ReadBytes(kit.env.log.Path()));
-    for (const QString& line :
-         {QString("a_dangling.mis (not a regular file)"), QString("x.mis (not a regular file)"),
-          QString("caf\\xE9.mis (name not valid in the system's encoding)")})
+    for (const QString& line : {QString("a_dangling.mis (a link that leads nowhere)"),
+                                QString("x.mis (not a regular file)"),
+                                QString("caf\\xE9.mis (name not valid in the system's encoding)")})
         EXPECT_TRUE(log.contains("Not listed: " + line + " GetMissionFiles\r\n"))
             << line.toStdString() << "\n"
             << log.toStdString();

@@ -60,7 +60,9 @@ TEST(PairNames, TypedNamesStayNamesInTheFolder) {
         {"..", "names a folder"},
         {"a/b", "holds \"/\", which leads into another folder"},
         {"a\\b", ""},
-        {"tab\there", "holds a control character"},
+        {"tab\there", "holds a tab"},
+        {"line\nbreak", "holds a line break"},
+        {QString("bell") + QChar(7), "holds a control character (U+0007)"},
     };
     for (const auto& [name, reason] : reasons)
         EXPECT_EQ(FileNameProblem(name), reason) << name.toStdString();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "TestKit.h"
 #include "platform/AtomicFile.h"
@@ -40,6 +41,26 @@ TEST(AtomicCopy, ReplacesOrKeepsAndNeverCopiesOntoItself) {
             EXPECT_FALSE(IsAtomicTemporaryName(name)) << name.toStdString();
 }
 
+// A write that follows a link which leads nowhere would make a file wherever it points:
+// it is refused. Told to replace the link, the write puts its file in the link's place.
+TEST(AtomicWrite, NeverFollowsALinkThatLeadsNowhere) {
+    TestEnv env;
+    const QString link = env.MakeFolder("m") + "/a.properties";
+    const QString away = env.Path("away/a.properties");
+    ASSERT_TRUE(QFile::link(away, link));
+    const WriteOutcome followed = WriteFileAtomic(link, "new");
+    EXPECT_FALSE(followed.ok);
+    EXPECT_EQ(followed.error, link + " is a link that leads nowhere: cannot write " + away);
+    EXPECT_FALSE(QFileInfo::exists(away));
+    EXPECT_FALSE(QFileInfo::exists(env.Path("away")));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    EXPECT_TRUE(WriteFileAtomic(link, "new", IfExists::Replace, nullptr, AtLink::Replace).ok);
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadBytes(link), "new");
+    EXPECT_FALSE(QFileInfo::exists(away));
+}
+
 TEST(PathContainment, NamesFromMissionsStayInTheirFolder) {
     TestEnv env;
     env.WriteFile("game/PaintSchemes/Pilots/p.bmp", "x");
@@ -68,6 +89,20 @@ TEST(PathContainment, NamesFromMissionsStayInTheirFolder) {
         EXPECT_EQ(PathInsideFolder(c.path, pilots), c.inside) << c.path.toStdString();
     EXPECT_FALSE(PathInsideFolder(pilots + "/p.bmp", ""));
     EXPECT_TRUE(PathInsideFolder(pilots + "/p.bmp", game + "/"));
+
+    // A link a write would follow, and why it may not.
+    ASSERT_TRUE(QFile::link(pilots + "/p.bmp", pilots + "/inside.bmp"));
+    ASSERT_TRUE(QFile::link(env.Path("outside/x.bmp"), pilots + "/outx.bmp"));
+    const std::pair<QString, QString> links[] = {
+        {pilots + "/p.bmp", ""},
+        {pilots + "/none.bmp", ""},
+        {pilots + "/inside.bmp", ""},
+        {pilots + "/dangling", "is a link that leads nowhere"},
+        {pilots + "/outx.bmp",
+         "is a link to " + env.Path("outside/x.bmp") + ", outside the folder " + pilots},
+    };
+    for (const auto& [path, refusal] : links)
+        EXPECT_EQ(LinkRefusal(path, pilots), refusal) << path.toStdString();
 
     // The sound and file lines of a mission.
     EXPECT_EQ(GetGameFilePath(game, "briefSound ../outside/x.bmp"), "");

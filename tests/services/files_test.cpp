@@ -31,6 +31,44 @@ TEST(GetFileList, PatternExclusionsAndAppending) {
     EXPECT_EQ(GetFileList(files, env.Path("nope"), "*.mis", true, ""), 1);
 }
 
+// A name is one word of one line: a file whose name holds a line break, a tab or another
+// control character is not listed; it is named among the left-out files, on one line.
+TEST(GetFileList, NamesWithControlCharactersAreLeftOutAndNamed) {
+    TestEnv env;
+    const struct {
+        QString name;
+        QString unlisted;  // "" when listed
+    } cases[] = {
+        {"plain name.bmp", ""},
+        {QString::fromUtf8("Überflug.bmp"), ""},
+        {"aa\n[MAIN].bmp", "aa\\n[MAIN].bmp (name holds a line break)"},
+        {"cr\r.bmp", "cr\\r.bmp (name holds a line break)"},
+        {"tab\there.bmp", "tab\\there.bmp (name holds a tab)"},
+        {QString("bell") + QChar(7) + ".bmp",
+         "bell\\u0007.bmp (name holds a control character (U+0007))"},
+        {QString("nel") + QChar(0x85) + ".bmp", "nel\\u0085.bmp (name holds a line break)"},
+        {QString("del") + QChar(0x7F) + ".bmp",
+         "del\\u007F.bmp (name holds a control character (U+007F))"},
+    };
+    QStringList listed, unlisted;
+    for (const auto& c : cases) {
+        env.WriteFile("f/" + c.name, "BM");
+        (c.unlisted.isEmpty() ? listed : unlisted) << (c.unlisted.isEmpty() ? c.name : c.unlisted);
+    }
+    QStringList files, left;
+    GetFileList(files, env.Path("f"), "*.bmp", true, "", &left);
+    listed.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(files, listed);
+    std::sort(unlisted.begin(), unlisted.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    EXPECT_EQ(left, unlisted);
+    // An excluded name is the user's choice, not a file left out.
+    left.clear();
+    GetFileList(files, env.Path("f"), "*.bmp", true, "tab", &left);
+    EXPECT_FALSE(left.join('|').contains("tab")) << left.join('|').toStdString();
+}
+
 TEST(FileHelpers, FolderOfPathAndJoin) {
     EXPECT_EQ(GetFolderOfPath("/missions/Dogfight1.mis"), "/missions/");
     EXPECT_EQ(GetFolderOfPath("/a.mis/a.mis"), "/a.mis/");

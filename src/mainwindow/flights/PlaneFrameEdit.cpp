@@ -10,7 +10,7 @@
 
 #include "app/AppContext.h"
 #include "mainwindow/flights/FlightsPane.h"
-#include "platform/CodePage.h"
+#include "services/FileHelpers.h"
 
 using namespace flights;
 
@@ -52,10 +52,9 @@ void FlightsPane::OnFileListChosen(int frame, int row, bool typed) {
     const Field field = row == 0 ? Field::Skin : row == 1 ? Field::Pilot : Field::NoseArt;
 
     const QString value = FileValue(list->currentText());
-    // The mission is written in the game's code page: a name it cannot hold would be
-    // saved as "?" and name no file. It is refused here, and the list shows the plane's
-    // file again.
-    if (!CodePageRefusal(value).isEmpty()) {
+    // A name that cannot stand in a mission line (a line break, a letter the game's code
+    // page cannot hold) is refused here, and the list shows the plane's file again.
+    if (!MissionNameRefusal(value).isEmpty()) {
         const PlaneSlot& slot = f->Slots[frame];
         const QString stored = row == 0 ? slot.Skin : row == 1 ? slot.Pilot : slot.NoseArt;
         {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,8 +13,8 @@
 #include "app/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
+#include "mission/MissionSections.h"
 #include "platform/AtomicFile.h"
-#include "platform/CodePage.h"
 #include "platform/PathGuard.h"
 #include "platform/Prompts.h"
 #include "platform/RegularFile.h"
@@ -55,7 +56,14 @@ PlaneFileLookup LookUpNamedFile(const QString& folder, const QString& name,
     return CheckFound(FindNameNoCase(folder, name), folder, name, outside);
 }
 
-const char* const kOutsideGame = "lies outside the game folder";
+// The refusal of a file that a mission names outside the folder it belongs in.
+QString OutsideFolder(const QString& folder) {
+    return "lies outside the folder " + QDir::toNativeSeparators(folder);
+}
+
+QString PlaneSlot::*SlotFileField(int row) {
+    return row == 0 ? &PlaneSlot::Skin : row == 1 ? &PlaneSlot::Pilot : &PlaneSlot::NoseArt;
+}
 }  // namespace
 
 void FlightsPane::WirePlaneImages() {
@@ -94,15 +102,16 @@ PlaneFileLookup FlightsPane::PlaneImagePath(int frame, int row, const QString& f
         // The skin's photo when it can be shown, else the skin file itself.
         const PlaneFileLookup preview =
             LookUpNamedFile(ctx_.AircraftImagesPath, w.cboAPSkin->currentText() + ".jpg",
-                            "lies outside the folder " + ctx_.AircraftImagesPath);
+                            OutsideFolder(ctx_.AircraftImagesPath));
         if (!preview.path.isEmpty()) return preview;
-        const PlaneFileLookup skin = LookUpFile(w.skinFolder, file, kOutsideGame);
+        // A skin lies in its aircraft's skin folder, not anywhere else in the game folder.
+        const PlaneFileLookup skin = LookUpFile(w.skinFolder, file, OutsideFolder(w.skinFolder));
         return skin.path.isEmpty() && skin.refusal.isEmpty() ? preview : skin;
     }
     if (ctx_.GamePath.isEmpty()) return {};
-    return LookUpFile(
-        FindPathNoCase(ctx_.GamePath, row == 1 ? "PaintSchemes/Pilots" : "PaintSchemes/Noseart"),
-        file, kOutsideGame);
+    const QString folder =
+        FindPathNoCase(ctx_.GamePath, row == 1 ? "PaintSchemes/Pilots" : "PaintSchemes/Noseart");
+    return LookUpFile(folder, file, OutsideFolder(folder));
 }
 
 void FlightsPane::ViewPlaneImage(int frame, int row) {
@@ -110,8 +119,9 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
     if (!f || frame < 0 || frame > 3 || frame >= f->Slots.size()) return;
     const PlaneFrameWidgets& w = frames_[frame];
     QLabel* label = row == 0 ? w.lbl2 : row == 1 ? w.lbl3 : w.lbl4;
-    const PlaneSlot& slot = f->Slots[frame];
-    const QString field = row == 0 ? slot.Skin : row == 1 ? slot.Pilot : slot.NoseArt;
+    const QString field = f->Slots[frame].*SlotFileField(row);
+    // The file as the mission writes it, for the messages.
+    const QString written = ShownName(SlotFileAsWritten(*f, frame, SlotFileField(row)));
     using Field = MissionDocument::SlotField;
 
     if (ForeRef(label) == kBlue) {
@@ -120,7 +130,8 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
         if (!found.refusal.isEmpty()) {
             // The file is there but may not be opened: it is not shown, and the mission
             // keeps naming it.
-            ctx_.services.prompts.MsgBox(found.name + " " + found.refusal + ".", MsgButtons::OK,
+            const QString name = found.name == field ? written : ShownName(found.name);
+            ctx_.services.prompts.MsgBox(name + " " + found.refusal + ".", MsgButtons::OK,
                                          MsgIcon::Exclamation, kAppTitle);
             return;
         }
@@ -143,7 +154,7 @@ void FlightsPane::ViewPlaneImage(int frame, int row) {
         const QString refusal = PlaneImagePath(frame, row, field).refusal;
         const char* what = row == 0 ? "Plane skin " : row == 1 ? "Pilot skin " : "Nose Art ";
         ctx_.services.prompts.MsgBox(
-            what + field + " " + (refusal.isEmpty() ? QString("doesn't exist") : refusal) + ".",
+            what + (refusal.isEmpty() ? field + " doesn't exist" : written + " " + refusal) + ".",
             MsgButtons::OK, MsgIcon::None, kAppTitle);
     }
 }
@@ -161,14 +172,14 @@ bool FlightsPane::CopySkinInto(const QString& from, const QString& to) {
     return false;
 }
 
-// A skin, pilot or nose-art file name goes into the mission in the game's code page: one
-// it cannot hold would be saved as "?" and name no file. False, after telling the user,
-// for such a name.
+// A skin, pilot or nose-art file name goes into a mission line: one that holds a line
+// break would split the line, one the game's code page cannot hold would be saved as "?"
+// and name no file. False, after telling the user, for such a name.
 bool FlightsPane::FileNameWritable(const QString& fileName) {
-    const QString refusal = CodePageRefusal(fileName);
+    const QString refusal = MissionNameRefusal(fileName);
     if (refusal.isEmpty()) return true;
-    ctx_.services.prompts.MsgBox(fileName + " " + refusal + ".\nIt was not chosen.", MsgButtons::OK,
-                                 MsgIcon::Exclamation, kAppTitle);
+    ctx_.services.prompts.MsgBox(ShownName(fileName) + " " + refusal + ".\nIt was not chosen.",
+                                 MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
     return false;
 }
 
@@ -217,7 +228,8 @@ void FlightsPane::ImportSkin(int frame) {
                 MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
             return;
         if (!CopySkinInto(chosen, existing.isEmpty() ? target : existing)) return;
-        ReLoadSinglePlaneSkin(ctx_.tables, k, ctx_.services.log);
+        ReLoadSinglePlaneSkin(ctx_.tables, k, ctx_.services.log, &ctx_.LeftOut);
+        ctx_.LeftOut.Tell(ctx_.services.prompts, ctx_.services.log);
         LoadSkinList(row.FolderKey, frame);
     }
     // Choosing the item stores the skin through the list's own handler.

@@ -56,9 +56,10 @@ void ApplyPrefs(AppContext& ctx, const PrefsHooks& hooks, const frmPrefs& dlg) {
     ctx.GamePath = dlg.GamePath();
     settings.Save("GamePath", ctx.GamePath);
 
-    LoadPilotSkins(ctx.PilotSkinFiles, ctx.GamePath);
-    if (LoadPlaneSkins(ctx.tables, ctx.GamePath, ctx.services.log, ctx.services.prompts,
-                       settings) == LoadResult::EndProgram) {
+    // What the listings leave out is told by the folder load that follows.
+    LoadPilotSkins(ctx.PilotSkinFiles, ctx.GamePath, &ctx.LeftOut);
+    if (LoadPlaneSkins(ctx.tables, ctx.GamePath, ctx.services.log, ctx.services.prompts, settings,
+                       &ctx.LeftOut) == LoadResult::EndProgram) {
         if (hooks.EndProgram) hooks.EndProgram();
         return;
     }

@@ -254,7 +254,8 @@ LoadResult LoadAircraftArray(ReferenceTables& tables, const AppPaths& paths, Err
 
 std::optional<QStringList> ReadWeaponsFile(const AppPaths& paths) {
     const std::optional<TableText> file = ReadTableFile(paths, "ZEV_Weapons.txt");
-    if (!file) return std::nullopt;
+    // A file there that cannot be read (a pipe, no permission) is as good as none.
+    if (!file || !file->error.isEmpty()) return std::nullopt;
     return file->lines;
 }
 

@@ -8,13 +8,22 @@
 #include "services/AppInfo.h"
 #include "services/ErrorLog.h"
 #include "services/FileHelpers.h"
+#include "services/LeftOutFiles.h"
 #include "services/Settings.h"
 
 namespace {
 
-QStringList SkinFiles(const QString& folder) {
+// The ".bmp" files of folder, full paths; what the listing left out is noted.
+void ListBitmaps(QStringList& files, const QString& folder, const char* source,
+                 LeftOutFiles* leftOut) {
+    QStringList unlisted;
+    GetFileList(files, folder, "*.bmp", false, "", &unlisted);
+    if (leftOut) leftOut->Note(folder, unlisted, {}, source);
+}
+
+QStringList SkinFiles(const QString& folder, const char* source, LeftOutFiles* leftOut) {
     QStringList files{"default"};
-    GetFileList(files, folder, "*.bmp", false, "");
+    ListBitmaps(files, folder, source, leftOut);
     return files;
 }
 
@@ -27,15 +36,16 @@ QString GameFolder(const QString& gamePath, const QString& relative) {
     return FolderExists(path) ? path : QString();
 }
 
-void LoadBitmaps(QStringList& files, const QString& gamePath, const QString& relative) {
+void LoadBitmaps(QStringList& files, const QString& gamePath, const QString& relative,
+                 const char* source, LeftOutFiles* leftOut) {
     files.clear();
-    GetFileList(files, GameFolder(gamePath, relative), "*.bmp", false, "");
+    ListBitmaps(files, GameFolder(gamePath, relative), source, leftOut);
 }
 
 }  // namespace
 
 LoadResult LoadPlaneSkins(ReferenceTables& tables, const QString& gamePath, ErrorLog& log,
-                          Prompts& prompts, Settings& settings) {
+                          Prompts& prompts, Settings& settings, LeftOutFiles* leftOut) {
     tables.SkinTable.clear();
     const char* const noFolders = "No aircraft skin folders found";
     const QString skinsPath = GameFolder(gamePath, "PaintSchemes/Skins");
@@ -60,7 +70,7 @@ LoadResult LoadPlaneSkins(ReferenceTables& tables, const QString& gamePath, Erro
     for (const QString& name : names) {
         SkinRecord row;
         row.FolderPath = skins.filePath(name);
-        row.Files = SkinFiles(row.FolderPath);
+        row.Files = SkinFiles(row.FolderPath, "LoadPlaneSkins", leftOut);
         row.FolderKey = FolderKeyOf(name);
         tables.SkinTable.append(row);
     }
@@ -68,21 +78,22 @@ LoadResult LoadPlaneSkins(ReferenceTables& tables, const QString& gamePath, Erro
     return LoadResult::Continue;
 }
 
-void ReLoadSinglePlaneSkin(ReferenceTables& tables, int index, ErrorLog& log) {
+void ReLoadSinglePlaneSkin(ReferenceTables& tables, int index, ErrorLog& log,
+                           LeftOutFiles* leftOut) {
     if (index < 0 || index >= tables.SkinTable.size()) {
         log.LogError(QString("No skin folder row %1").arg(index), "ReLoadSinglePlaneSkin");
         return;
     }
     SkinRecord& row = tables.SkinTable[index];
-    row.Files = SkinFiles(row.FolderPath);
+    row.Files = SkinFiles(row.FolderPath, "ReLoadSinglePlaneSkin", leftOut);
 }
 
-void LoadPilotSkins(QStringList& pilotSkinFiles, const QString& gamePath) {
-    LoadBitmaps(pilotSkinFiles, gamePath, "PaintSchemes/Pilots");
+void LoadPilotSkins(QStringList& pilotSkinFiles, const QString& gamePath, LeftOutFiles* leftOut) {
+    LoadBitmaps(pilotSkinFiles, gamePath, "PaintSchemes/Pilots", "LoadPilotSkins", leftOut);
 }
 
-void LoadNoseArt(QStringList& noseArtFiles, const QString& gamePath) {
-    LoadBitmaps(noseArtFiles, gamePath, "PaintSchemes/Noseart");
+void LoadNoseArt(QStringList& noseArtFiles, const QString& gamePath, LeftOutFiles* leftOut) {
+    LoadBitmaps(noseArtFiles, gamePath, "PaintSchemes/Noseart", "LoadNoseArt", leftOut);
 }
 
 int GetSkinIndex(const ReferenceTables& tables, const QString& folderName) {

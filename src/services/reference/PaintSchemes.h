@@ -10,8 +10,11 @@
 #include "services/reference/ReferenceTables.h"
 
 class ErrorLog;
+class LeftOutFiles;
 class Prompts;
 class Settings;
+
+// The loaders note in leftOut (when given) the files each folder's listing left out.
 
 // Rebuilds SkinTable from gamePath. When the game folder has no "PaintSchemes/Skins" it
 // logs the path with "Path not found, ZEV with not run!", shows "Check the error log file
@@ -19,16 +22,19 @@ class Settings;
 // EndProgram (the caller ends the program). A Skins folder without sub-folders leaves the
 // table empty, is logged under "LoadPlaneSkins", and the program goes on.
 LoadResult LoadPlaneSkins(ReferenceTables& tables, const QString& gamePath, ErrorLog& log,
-                          Prompts& prompts, Settings& settings);
+                          Prompts& prompts, Settings& settings, LeftOutFiles* leftOut = nullptr);
 
 // Rebuilds the Files of row index from its FolderPath (after a skin was copied into it).
 // An index without a row is logged under "ReLoadSinglePlaneSkin".
-void ReLoadSinglePlaneSkin(ReferenceTables& tables, int index, ErrorLog& log);
+void ReLoadSinglePlaneSkin(ReferenceTables& tables, int index, ErrorLog& log,
+                           LeftOutFiles* leftOut = nullptr);
 
 // Empty the list and fill it with the full paths of the folder's ".bmp" files; a missing
 // folder leaves it empty.
-void LoadPilotSkins(QStringList& pilotSkinFiles, const QString& gamePath);
-void LoadNoseArt(QStringList& noseArtFiles, const QString& gamePath);
+void LoadPilotSkins(QStringList& pilotSkinFiles, const QString& gamePath,
+                    LeftOutFiles* leftOut = nullptr);
+void LoadNoseArt(QStringList& noseArtFiles, const QString& gamePath,
+                 LeftOutFiles* leftOut = nullptr);
 
 // Index of the first row whose FolderKey equals folderName ignoring letter case; 0 when no
 // row matches, also when the table is empty: check the row exists (SkinRowAt) before use.

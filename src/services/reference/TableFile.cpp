@@ -3,23 +3,20 @@
 #include <QFile>
 
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 #include "services/FileHelpers.h"
 
 std::optional<TableText> ReadTableFile(const AppPaths& paths, const QString& name) {
     const QString path = FindPathNoCase(paths.AppFolder, name);
-    if (path.isEmpty() || !FileExists(path)) return std::nullopt;
+    if (path.isEmpty()) return std::nullopt;
     TableText table;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        table.error = file.errorString();
+    const FileRead read = ReadRegularFile(path);
+    if (read.missing) return std::nullopt;
+    if (!read.ok) {
+        table.error = read.refusal;
         return table;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        table.error = file.errorString();
-        return table;
-    }
-    table.lines = DecodeAnsiLines(bytes);
+    table.lines = DecodeAnsiLines(read.bytes);
     return table;
 }
 

@@ -1,6 +1,8 @@
 #include "windows/frmBrief/frmBrief.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 #include "mission/BriefingFile.h"
 #include "mission/MissionUtilities.h"
 #include "platform/Launcher.h"
+#include "platform/PathGuard.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
 #include "services/FileHelpers.h"
@@ -166,9 +169,22 @@ BriefingText frmBrief::TextToSave() const {
     return {value[0], value[1], value[2]};
 }
 
-bool frmBrief::SaveBriefing() {
-    return SaveBriefingFile(ResolveBriefingPath(briefName_), TextToSave(), backups_,
-                            ctx_.services.paths, ctx_.services.log);
+bool frmBrief::SaveBriefing(QString* why) {
+    const QString path = ResolveBriefingPath(briefName_);
+    // The briefing may have become a link since it was read: one that leads nowhere or
+    // out of the mission's folder is never written through, only replaced when the user
+    // says so.
+    AtLink atLink = AtLink::Follow;
+    if (const QString link = LinkRefusal(path, QFileInfo(path).absolutePath()); !link.isEmpty()) {
+        if (ctx_.services.prompts.MsgBox(
+                QFileInfo(path).fileName() + " " + link +
+                    ".\nDo you want to replace the link with the briefing?",
+                MsgButtons::YesNo, MsgIcon::Question, kTitle) != MsgAnswer::Yes)
+            return false;
+        atLink = AtLink::Replace;
+    }
+    return SaveBriefingFile(path, TextToSave(), backups_, ctx_.services.paths, ctx_.services.log,
+                            QDateTime::currentDateTime(), atLink, why);
 }
 
 // The editor never writes what it would not open again: a paragraph too long for its box,
@@ -191,12 +207,15 @@ void frmBrief::Apply() {
         ctx_.services.prompts.MsgBox(problem, MsgButtons::OK, MsgIcon::Exclamation, kTitle);
         return;
     }
-    if (SaveBriefing()) {
+    QString why;
+    if (SaveBriefing(&why)) {
         accept();
         return;
     }
-    ctx_.services.prompts.MsgBox("The briefing could not be saved; the file was left as it was.",
-                                 MsgButtons::OK, MsgIcon::Critical, kTitle);
+    if (why.isEmpty()) return;  // the user kept the link: nothing was tried
+    ctx_.services.prompts.MsgBox(
+        "The briefing could not be saved: " + why + ".\nThe file was left as it was.",
+        MsgButtons::OK, MsgIcon::Critical, kTitle);
 }
 
 QString frmBrief::InsertValue(int index) const {

@@ -54,9 +54,11 @@ public:
     // The longest paragraph the boxes take; a file with a longer one is shown read-only.
     static constexpr qsizetype kLongestParagraph = 32767;
     // Writes the boxes to the file, after a backup when Backups is on; a box the user left
-    // as shown writes its entry as read. False when the file was left as it was (logged
-    // under "SaveBriefing").
-    bool SaveBriefing();
+    // as shown writes its entry as read. A link at the file's name that leads nowhere or
+    // out of the mission's folder is replaced only when the user agrees. False when the
+    // file was left as it was: why (when given) then says why (logged under
+    // "SaveBriefing"), "" when the user kept the link.
+    bool SaveBriefing(QString* why = nullptr);
     // The captions of the "Modify Labels" items from the settings.
     void RefreshLabelMenu();
 

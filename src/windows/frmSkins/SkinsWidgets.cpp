@@ -42,6 +42,9 @@ QLabel* Picture(const char* name, const char* tip, QSize size) {
     image->setFrameShadow(QFrame::Sunken);
     image->setScaledContents(true);
     image->setFixedSize(size);
+    // A reason shown in place of a picture stays whole.
+    image->setWordWrap(true);
+    image->setAlignment(Qt::AlignCenter);
     return image;
 }
 

@@ -1,6 +1,7 @@
 #include "windows/frmSkins/frmSkins.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +28,15 @@ const char* const kCaption = kAppTitle;
 const char* const kHelpFile = "ZEV.HLP";
 // The image controls keep the full path of what they show, "" for nothing.
 const char* const kTag = "Tag";
+
+// The picture in the file at path; null when there is none. Opened first and checked
+// after: only a regular file is read, since a pipe would wait for a writer.
+QPixmap SkinsPicture(const QString& path) {
+    QPixmap picture;
+    const FileRead read = ReadRegularFile(path);
+    if (read.ok) picture.loadFromData(read.bytes);
+    return picture;
+}
 }  // namespace
 
 frmSkins::frmSkins(AppContext& ctx, QWidget* parent)
@@ -61,6 +71,10 @@ void frmSkins::Load() {
     ApplyColors(this, ctx_.UserForeColor, ctx_.UserBackColor);
     WidenDropDownsOnOpen(this);
     setWindowTitle(kCaption);
+    // A photo whose name is taken by something else (a pipe) is never shown or linked:
+    // the user is told which once a run.
+    ctx_.LeftOut.NoteListing(ImagesFolder(), "*.jpg", "frmSkins");
+    ctx_.LeftOut.Tell(ctx_.services.prompts, ctx_.services.log);
     FillPlaneCombo();
 }
 
@@ -122,10 +136,17 @@ void frmSkins::SkinChosen(int index) {
     if (index < 0) return;
     ShowSkinImage(w_.cboSkins->itemData(index).toString());
     const QString photo = LinkedPhotoPath(ImagesFolder(), ChosenSkin());
-    if (QFileInfo(photo).isFile())
+    if (QFileInfo(photo).isFile()) {
         ShowPhoto(photo, false);
-    else
+    } else {
         ClearPhoto();
+        // Something else holds the photo's name (a pipe, a link that leads nowhere): no
+        // photo can be linked to the skin, and the photo area says why.
+        if (EntryExists(photo))
+            w_.imgPic->setText(QFileInfo(photo).fileName() + " in " +
+                               QDir::toNativeSeparators(ImagesFolder()) + " " + FileRefusal(photo) +
+                               ": no photo can be linked to this skin.");
+    }
     RefreshSkinState();
 }
 
@@ -202,8 +223,7 @@ void frmSkins::HelpClicked() {
 }
 
 void frmSkins::ShowPhoto(const QString& path, bool mustBePicture) {
-    // Only a regular file is read: a pipe would wait for a writer.
-    const QPixmap picture = IsRegularFile(path) ? QPixmap(path) : QPixmap();
+    const QPixmap picture = SkinsPicture(path);
     // A located file that is no picture is not offered for linking; a linked one that
     // cannot be shown stays on record (blank), so that it can still be cleared.
     if (picture.isNull() && mustBePicture) {
@@ -223,7 +243,7 @@ void frmSkins::ClearPhoto() {
 }
 
 void frmSkins::ShowSkinImage(const QString& path) {
-    const QPixmap picture = IsRegularFile(path) ? QPixmap(path) : QPixmap();
+    const QPixmap picture = SkinsPicture(path);
     if (picture.isNull()) {
         w_.imgSkin->clear();
         w_.imgSkin->setProperty(kTag, QString());

@@ -1,5 +1,6 @@
 #include "windows/frmView/frmView.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -43,13 +44,17 @@ void frmView::showEvent(QShowEvent* event) {
 void frmView::LoadForm() {
     loaded_ = true;
     RestoreFormPosition(*this, ctx_.services.settings);
-    // Reading a pipe would wait for a writer and freeze the window.
-    if (const QString refusal = FileRefusal(fileName_); !refusal.isEmpty()) {
-        ctx_.services.log.LogError(fileName_ + " " + refusal + " ", "frmView");
-        img_->setText("Cannot show " + QFileInfo(fileName_).fileName() + ": it " + refusal);
+    // Opened first and checked after: reading a pipe would wait for a writer and freeze
+    // the window.
+    const FileRead read = ReadRegularFile(fileName_);
+    if (!read.ok) {
+        ctx_.services.log.LogError(fileName_ + " " + read.refusal + " ", "frmView");
+        img_->setText("Cannot show " + QFileInfo(fileName_).fileName() + ": it " + read.refusal);
         return;
     }
-    QImageReader reader(fileName_);
+    QBuffer bytes;
+    bytes.setData(read.bytes);
+    QImageReader reader(&bytes);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull()) {

@@ -124,12 +124,31 @@ TEST_F(PlaneImages, ANameLeadingOutOfItsFolderOpensNothingAndSaysWhy) {
     Click(F(0).lbl4);
     EXPECT_TRUE(viewed.isEmpty()) << viewed.join(", ").toStdString();
     EXPECT_EQ(env.prompts.Texts(),
-              (QStringList{"../../../outside/pilot_summer.bmp lies outside the game folder.",
-                           "../../../../outside/winter.bmp lies outside the game folder.",
-                           "../../../outside/lucky_lady.bmp lies outside the game folder."}));
+              (QStringList{"../../../outside/pilot_summer.bmp lies outside the folder " + game +
+                               "/PaintSchemes/Pilots.",
+                           "../../../../outside/winter.bmp lies outside the folder " + skins + ".",
+                           "../../../outside/lucky_lady.bmp lies outside the folder " + game +
+                               "/PaintSchemes/Noseart."}));
     EXPECT_EQ(Slot(0, 0).Pilot, "../../../outside/pilot_summer.bmp");
     EXPECT_EQ(Slot(1, 0).NoseArt, "../../../outside/lucky_lady.bmp");
     EXPECT_FALSE(updateOn);
+}
+
+// A skin lies in its aircraft's skin folder: one the mission names elsewhere in the game
+// folder is refused for lying outside that folder, named as the mission writes it.
+TEST_F(PlaneImages, ASkinElsewhereInTheGameFolderIsRefusedNamingItsFolderAsWritten) {
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1")};
+    const QString written = "..\\..\\Pilots\\Pilot_Summer.bmp";
+    m.Flights[0].SectionLines = {"[r0100]", "  Planes 1", "  skin0 " + written};
+    m.Flights[0].Slots[0].Skin = written.toLower();
+    Show(m);
+    ASSERT_EQ(ForeRef(F(0).lbl2), kRed);
+    Click(F(0).lbl2);
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"Plane skin " + written + " lies outside the folder " + skins + "."});
+    EXPECT_TRUE(viewed.isEmpty());
+    EXPECT_EQ(Slot(0, 0).Skin, written.toLower());
 }
 
 // A skin that is a link out of the game folder, or a pipe, is not opened either.
@@ -147,7 +166,7 @@ TEST_F(PlaneImages, ASkinFileThatIsALinkOutOrAPipeIsRefusedWithItsReason) {
     ASSERT_EQ(ForeRef(F(1).lbl2), kRed);  // a pipe is no skin the list offers
     Click(F(0).lbl2);
     Click(F(1).lbl2);
-    EXPECT_EQ(env.prompts.Texts(), (QStringList{"desert.bmp lies outside the game folder.",
+    EXPECT_EQ(env.prompts.Texts(), (QStringList{"desert.bmp lies outside the folder " + skins + ".",
                                                 "Plane skin pipe.bmp is not a regular file."}));
     EXPECT_TRUE(viewed.isEmpty());
     EXPECT_EQ(Slot(0, 0).Skin, "desert.bmp");
@@ -192,6 +211,47 @@ TEST_F(PlaneImages, ASkinNameOutsideTheCodePageIsRefusedWhereverItIsChosen) {
 
     EXPECT_EQ(env.prompts.Texts(),
               (QStringList{zima + refusal, zima + refusal, zima + "2" + refusal}));
+    EXPECT_EQ(Mission(), before);
+    EXPECT_FALSE(updateOn);
+}
+
+// A name is one word of one line: "aa" + line feed + "[MAIN].bmp" chosen as a pilot would
+// write a line "[MAIN].bmp" into the mission. Such files are never listed (the user is told
+// which, once), and a name typed or picked with a line break or a tab is refused.
+TEST_F(PlaneImages, ANameWithALineBreakOrATabIsNeverListedChosenOrTyped) {
+    const QString pilots = game + "/PaintSchemes/Pilots";
+    env.WriteFile("game/PaintSchemes/Pilots/aa\n[MAIN].bmp", "BM");
+    env.WriteFile("game/PaintSchemes/Pilots/tab\there.bmp", "BM");
+    LoadPilotSkins(ctx.PilotSkinFiles, game, &ctx.LeftOut);
+    EXPECT_EQ(ctx.PilotSkinFiles, QStringList{pilots + "/pilot_summer.bmp"});
+    ctx.LeftOut.Tell(env.prompts, env.log);
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"These files of the folder " + pilots +
+                          " are not listed:\n\naa\\n[MAIN].bmp (name holds a line break)\n"
+                          "tab\\there.bmp (name holds a tab)"});
+    EXPECT_TRUE(QString::fromUtf8(ReadBytes(env.log.Path()))
+                    .contains("Not listed: " + pilots +
+                              "/aa\\n[MAIN].bmp (name holds a line break) LoadPilotSkins\r\n"));
+    // Told once a run.
+    LoadPilotSkins(ctx.PilotSkinFiles, game, &ctx.LeftOut);
+    ctx.LeftOut.Tell(env.prompts, env.log);
+    EXPECT_EQ(env.prompts.Texts().size(), 1);
+
+    MissionRecord m;
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1"), MakeFlight("56FG00", "P_47D10", "1")};
+    Show(m);
+    const MissionRecord before = Mission();
+    // Typed as nose art.
+    ClickRow(1);
+    F(0).cboPNoseArt->setEditText("a\tb");
+    // Picked for import.
+    ClickRow(0);
+    env.dialogs.QueuePath(env.WriteFile("downloads/aa\n[MAIN].bmp", "BM"));
+    Click(F(0).lbl2, Qt::RightButton);
+    EXPECT_FALSE(QFileInfo::exists(skins + "/aa\n[MAIN].bmp"));
+    EXPECT_EQ(env.prompts.Texts().mid(1),
+              (QStringList{"a\\tb.bmp holds a tab.\nIt was not chosen.",
+                           "aa\\n[MAIN].bmp holds a line break.\nIt was not chosen."}));
     EXPECT_EQ(Mission(), before);
     EXPECT_FALSE(updateOn);
 }
@@ -257,11 +317,16 @@ TEST_F(PlaneImages, ImportNeverWritesThroughALinkOrOutOfTheSkinFolder) {
     EXPECT_FALSE(QFileInfo(skins + "/Desert.bmp").isSymLink());
     EXPECT_EQ(ReadBytes(skins + "/Desert.bmp"), "BM new desert");
     EXPECT_EQ(ReadBytes(outside), "BM outside");
+    // The folder listed again leaves out the link that leads nowhere, and says so once.
+    ASSERT_EQ(env.prompts.Records().size(), 3);
+    EXPECT_EQ(env.prompts.Texts()[2],
+              "These files of the folder " + skins +
+                  " are not listed:\n\nGone.bmp (a link that leads nowhere)");
 
     env.dialogs.QueuePath(env.WriteFile("downloads/Gone.bmp", "BM gone"));
     env.prompts.QueueAnswer(MsgAnswer::Yes);
     Click(F(0).lbl2, Qt::RightButton);
-    EXPECT_EQ(env.prompts.Records().size(), 3);
+    EXPECT_EQ(env.prompts.Records().size(), 4);
     EXPECT_EQ(ReadBytes(skins + "/Gone.bmp"), "BM gone");
     EXPECT_FALSE(QFile::exists(env.Path("outside/Gone.bmp")));
 
@@ -269,7 +334,7 @@ TEST_F(PlaneImages, ImportNeverWritesThroughALinkOrOutOfTheSkinFolder) {
     Click(F(0).lbl2, Qt::RightButton);
     EXPECT_EQ(ReadBytes(skins + "/..\\..\\Evil.bmp"), "BM evil");
     EXPECT_FALSE(QFile::exists(game + "/PaintSchemes/Evil.bmp"));
-    EXPECT_EQ(env.prompts.Records().size(), 3);
+    EXPECT_EQ(env.prompts.Records().size(), 4);
 }
 
 TEST_F(PlaneImages, ImportFromTheSkinFolderItselfCopiesNothingAndCancelDoesNothing) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
 
 #include "PrintKit.h"
 #include "TestKit.h"
@@ -108,9 +111,15 @@ TEST(LoadAircraftArray, ArmiesColumnsAndLoadOuts) {
 }
 
 TEST(LoadAircraftArray, MissingOrEmptyFiles) {
-    {
+    // No weapons table, or one that cannot be read (a pipe is never read).
+    for (const bool pipe : {false, true}) {
         TestEnv env;
         env.WriteFile("app/ZEV_Aircraft.txt", "F,Yak-3,YAK_3\r\n");
+        if (pipe)
+            ASSERT_EQ(
+                ::mkfifo(QFile::encodeName(env.paths.TablePath("ZEV_Weapons.txt")).constData(),
+                         0600),
+                0);
         ReferenceTables tables;
         tables.AircraftTable.append(AircraftRecord{});
         EXPECT_EQ(LoadAircraftArray(tables, env.paths, env.log, env.prompts),

@@ -184,6 +184,40 @@ TEST_F(BriefWindow, FailedApplyKeepsTheWindowAndTheText) {
     EXPECT_EQ(ReadBytes(path), kFile);
     ASSERT_EQ(env.prompts.Records().size(), 1);
     EXPECT_EQ(env.prompts.Records()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(env.prompts.Texts()[0], "The briefing could not be saved: " + path +
+                                          " is read-only.\nThe file was left as it was.");
+}
+
+// The briefing became a link that leads nowhere, or out of the mission's folder, while
+// the editor was open: Apply never writes where it points. The user is asked; No keeps
+// the link and the editor, Yes replaces the link itself with the briefing.
+TEST_F(BriefWindow, ApplyNeverWritesThroughALinkOutOfTheMissionFolder) {
+    Open();
+    Brief()->setPlainText("precious");
+    const QString away = env.Path("away/one.properties");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(away, path));
+    env.prompts.QueueAnswer(MsgAnswer::No);
+    Find<QPushButton>("cmd_1")->click();
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"one.properties is a link that leads nowhere.\nDo you want to replace "
+                          "the link with the briefing?"});
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(away));
+
+    const QString theirs = env.WriteFile("elsewhere/theirs.properties", kFile);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(theirs, path));
+    env.prompts.QueueAnswer(MsgAnswer::Yes);
+    Find<QPushButton>("cmd_1")->click();
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "one.properties is a link to " + theirs + ", outside the folder " +
+                  env.Path("missions") + ".\nDo you want to replace the link with the briefing?");
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(ParseBriefing(ReadBytes(path)).Description, "precious");
+    EXPECT_EQ(ReadBytes(theirs), kFile);
 }
 
 TEST_F(BriefWindow, InsertsGoIntoTheActiveBoxOnly) {

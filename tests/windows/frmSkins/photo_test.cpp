@@ -127,6 +127,27 @@ TEST_F(SkinsTest, LinkedPhotoThatIsNoPictureCanStillBeCleared) {
     EXPECT_EQ(ReadBytes(Images("Winter-bak.jpg")), "broken");
 }
 
+// A pipe holding a skin's photo name in "Aircraft Images" is never read: the manager names
+// it when it opens (once a run) and the photo area says why nothing can be linked.
+TEST_F(SkinsTest, APipeInAircraftImagesIsNamedAndSaysWhyNoPhotoCanBeLinked) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Images("JG52.jpg")).constData(), 0600), 0);
+    Open("Bf-109G-2");
+    EXPECT_EQ(env.prompts.Texts(),
+              QStringList{"These files of the folder " + ctx.AircraftImagesPath +
+                          " are not listed:\n\nJG52.jpg (not a regular file)"});
+    ChooseSkin("JG52");
+    EXPECT_EQ(PhotoTag(), "");
+    EXPECT_FALSE(Enabled("cmd_0"));
+    EXPECT_EQ(Find<QLabel>("imgPic")->text(),
+              "JG52.jpg in " + ctx.AircraftImagesPath +
+                  " is not a regular file: no photo can be linked to this skin.");
+    ChooseSkin("Winter");
+    EXPECT_EQ(Find<QLabel>("imgPic")->text(), "");
+    window->close();
+    Open("Bf-109G-2");
+    EXPECT_EQ(env.prompts.Texts().size(), 1);
+}
+
 // A located "photo" that is a pipe would hold the window while it is read: it is refused
 // with the reason.
 TEST_F(SkinsTest, ALocatedPipeIsRefusedWithItsReason) {

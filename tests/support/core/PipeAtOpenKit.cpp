@@ -1,0 +1,80 @@
+#include "PipeAtOpenKit.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <atomic>
+#include <cstdarg>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+namespace {
+std::mutex armedMutex;
+std::string watchedPath;
+std::atomic<bool> swapped{false};
+std::atomic<int> waitingOpens{0};
+
+using OpenFunction = int (*)(const char*, int, ...);
+
+int Intercept(OpenFunction system, const char* path, int flags, mode_t mode) {
+    bool watched = false;
+    bool swapNow = false;
+    {
+        const std::lock_guard<std::mutex> lock(armedMutex);
+        watched = !watchedPath.empty() && path && watchedPath == path;
+        swapNow = watched && !swapped;
+        if (swapNow) swapped = true;
+    }
+    if (swapNow) {
+        ::unlink(path);
+        ::mkfifo(path, 0600);
+    }
+    if (watched && (flags & O_ACCMODE) == O_RDONLY && !(flags & O_NONBLOCK)) {
+        ++waitingOpens;
+        flags |= O_NONBLOCK;  // counted, but the test goes on
+    }
+    return system(path, flags, mode);
+}
+
+mode_t ModeOf(int flags, va_list args) {
+    return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(args, int)) : mode_t(0);
+}
+
+OpenFunction Next(const char* name) {
+    return reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+    static const OpenFunction system = Next("open");
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    return Intercept(system, path, flags, mode);
+}
+
+// The same function on this system; Qt opens its files through this name.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+
+namespace pipe_at_open {
+void Arm(const QString& path) {
+    const std::lock_guard<std::mutex> lock(armedMutex);
+    watchedPath = QFile::encodeName(path).toStdString();
+    swapped = false;
+    waitingOpens = 0;
+}
+
+void Disarm() {
+    const std::lock_guard<std::mutex> lock(armedMutex);
+    watchedPath.clear();
+}
+
+bool Swapped() { return swapped; }
+
+int WaitingOpens() { return waitingOpens; }
+}  // namespace pipe_at_open
