@@ -1,34 +1,13 @@
 #include "mission/BuiltLines.h"
 
-#include "mission/LinePatterns.h"
 #include "platform/CodePage.h"
+#include "services/FileHelpers.h"
 
 namespace {
 
 // Equal texts; shared ones (a line as read against itself) without reading them.
 bool SameLine(const QString& a, const QString& b) {
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-}
-
-// A control character as the user can see it in a message.
-QString ShownControl(QChar c) {
-    switch (c.unicode()) {
-        case u'\n':
-            return QStringLiteral("\\n");
-        case u'\r':
-            return QStringLiteral("\\r");
-        case u'\t':
-            return QStringLiteral("\\t");
-        default:
-            return QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
-    }
-}
-
-QString WhatControlDoes(QChar c) {
-    if (c == u'\n' || c == u'\r')
-        return QStringLiteral("a line break, which would end its line of the mission");
-    if (c == u'\t') return QStringLiteral("a tab, which the game reads as a blank between values");
-    return QStringLiteral("a control character (%1)").arg(ShownControl(c));
 }
 
 }  // namespace
@@ -92,12 +71,8 @@ void BuiltLines::Made(const QStringList& lines) {
 
 void BuiltLines::Value(QStringView value) {
     if (!checked_ || Settled()) return;
-    qsizetype at = 0;
-    while (at < value.size() && !IsControlChar(value[at])) ++at;
-    if (at == value.size()) return;
-    QString shown;
-    for (const QChar c : value) shown += IsControlChar(c) ? ShownControl(c) : QString(c);
-    Refuse("The value \"" + shown + "\" holds " + WhatControlDoes(value[at]) + ".");
+    if (const QString problem = NameProblem(value); !problem.isEmpty())
+        Refuse("The value \"" + ShownName(value) + "\" " + problem + ".");
 }
 
 void BuiltLines::Refuse(const QString& reason) {

@@ -8,9 +8,6 @@
 // Blanks in a mission line: the game writes spaces, hand-edited files also hold tabs.
 inline bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-// A control character: no name or value the program writes may hold one.
-inline bool IsControlChar(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
-
 // Wildcard match of a whole text: "*" any run of characters, "?" one character, "#" one
 // decimal digit; every other character matches itself exactly. Callers pass the
 // lower-cased line and a lower-case pattern, so letter case never matters.

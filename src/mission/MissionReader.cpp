@@ -17,7 +17,6 @@
 #include "platform/Prompts.h"
 #include "platform/RegularFile.h"
 #include "services/ErrorLog.h"
-#include "services/FileHelpers.h"
 #include "services/Numbers.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
@@ -259,7 +258,7 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
     const ReadStamp stamp = complete ? StampOf(path, bytes, read.identity) : ReadStamp{};
     if (!ReadMissionLines(mission, DecodeMissionLines(bytes), services)) complete = false;
     mission.Stamp = stamp;
-    mission.WriteProtected = stamp.Taken && IsWriteProtected(QFileInfo(path));
+    mission.WriteProtected = stamp.Taken && read.writeProtected;
     mission.ReadFailed = !complete;
     mission.Loaded = true;
     return complete ? ReadOutcome::Read : ReadOutcome::Incomplete;

@@ -58,6 +58,7 @@ FileRead ReadRegularFile(const QString& path) {
         return read;
     }
     read.identity = FileIdentity{true, quint64(st.st_dev), quint64(st.st_ino)};
+    read.writeProtected = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     if (!S_ISREG(st.st_mode)) {
         read.refusal = S_ISDIR(st.st_mode) ? QStringLiteral("is a folder")
                                            : QStringLiteral("is not a regular file");
@@ -65,22 +66,21 @@ FileRead ReadRegularFile(const QString& path) {
         return read;
     }
     // A regular file never waits, so the flag makes no difference to the reads. The size
-    // is a hint: a file that grows meanwhile is read to its end. A regular file reads
-    // short only at its end, so a read that does not fill the room left ends it.
+    // is a hint: a file that grows meanwhile is read to its end, and a short read (a
+    // network or user-space file system may give one) is no end: only a read of nothing is.
     QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
     qsizetype done = 0;
     for (;;) {
         if (done == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);
-        const qsizetype room = bytes.size() - done;
-        const ssize_t n = ::read(fd, bytes.data() + done, size_t(room));
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
         if (n < 0) {
             if (errno == EINTR) continue;
             read.refusal = CannotRead(errno);
             ::close(fd);
             return read;
         }
+        if (n == 0) break;
         done += n;
-        if (n < room) break;
     }
     ::close(fd);
     bytes.truncate(done);

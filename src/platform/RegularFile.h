@@ -29,6 +29,7 @@ struct FileRead {
     // "" when ok; else, fit to follow the path in a message: one of FileRefusal's reasons,
     // or "cannot be read (<the system's reason>)".
     QString refusal;
+    bool writeProtected = false;  // no write bit set for anyone (as IsWriteProtected says)
 };
 
 // Opens path without waiting (a pipe or a device opens at once and is refused without a

@@ -292,7 +292,7 @@ TEST(LaterVersions, ValuesHoldingControlCharactersAreNeverWritten) {
         {"12.5\n", [](MissionRecord& m, const QString& v) { m.MissionTime = v; },
          "\"12.5\\n\" holds a line break"},
         {"r0100\x01", [](MissionRecord& m, const QString& v) { m.Player = v; },
-         "\"r0100\\x01\" holds a control character (\\x01)"},
+         "\"r0100\\u0001\" holds a control character (U+0001)"},
         {"  briefSound a\nb.wav", [](MissionRecord& m, const QString& v) { m.BriefSoundLine = v; },
          "holds a line break"},
         {"NORMFLY\n",
@@ -300,7 +300,7 @@ TEST(LaterVersions, ValuesHoldingControlCharactersAreNeverWritten) {
          "holds a line break"},
         {"&1\x7f",
          [](MissionRecord& m, const QString& v) { m.Flights[0].Waypoints[1].RadioFlag = v; },
-         "holds a control character (\\x7f)"},
+         "holds a control character (U+007F)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -161,6 +161,5 @@ TEST(SaveWrite, AValueHoldingALineBreakIsNeverWritten) {
     EXPECT_TRUE(kit.Backups().isEmpty());
     ASSERT_EQ(kit.env.prompts.Texts().size(), 1);
     EXPECT_EQ(kit.env.prompts.Texts()[0],
-              "Update Failed. The value \"aa\\n[main].bmp\" holds a line break, which would end "
-              "its line of the mission. Update aborted.");
+              "Update Failed. The value \"aa\\n[main].bmp\" holds a line break. Update aborted.");
 }
