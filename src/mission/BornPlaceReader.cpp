@@ -31,10 +31,17 @@ bool ReadBaseNumbers(const QList<QStringView>& tokens, BornPlaceRecord& base) {
 bool ReadBase(QStringView trimmed, BornPlaceRecord& base) {
     const QList<QStringView> tokens = SplitTokens(trimmed);
     if (!ReadBaseNumbers(tokens, base)) return false;
-    QStringList more;
+    // The later fields one blank apart, made in one string of its final size.
+    qsizetype size = -1;
     for (qsizetype t = 4; t < tokens.size(); ++t)
-        if (!tokens[t].isEmpty()) more << tokens[t].toString();
-    base.MoreFields = more.join(u' ');
+        if (!tokens[t].isEmpty()) size += 1 + tokens[t].size();
+    if (size <= 0) return true;
+    base.MoreFields.reserve(size);
+    for (qsizetype t = 4; t < tokens.size(); ++t) {
+        if (tokens[t].isEmpty()) continue;
+        if (!base.MoreFields.isEmpty()) base.MoreFields += u' ';
+        base.MoreFields += tokens[t];
+    }
     return true;
 }
 

@@ -16,7 +16,8 @@ namespace {
 // The plane number of a per-plane key such as "skin2" for the base "skin"; -1 when the
 // key is not base followed by one digit.
 int PlaneDigit(QStringView key, QStringView base) {
-    if (key.size() != base.size() + 1 || !key.startsWith(base, Qt::CaseInsensitive)) return -1;
+    if (key.size() != base.size() + 1 || !SameWordIgnoringCase(key.first(base.size()), base))
+        return -1;
     return GetNumber(key.last(1));
 }
 
@@ -39,7 +40,7 @@ bool ReadPlaneKey(FlightRecord& flight, QStringView key, QStringView trimmed, QS
         if (plane < 0) continue;
         if (plane > 3) return false;
         flight.Slots[plane].*planeKey.field =
-            planeKey.lowerRest ? rest.toString().toLower() : GetValue(trimmed);
+            planeKey.lowerRest ? LowerCased(rest.toString()) : GetValue(trimmed);
         if (planeKey.field == &PlaneSlot::Skill) flight.Skill = QStringLiteral("Custom");
         return true;
     }
@@ -66,15 +67,13 @@ FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, Rea
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);
         if (trimmed.isEmpty()) continue;
-        // Keys compared with letter case ignored; the whole line lower-cased only where a
-        // pattern needs it.
+        // Keys compared with letter case ignored; the line lower-cased only where a pattern
+        // needs it.
         const QStringView key = FirstWord(trimmed);
         const QStringView rest = TrimBlanks(trimmed.sliced(key.size()));
-        const auto is = [key](QStringView name) {
-            return key.compare(name, Qt::CaseInsensitive) == 0;
-        };
+        const auto is = [key](QStringView name) { return SameWordIgnoringCase(key, name); };
         const auto matches = [trimmed](QStringView pattern) {
-            return MatchesPattern(trimmed.toString().toLower(), pattern);
+            return MatchesLowered(trimmed, pattern);
         };
 
         if (is(u"class")) {
@@ -90,7 +89,12 @@ FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, Rea
         } else if (is(u"weapons")) {
             flight.Weapons = GetValue(trimmed);
         } else if (is(u"skill")) {
-            if (matches(u"skill #")) flight.Skill = GetValue(trimmed);
+            if (matches(u"skill #")) {
+                flight.Skill = GetValue(trimmed);
+                // A flight skill beyond ace means the planes carry their own skills.
+                if (!flight.Skill.isEmpty() && Val(flight.Skill) >= 4)
+                    flight.Skill = QStringLiteral("Custom");
+            }
         } else if (is(u"starttime")) {
             flight.StartTime = SmallNumber(GetValue(trimmed));
         } else if (!ReadPlaneKey(flight, key, trimmed, rest)) {
@@ -99,9 +103,6 @@ FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, Rea
                                 "LoadPlane");
             return flight;
         }
-        // A flight skill beyond ace means the planes carry their own skills.
-        if (!flight.Skill.isEmpty() && flight.Skill != u"Custom" && Val(flight.Skill) >= 4)
-            flight.Skill = QStringLiteral("Custom");
     }
     return flight;
 }
@@ -158,8 +159,8 @@ QStringView PointTypeStem(QStringView type) {
 
 bool IsPointLine(QStringView trimmed) {
     const QStringView type = PointTypeStem(FirstWord(trimmed));
-    for (const char16_t* known : {u"NORMFLY", u"TAKEOFF", u"LANDING", u"GATTACK"})
-        if (type.compare(QStringView(known), Qt::CaseInsensitive) == 0) return true;
+    for (const char16_t* known : {u"normfly", u"takeoff", u"landing", u"gattack"})
+        if (SameWordIgnoringCase(type, known)) return true;
     return false;
 }
 

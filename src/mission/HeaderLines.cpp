@@ -13,7 +13,7 @@ QString PlainIn(const QString& value, FieldRange range) {
 }  // namespace
 
 HeaderKey HeaderKeyOf(QStringView trimmed) {
-    const QString lower = trimmed.toString().toLower();
+    const QString lower = LowerCased(trimmed.toString());
     const QStringView key = FirstWord(lower);
     if (key == u"map") return HeaderKey::Map;
     if (key == u"cloudtype") return HeaderKey::CloudType;

@@ -1,6 +1,9 @@
 // Line recognition for mission files: the wildcard matcher and the token helpers.
 #include "mission/LinePatterns.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+
 namespace {
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -19,7 +22,62 @@ bool MatchesOne(QChar patternChar, QChar textChar) {
     return patternChar == textChar;
 }
 
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; }
+
+// Lowers an ASCII text in place; false (text untouched) when it holds any other letter.
+// Only a text with a capital is detached.
+bool LowerAscii(QString& text) {
+    const QChar* const chars = text.constData();
+    const qsizetype size = text.size();
+    qsizetype firstCapital = -1;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c >= 0x80) return false;
+        if (firstCapital < 0 && c >= u'A' && c <= u'Z') firstCapital = i;
+    }
+    if (firstCapital < 0) return true;
+    char16_t* data = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = firstCapital; i < size; ++i) data[i] = AsciiLower(data[i]);
+    return true;
+}
+
 }  // namespace
+
+bool IsPlainAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool MatchesLowered(QStringView text, QStringView pattern) {
+    QVarLengthArray<char16_t, 256> lower(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) return MatchesPattern(text.toString().toLower(), pattern);
+        lower[i] = AsciiLower(c);
+    }
+    return MatchesPattern(QStringView(lower.data(), lower.size()), pattern);
+}
+
+bool SameWordIgnoringCase(QStringView text, QStringView lowerAscii) {
+    // Texts of different lengths never compare equal, whatever their letters.
+    if (text.size() != lowerAscii.size()) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        // Some letters beyond ASCII fold to ASCII ones (the Kelvin sign to "k"): Qt decides.
+        if (c >= 0x80) return text.compare(lowerAscii, Qt::CaseInsensitive) == 0;
+        if (AsciiLower(c) != lowerAscii[i]) return false;
+    }
+    return true;
+}
+
+QString LowerCased(QString text) {
+    if (LowerAscii(text)) return text;
+    return std::move(text).toLower();
+}
+
+QString CaseFolded(QString text) {
+    if (LowerAscii(text)) return text;
+    return std::move(text).toCaseFolded();
+}
 
 bool MatchesPattern(QStringView text, QStringView pattern) {
     // Greedy scan with one backtrack point: the last "*" seen and where its run began.

@@ -13,6 +13,23 @@ inline bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 // lower-cased line and a lower-case pattern, so letter case never matters.
 bool MatchesPattern(QStringView text, QStringView pattern);
 
+// True when every character of the text is ASCII.
+bool IsPlainAscii(QStringView text);
+
+// MatchesPattern over the text lower-cased (QString::toLower). A line of plain ASCII,
+// nearly every line of a mission, is lowered on the stack, without a copy on the heap.
+bool MatchesLowered(QStringView text, QStringView pattern);
+
+// True when text equals lowerAscii (a lower-case ASCII word) with letter case ignored as
+// QStringView::compare ignores it; plain ASCII text is compared without Unicode tables.
+bool SameWordIgnoringCase(QStringView text, QStringView lowerAscii);
+
+// The text lower-cased as QString::toLower does it, and case-folded as
+// QString::toCaseFolded does it. Plain ASCII text (where both are the ASCII lower case)
+// is done in place, and a text that is lower case already is given back as it is.
+QString LowerCased(QString text);
+QString CaseFolded(QString text);
+
 // The text without leading and trailing blanks (spaces and tabs).
 QStringView TrimBlanks(QStringView text);
 

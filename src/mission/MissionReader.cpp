@@ -99,6 +99,20 @@ void SortSpans(QList<LineSpan>& spans) {
               [](const LineSpan& a, const LineSpan& b) { return a.First < b.First; });
 }
 
+// The section's name case-folded, as the flights are found by name. A plain ASCII name's
+// lower-case name is that already: no copy is made of it.
+QString FoldedName(const SectionInfo& section) {
+    return IsPlainAscii(section.Name) ? section.LowerName : CaseFolded(section.Name);
+}
+
+// The same for the flight name of a route section (its name without "_way"), as a view
+// into the section's lower-case name or into folded.
+QStringView FoldedFlightNameOfRoute(const SectionInfo& route, QString& folded) {
+    if (IsPlainAscii(route.Name)) return QStringView(route.LowerName).chopped(4);
+    folded = CaseFolded(route.Name.chopped(4));
+    return folded;
+}
+
 // A malformed section header that looks like one the reader takes (a flight, a route, the
 // flight list, [MAIN], the home bases): not understood, so the mission is not rebuilt.
 bool MattersToReader(const QStringList& lines, const SectionInfo& section) {
@@ -131,6 +145,7 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
 
     const QList<SectionInfo> sections = ScanSections(lines);
     QList<SectionInfo> mains, routes, bornPlaceLists;
+    QStringList foldedFlightNames;
     int bornPlaceBases = -1;
     for (int s = 0; s < sections.size(); ++s) {
         const SectionInfo& section = sections[s];
@@ -156,17 +171,19 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
             LineSpan span = section.Span();
             span.Owner = flight.ReadIndex;
             mission.ReadFlightNames.append(flight.WingName);
-            mission.Flights.append(flight);
+            foldedFlightNames.append(FoldedName(section));
+            mission.Flights.append(std::move(flight));
             mission.FlightSpans.append(span);
         }
     }
 
     // A route section belongs to the first flight of its name (letter case ignored) that
     // has no route yet, wherever it stands.
-    FlightNameIndex flightsNamed(mission.ReadFlightNames, true);
+    FlightNameIndex flightsNamed = FlightNameIndex::OfFoldedNames(foldedFlightNames);
     QList<bool> hasRoute(mission.Flights.size(), false);
     for (const SectionInfo& route : routes) {
-        const int f = flightsNamed.Take(QStringView(route.Name).chopped(4).toString(), hasRoute);
+        QString folded;
+        const int f = flightsNamed.TakeFolded(FoldedFlightNameOfRoute(route, folded), hasRoute);
         if (f < 0) {
             services.log.LogError(
                 mission.MissionFile + ": no flight for the route section [" + route.Name + "] ",

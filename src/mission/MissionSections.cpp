@@ -18,10 +18,10 @@ QList<SectionInfo> ScanSections(const QStringList& lines) {
         const qsizetype close = line.indexOf(u']');
         section.Name = close > 0 ? line.sliced(1, close - 1)
                                  : TrimBlanks(QStringView(line).sliced(1)).toString();
-        section.LowerName = section.Name.toLower();
+        section.LowerName = LowerCased(section.Name);
         section.Malformed = close <= 1 || section.Name.contains(u'[') ||
                             IsBlank(section.Name.front()) || IsBlank(section.Name.back());
-        sections.append(section);
+        sections.append(std::move(section));
     }
     return sections;
 }
@@ -52,9 +52,8 @@ bool HasPlanesLine(const QStringList& lines, const SectionInfo& section) {
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);
         // The pattern takes exactly eight characters: most lines need no closer look.
-        if (trimmed.size() == 8 &&
-            FirstWord(trimmed).compare(u"planes", Qt::CaseInsensitive) == 0 &&
-            MatchesPattern(trimmed.toString().toLower(), u"planes #"))
+        if (trimmed.size() == 8 && SameWordIgnoringCase(FirstWord(trimmed), u"planes") &&
+            MatchesLowered(trimmed, u"planes #"))
             return true;
     }
     return false;

@@ -22,6 +22,7 @@ struct SectionInfo {
 
     LineSpan Span() const { return LineSpan{Header, End}; }
 };
+Q_DECLARE_TYPEINFO(SectionInfo, Q_RELOCATABLE_TYPE);
 
 // Every line that begins with "[" in column 0 starts a section (an indented "[" line is an
 // ordinary line); lines before the first belong to none. Text after the "]" is ignored.

@@ -7,9 +7,12 @@
 
 namespace {
 // Compared only within this run, against a change on disk: 64 bits of Qt's fast hash are
-// plenty (a cryptographic hash took as long as reading the mission).
+// plenty (a cryptographic hash took as long as reading the mission). Any seed but 0 lets
+// Qt take the processor's AES instructions where it has them, several times faster.
+constexpr size_t kHashSeed = 0x5a45561;
+
 QByteArray HashOf(const QByteArray& bytes) {
-    const size_t hash = qHash(QByteArrayView(bytes), size_t(0));
+    const size_t hash = qHash(QByteArrayView(bytes), kHashSeed);
     return QByteArray(reinterpret_cast<const char*>(&hash), sizeof hash);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace {
 bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -54,6 +55,31 @@ bool BeyondLargest(const char* p, const char* end) {
     }
     return place + exponent >= 0;
 }
+// The value of a number of at most 15 digits and no exponent, nearly every number of a
+// mission. Its digits make a whole number a double holds exactly, and so does the power
+// of ten: the one division rounds as from_chars does. Nothing for any other number.
+std::optional<double> ShortDecimal(QStringView number) {
+    qsizetype i = 0;
+    const bool negative = number[0] == u'-';
+    if (number[0] == u'-' || number[0] == u'+') ++i;
+    qint64 digits = 0;
+    int count = 0, fraction = 0;
+    bool point = false;
+    for (; i < number.size(); ++i) {
+        const char16_t c = number[i].unicode();
+        if (c == u'.') {
+            point = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || ++count > 15) return std::nullopt;  // an exponent
+        digits = digits * 10 + (c - u'0');
+        if (point) ++fraction;
+    }
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double value = double(digits) / kPowers[fraction];
+    return negative ? -value : value;
+}
 }  // namespace
 
 double Val(QStringView text) {
@@ -61,6 +87,7 @@ double Val(QStringView text) {
     while (start < text.size() && text[start].isSpace()) ++start;
     const QStringView number = text.sliced(start, NumberLength(text.sliced(start)));
     if (number.isEmpty()) return 0;
+    if (const std::optional<double> value = ShortDecimal(number)) return *value;
     // The number is plain ASCII; from_chars reads it in the C locale whatever the
     // process's locale, but takes no "+".
     QVarLengthArray<char, 64> ascii(number.size());
