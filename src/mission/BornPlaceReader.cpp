@@ -71,7 +71,8 @@ QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines,
     QSet<int> listed;
     for (const SectionInfo& list : lists) {
         bool isNumber = false;
-        const int k = list.LowerName.sliced(int(qstrlen("bornplace"))).toInt(&isNumber);
+        const int k =
+            LowerText(list.Name).View().sliced(int(qstrlen("bornplace"))).toInt(&isNumber);
         if (!isNumber || k >= mission.BornPlaces.size()) {
             context.FailAt(list.Header, lines[list.Header],
                            "lists aircraft for a home base that does not exist", "LoadBornPlace");

@@ -25,7 +25,7 @@ void FlightNameIndex::IndexKeys() {
     next_ = QList<int>(keys_.size(), -1);
     first_.reserve(keys_.size());
     for (int i = int(keys_.size()) - 1; i >= 0; --i) {
-        const QStringView key = keys_.at(i);
+        const TextKey key{keys_.at(i)};
         next_[i] = first_.value(key, -1);
         first_.insert(key, i);
     }
@@ -36,7 +36,7 @@ int FlightNameIndex::Take(const QString& name, QList<bool>& taken) {
 }
 
 int FlightNameIndex::TakeFolded(QStringView key, QList<bool>& taken) {
-    const auto it = first_.find(key);
+    const auto it = first_.find(TextKey{key});
     if (it == first_.end()) return -1;
     int i = *it;
     while (i >= 0 && taken[i]) i = next_[i];

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "mission/TextKey.h"
+
 class FlightNameIndex {
 public:
     // names[i] is the name of flight i; with ignoreCase, letter case does not count.
@@ -28,7 +30,7 @@ private:
     void IndexKeys();
 
     bool ignoreCase_ = false;
-    QStringList keys_;               // the names as compared; first_ looks into them
-    QHash<QStringView, int> first_;  // the first flight of each name not known to be taken
-    QList<int> next_;                // the next flight of the same name, -1 after the last
+    QStringList keys_;           // the names as compared; first_ looks into them
+    QHash<TextKey, int> first_;  // the first flight of each name not known to be taken
+    QList<int> next_;            // the next flight of the same name, -1 after the last
 };

@@ -3,7 +3,6 @@
 // plane's digit ("skin0" .. "skin3"). A per-plane value is the text after its key.
 #include <QVarLengthArray>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "mission/LinePatterns.h"
@@ -33,14 +32,27 @@ constexpr PlaneKey kPlaneKeys[] = {
     {u"numberon", &PlaneSlot::NumberOn, false},
 };
 
+// The strings of a flight's values: shared with equal ones of the read, when there is one.
+struct FlightTexts {
+    SharedTexts* shared;
+
+    QString operator()(QStringView text) const {
+        return shared ? shared->Text(text) : text.toString();
+    }
+    QString Lower(QStringView text) const {
+        return shared ? shared->Text(LowerText(text).View()) : LowerCased(text.toString());
+    }
+};
+
 // Stores a per-plane value when key is one; false only for a plane number above 3.
-bool ReadPlaneKey(FlightRecord& flight, QStringView key, QStringView trimmed, QStringView rest) {
+bool ReadPlaneKey(FlightRecord& flight, QStringView key, QStringView trimmed, QStringView rest,
+                  const FlightTexts& text) {
     for (const PlaneKey& planeKey : kPlaneKeys) {
         const int plane = PlaneDigit(key, planeKey.base);
         if (plane < 0) continue;
         if (plane > 3) return false;
         flight.Slots[plane].*planeKey.field =
-            planeKey.lowerRest ? LowerCased(rest.toString()) : GetValue(trimmed);
+            planeKey.lowerRest ? text.Lower(rest) : text(ValueOf(trimmed));
         if (planeKey.field == &PlaneSlot::Skill) flight.Skill = QStringLiteral("Custom");
         return true;
     }
@@ -54,9 +66,9 @@ QString SmallNumber(const QString& value) {
     return {};
 }
 
-QString WithoutAirPrefix(QStringView value) {
+QStringView WithoutAirPrefix(QStringView value) {
     if (value.startsWith(u"air.", Qt::CaseInsensitive)) value = value.sliced(4);
-    return value.toString();
+    return value;
 }
 
 }  // namespace
@@ -64,6 +76,7 @@ QString WithoutAirPrefix(QStringView value) {
 FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, ReadContext* context) {
     FlightRecord flight;
     flight.WingName = section.Name;
+    const FlightTexts text{context ? &context->texts : nullptr};
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);
         if (trimmed.isEmpty()) continue;
@@ -76,28 +89,30 @@ FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, Rea
             return MatchesLowered(trimmed, pattern);
         };
 
+        const auto value = [&text, trimmed] { return text(ValueOf(trimmed)); };
+
         if (is(u"class")) {
-            flight.AircraftClass = WithoutAirPrefix(rest);
+            flight.AircraftClass = text(WithoutAirPrefix(rest));
         } else if (is(u"planes")) {
-            if (matches(u"planes #")) flight.Planes = GetValue(trimmed);
+            if (matches(u"planes #")) flight.Planes = value();
         } else if (is(u"parachute")) {
-            if (matches(u"parachute #")) flight.Parachute = GetValue(trimmed);
+            if (matches(u"parachute #")) flight.Parachute = value();
         } else if (is(u"onlyai")) {
-            flight.OnlyAI = GetValue(trimmed);
+            flight.OnlyAI = value();
         } else if (is(u"fuel")) {
-            flight.Fuel = SmallNumber(GetValue(trimmed));
+            flight.Fuel = SmallNumber(value());
         } else if (is(u"weapons")) {
-            flight.Weapons = GetValue(trimmed);
+            flight.Weapons = value();
         } else if (is(u"skill")) {
             if (matches(u"skill #")) {
-                flight.Skill = GetValue(trimmed);
+                flight.Skill = value();
                 // A flight skill beyond ace means the planes carry their own skills.
                 if (!flight.Skill.isEmpty() && Val(flight.Skill) >= 4)
                     flight.Skill = QStringLiteral("Custom");
             }
         } else if (is(u"starttime")) {
-            flight.StartTime = SmallNumber(GetValue(trimmed));
-        } else if (!ReadPlaneKey(flight, key, trimmed, rest)) {
+            flight.StartTime = SmallNumber(value());
+        } else if (!ReadPlaneKey(flight, key, trimmed, rest, text)) {
             if (context)
                 context->FailAt(i, trimmed.toString(), "names a plane beyond the fourth",
                                 "LoadPlane");
@@ -128,14 +143,11 @@ constexpr FieldRange kCoordinateRange{-1e8, 1e8};
 constexpr FieldRange kRouteValueRange{-1e6, 1e6};
 
 // A route number as the record keeps it: its integer part as a plain whole number.
-bool WholeNumberText(QStringView token, QString& text) {
+bool WholeNumberText(QStringView token, QString& text, SharedTexts* texts) {
     const std::optional<double> value = PlainValueIn(token, kRouteValueRange);
     if (!value) return false;
-    // As QString::number writes it, without its locale machinery.
-    char digits[24];
-    const std::to_chars_result written =
-        std::to_chars(digits, digits + sizeof digits, qint64(std::trunc(*value)));
-    text = QString::fromLatin1(digits, written.ptr - digits);
+    const qint64 whole = qint64(std::trunc(*value));
+    text = texts ? texts->Number(whole) : SharedTexts::NumberText(whole);
     return true;
 }
 
@@ -184,7 +196,7 @@ QString RadioFlagText(QStringView flag) {
 
 }  // namespace
 
-bool ReadPointLine(QStringView trimmed, PointFields& fields) {
+bool ReadPointLine(QStringView trimmed, PointFields& fields, SharedTexts* texts) {
     // The line split once at every blank: two blanks in a row give an empty piece, which
     // is no number. Every field that can be read is filled, also when another cannot: a
     // mission shown read-only still shows its points.
@@ -200,8 +212,8 @@ bool ReadPointLine(QStringView trimmed, PointFields& fields) {
         return i < pieces.size() ? pieces[i] : QStringView();
     };
     bool complete = pieces.size() >= 5;
-    complete = WholeNumberText(piece(3), fields.Altitude) && complete;
-    complete = WholeNumberText(piece(4), fields.Speed) && complete;
+    complete = WholeNumberText(piece(3), fields.Altitude, texts) && complete;
+    complete = WholeNumberText(piece(4), fields.Speed, texts) && complete;
     const std::optional<double> x = PlainValueIn(piece(1), kCoordinateRange);
     const std::optional<double> y = PlainValueIn(piece(2), kCoordinateRange);
     fields.X = x ? std::trunc(*x) : 0;
@@ -242,7 +254,7 @@ void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionI
             continue;
         }
         PointFields fields;
-        if (!ReadPointLine(trimmed, fields)) {
+        if (!ReadPointLine(trimmed, fields, &context.texts)) {
             // The mission turns read-only; the point stays in the route with what its line
             // lets read, so the whole route can still be looked at.
             context.FailAt(i, trimmed.toString(), "is no route point", "LoadWayPoint");
@@ -263,5 +275,5 @@ void LoadWayPoint(FlightRecord& flight, const QStringList& lines, const SectionI
         }
         flight.Waypoints.append(std::move(point));
     }
-    flight.LastWaypoint = QString::number(flight.Waypoints.size() - 1);
+    flight.LastWaypoint = context.texts.Number(flight.Waypoints.size() - 1);
 }

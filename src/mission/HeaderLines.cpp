@@ -57,7 +57,7 @@ QString UnreadHeaderLine(const MissionRecord& mission, HeaderKey key) {
     const int headerEnd = std::clamp(mission.HeaderEnd, 0, int(mission.FileLines.size()));
     const QStringList header = mission.FileLines.mid(0, headerEnd);
     for (const SectionInfo& section : ScanSections(header)) {
-        if (section.Malformed || section.LowerName != u"main") continue;
+        if (section.Malformed || LowerText(section.Name).View() != u"main") continue;
         for (int i = section.Header + 1; i < section.End; ++i) {
             const QStringView trimmed = TrimBlanks(header[i]);
             if (HeaderKeyOf(trimmed) == key && HeaderLineValue(key, trimmed).isEmpty())

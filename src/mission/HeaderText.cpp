@@ -36,7 +36,7 @@ bool AppendHeader(BuiltLines& out, const MissionRecord& mission, int headerEnd, 
 
     QList<SectionInfo> mains;
     for (const SectionInfo& section : ScanSections(stored.mid(0, headerEnd)))
-        if (!section.Malformed && section.LowerName == u"main") mains << section;
+        if (!section.Malformed && LowerText(section.Name).View() == u"main") mains << section;
     if (mains.isEmpty()) {
         reason = QStringLiteral(
             "The mission has no [MAIN] section: its time, weather, player and sound cannot be "

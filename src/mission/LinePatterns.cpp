@@ -1,7 +1,6 @@
 // Line recognition for mission files: the wildcard matcher and the token helpers.
 #include "mission/LinePatterns.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
 
 namespace {
@@ -47,14 +46,21 @@ bool IsPlainAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-bool MatchesLowered(QStringView text, QStringView pattern) {
-    QVarLengthArray<char16_t, 256> lower(text.size());
+LowerText::LowerText(QStringView text) : buffer_(text.size()) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= 0x80) return MatchesPattern(text.toString().toLower(), pattern);
-        lower[i] = AsciiLower(c);
+        if (c >= 0x80) {
+            made_ = text.toString().toLower();
+            view_ = made_;
+            return;
+        }
+        buffer_[i] = AsciiLower(c);
     }
-    return MatchesPattern(QStringView(lower.data(), lower.size()), pattern);
+    view_ = QStringView(buffer_.data(), buffer_.size());
+}
+
+bool MatchesLowered(QStringView text, QStringView pattern) {
+    return MatchesPattern(LowerText(text).View(), pattern);
 }
 
 bool SameWordIgnoringCase(QStringView text, QStringView lowerAscii) {
@@ -108,11 +114,13 @@ QStringView TrimBlanks(QStringView text) {
     return text.sliced(first, end - first);
 }
 
-QString GetValue(QStringView line) {
+QString GetValue(QStringView line) { return ValueOf(line).toString(); }
+
+QStringView ValueOf(QStringView line) {
     const QStringView trimmed = TrimBlanks(line);
     const qsizetype blank = IndexOfSeparator(trimmed);
     if (blank <= 0 || IndexOfSeparator(trimmed, blank + 1) >= 0) return {};
-    return trimmed.sliced(blank + 1).toString();
+    return trimmed.sliced(blank + 1);
 }
 
 int GetNumber(QStringView text) {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 // Blanks in a mission line: the game writes spaces, hand-edited files also hold tabs.
 inline bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -16,8 +17,24 @@ bool MatchesPattern(QStringView text, QStringView pattern);
 // True when every character of the text is ASCII.
 bool IsPlainAscii(QStringView text);
 
-// MatchesPattern over the text lower-cased (QString::toLower). A line of plain ASCII,
-// nearly every line of a mission, is lowered on the stack, without a copy on the heap.
+// A text lower-cased as QString::toLower does it. A plain ASCII text, nearly every name
+// and line of a mission, is lowered into a buffer on the stack, without a copy on the heap.
+class LowerText {
+public:
+    explicit LowerText(QStringView text);
+    LowerText(const LowerText&) = delete;
+    LowerText& operator=(const LowerText&) = delete;
+
+    // Valid while this object lives.
+    QStringView View() const { return view_; }
+
+private:
+    QVarLengthArray<char16_t, 256> buffer_;
+    QString made_;  // the lower-cased copy of a text that is not plain ASCII
+    QStringView view_;
+};
+
+// MatchesPattern over the text lower-cased (LowerText).
 bool MatchesLowered(QStringView text, QStringView pattern);
 
 // True when text equals lowerAscii (a lower-case ASCII word) with letter case ignored as
@@ -37,6 +54,8 @@ QStringView TrimBlanks(QStringView text);
 // blanks into exactly two tokens, else "" (a key alone, several values, two blanks in a row).
 // A tab counts as a blank.
 QString GetValue(QStringView line);
+// The same as a view into the line; a null view for "".
+QStringView ValueOf(QStringView line);
 
 // The value of the first decimal digit in the text; -1 when it has none.
 int GetNumber(QStringView text);

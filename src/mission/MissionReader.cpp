@@ -23,7 +23,7 @@
 
 namespace {
 
-bool IsBornPlaceList(const QString& lowerName) {
+bool IsBornPlaceList(QStringView lowerName) {
     constexpr QStringView kBase = u"bornplace";
     if (lowerName.size() <= kBase.size() || !lowerName.startsWith(kBase)) return false;
     return std::all_of(lowerName.begin() + kBase.size(), lowerName.end(),
@@ -99,16 +99,11 @@ void SortSpans(QList<LineSpan>& spans) {
               [](const LineSpan& a, const LineSpan& b) { return a.First < b.First; });
 }
 
-// The section's name case-folded, as the flights are found by name. A plain ASCII name's
-// lower-case name is that already: no copy is made of it.
-QString FoldedName(const SectionInfo& section) {
-    return IsPlainAscii(section.Name) ? section.LowerName : CaseFolded(section.Name);
-}
-
-// The same for the flight name of a route section (its name without "_way"), as a view
-// into the section's lower-case name or into folded.
-QStringView FoldedFlightNameOfRoute(const SectionInfo& route, QString& folded) {
-    if (IsPlainAscii(route.Name)) return QStringView(route.LowerName).chopped(4);
+// The flight name of a route section (its name without "_way") case-folded, as the
+// flights are found by name: a plain ASCII name's lower case (lower), else folded.
+QStringView FoldedFlightNameOfRoute(const SectionInfo& route, const LowerText& lower,
+                                    QString& folded) {
+    if (IsPlainAscii(route.Name)) return lower.View().chopped(4);
     folded = CaseFolded(route.Name.chopped(4));
     return folded;
 }
@@ -116,7 +111,8 @@ QStringView FoldedFlightNameOfRoute(const SectionInfo& route, QString& folded) {
 // A malformed section header that looks like one the reader takes (a flight, a route, the
 // flight list, [MAIN], the home bases): not understood, so the mission is not rebuilt.
 bool MattersToReader(const QStringList& lines, const SectionInfo& section) {
-    const QString name = TrimBlanks(section.LowerName).toString();
+    const LowerText lower(section.Name);
+    const QStringView name = TrimBlanks(lower.View());
     return name == u"main" || name == u"wing" || name.endsWith(u"_way") ||
            name.startsWith(u"bornplace") || HasPlanesLine(lines, section);
 }
@@ -149,7 +145,8 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
     int bornPlaceBases = -1;
     for (int s = 0; s < sections.size(); ++s) {
         const SectionInfo& section = sections[s];
-        const QString& name = section.LowerName;
+        const LowerText lower(section.Name);
+        const QStringView name = lower.View();
         if (section.Malformed) {
             if (MattersToReader(lines, section))
                 context.FailAt(section.Header, lines[section.Header],
@@ -171,7 +168,7 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
             LineSpan span = section.Span();
             span.Owner = flight.ReadIndex;
             mission.ReadFlightNames.append(flight.WingName);
-            foldedFlightNames.append(FoldedName(section));
+            foldedFlightNames.append(CaseFolded(section.Name));
             mission.Flights.append(std::move(flight));
             mission.FlightSpans.append(span);
         }
@@ -182,8 +179,10 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
     FlightNameIndex flightsNamed = FlightNameIndex::OfFoldedNames(foldedFlightNames);
     QList<bool> hasRoute(mission.Flights.size(), false);
     for (const SectionInfo& route : routes) {
+        const LowerText lower(route.Name);
         QString folded;
-        const int f = flightsNamed.TakeFolded(FoldedFlightNameOfRoute(route, folded), hasRoute);
+        const int f =
+            flightsNamed.TakeFolded(FoldedFlightNameOfRoute(route, lower, folded), hasRoute);
         if (f < 0) {
             services.log.LogError(
                 mission.MissionFile + ": no flight for the route section [" + route.Name + "] ",

@@ -1,6 +1,8 @@
 // The section scan and the error context of the mission reader.
 #include "mission/MissionSections.h"
 
+#include <charconv>
+
 #include "mission/LinePatterns.h"
 #include "mission/MissionReader.h"
 #include "services/ErrorLog.h"
@@ -18,12 +20,34 @@ QList<SectionInfo> ScanSections(const QStringList& lines) {
         const qsizetype close = line.indexOf(u']');
         section.Name = close > 0 ? line.sliced(1, close - 1)
                                  : TrimBlanks(QStringView(line).sliced(1)).toString();
-        section.LowerName = LowerCased(section.Name);
         section.Malformed = close <= 1 || section.Name.contains(u'[') ||
                             IsBlank(section.Name.front()) || IsBlank(section.Name.back());
         sections.append(std::move(section));
     }
     return sections;
+}
+
+QString SharedTexts::Text(QStringView text) {
+    if (text.isNull()) return {};
+    const auto known = texts_.constFind(TextKey{text});
+    if (known != texts_.constEnd()) return *known;
+    const QString made = text.toString();
+    texts_.insert(TextKey{made}, made);
+    return made;
+}
+
+QString SharedTexts::Number(qint64 value) {
+    const auto known = numbers_.constFind(value);
+    if (known != numbers_.constEnd()) return *known;
+    const QString made = NumberText(value);
+    numbers_.insert(value, made);
+    return made;
+}
+
+QString SharedTexts::NumberText(qint64 value) {
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    return QString::fromLatin1(digits, written.ptr - digits);
 }
 
 void ReadContext::Fail(const QString& text, const QString& source) {

@@ -2,11 +2,13 @@
 // Internals of the mission reader shared by its source files: the section scan, the
 // error context of one read, and the readers of flights, routes and home bases.
 // Each reader logs its failures under its own procedure name and marks the read as failed.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "mission/MissionRecord.h"
+#include "mission/TextKey.h"
 
 struct MissionReaderServices;
 
@@ -14,8 +16,7 @@ struct MissionReaderServices;
 struct SectionInfo {
     int Header = 0;
     int End = 0;
-    QString Name;       // the text between "[" and "]", as written
-    QString LowerName;  // Name lower-cased
+    QString Name;  // the text between "[" and "]", as written
     // No "]", an empty name, a "[" inside it or blanks around it: such a header names no
     // flight, route or other section the program reads.
     bool Malformed = false;
@@ -28,6 +29,22 @@ Q_DECLARE_TYPEINFO(SectionInfo, Q_RELOCATABLE_TYPE);
 // ordinary line); lines before the first belong to none. Text after the "]" is ignored.
 QList<SectionInfo> ScanSections(const QStringList& lines);
 
+// The values that stand many times in a mission ("4" planes, a skin, a speed of 300), each
+// made once in a read and shared by every record that holds it.
+class SharedTexts {
+public:
+    // The text as a string; a null view gives a null string.
+    QString Text(QStringView text);
+    // The whole number as QString::number writes it.
+    QString Number(qint64 value);
+    // The same made anew, without QString::number's locale machinery.
+    static QString NumberText(qint64 value);
+
+private:
+    QHash<TextKey, QString> texts_;  // each key views its own value
+    QHash<qint64, QString> numbers_;
+};
+
 // Error reporting of one read: the first failure marks the mission as not read completely.
 struct ReadContext {
     const MissionReaderServices& services;
@@ -35,6 +52,7 @@ struct ReadContext {
     bool failed = false;
     int problemLine = 0;  // 1-based line of the first failure; 0 = none or not a line
     QString problemText{};
+    SharedTexts texts{};
 
     void Fail(const QString& text, const QString& source);
     // A failure on one line (index into the stored lines): logged with its number and text.
@@ -65,7 +83,8 @@ struct PointFields {
     double X = 0;
     double Y = 0;
 };
-bool ReadPointLine(QStringView trimmed, PointFields& fields);
+// With texts, the numbers' texts are shared with those of earlier points.
+bool ReadPointLine(QStringView trimmed, PointFields& fields, SharedTexts* texts = nullptr);
 
 // True when the line's first word is a route point type: NORMFLY, TAKEOFF, LANDING,
 // GATTACK, also with the numbered kind of later versions (TAKEOFF_005, NORMFLY_404).

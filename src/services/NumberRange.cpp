@@ -31,6 +31,7 @@ std::optional<double> NumberIn(const QString& text, FieldRange range) {
 }
 
 std::optional<double> PlainValueIn(QStringView text, FieldRange range) {
+    if (const std::optional<double> value = ShortPlainDecimal(text)) return FiniteIn(*value, range);
     if (!IsPlainDecimal(text) || text.size() > 40) return std::nullopt;
     return FiniteIn(Val(text), range);
 }

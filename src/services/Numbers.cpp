@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <optional>
 
 namespace {
 bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -55,39 +54,42 @@ bool BeyondLargest(const char* p, const char* end) {
     }
     return place + exponent >= 0;
 }
-// The value of a number of at most 15 digits and no exponent, nearly every number of a
-// mission. Its digits make a whole number a double holds exactly, and so does the power
-// of ten: the one division rounds as from_chars does. Nothing for any other number.
-std::optional<double> ShortDecimal(QStringView number) {
-    qsizetype i = 0;
-    const bool negative = number[0] == u'-';
-    if (number[0] == u'-' || number[0] == u'+') ++i;
-    qint64 digits = 0;
-    int count = 0, fraction = 0;
-    bool point = false;
-    for (; i < number.size(); ++i) {
-        const char16_t c = number[i].unicode();
-        if (c == u'.') {
-            point = true;
-            continue;
-        }
-        if (c < u'0' || c > u'9' || ++count > 15) return std::nullopt;  // an exponent
-        digits = digits * 10 + (c - u'0');
-        if (point) ++fraction;
-    }
+}  // namespace
+
+std::optional<double> ShortPlainDecimal(QStringView text) {
+    // Its digits make a whole number a double holds exactly, and so does the power of
+    // ten: the one division rounds as from_chars does.
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double value = double(digits) / kPowers[fraction];
+    const QChar* c = text.data();
+    const QChar* const end = c + text.size();
+    const bool negative = c != end && *c == u'-';
+    if (c != end && (*c == u'-' || *c == u'+')) ++c;
+    qint64 digits = 0;
+    int count = 0, fraction = -1;  // digits after the point; -1 before it
+    for (; c != end; ++c) {
+        const char16_t u = c->unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (++count > 15) return std::nullopt;
+            digits = digits * 10 + (u - u'0');
+            if (fraction >= 0) ++fraction;
+        } else if (u == u'.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    const double value = double(digits) / kPowers[std::max(fraction, 0)];
     return negative ? -value : value;
 }
-}  // namespace
 
 double Val(QStringView text) {
     qsizetype start = 0;
     while (start < text.size() && text[start].isSpace()) ++start;
     const QStringView number = text.sliced(start, NumberLength(text.sliced(start)));
     if (number.isEmpty()) return 0;
-    if (const std::optional<double> value = ShortDecimal(number)) return *value;
+    if (const std::optional<double> value = ShortPlainDecimal(number)) return *value;
     // The number is plain ASCII; from_chars reads it in the C locale whatever the
     // process's locale, but takes no "+".
     QVarLengthArray<char, 64> ascii(number.size());

@@ -5,10 +5,15 @@
 #include <QStringView>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 // A number too large for a double gives an infinity, one too small 0.
 double Val(QStringView text);
 double Val(const QString& text);
+// The value of a text that is a plain decimal of at most 15 digits (an optional sign,
+// digits with at most one ".", at least one digit), as Val reads it; nothing for any
+// other text. Nearly every number of a mission is one: one pass reads it.
+std::optional<double> ShortPlainDecimal(QStringView text);
 // True when the whole trimmed text is one number (sign, digits, ".", exponent).
 bool IsNumeric(QStringView text);
 bool IsNumeric(const QString& text);
