@@ -1,6 +1,7 @@
 // The home-base group of a dogfight mission: "[BornPlace]" with one line per base
 // (army, radius, X, Y), and a "[BornPlace<k>]" section with the aircraft list of base k.
-#include <QSet>
+#include <QList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,8 +13,12 @@ namespace {
 
 // A whole number of the base line: a fraction goes to the nearest, halves to even.
 bool WholeNumber(QStringView token, int& number, int lowest, int highest) {
-    if (!IsNumeric(token)) return false;
-    const double value = std::nearbyint(Val(token));
+    std::optional<double> read = ShortPlainDecimal(token);
+    if (!read) {
+        if (!IsNumeric(token)) return false;
+        read = Val(token);
+    }
+    const double value = std::nearbyint(*read);
     if (value < lowest || value > highest) return false;
     number = WholePart<int>(value);
     return true;
@@ -31,7 +36,15 @@ bool ReadBaseNumbers(const QList<QStringView>& tokens, BornPlaceRecord& base) {
 bool ReadBase(QStringView trimmed, BornPlaceRecord& base) {
     const QList<QStringView> tokens = SplitTokens(trimmed);
     if (!ReadBaseNumbers(tokens, base)) return false;
-    // The later fields one blank apart, made in one string of its final size.
+    if (tokens.size() <= 4) return true;
+    // The later fields one blank apart. Nearly always they stand so in the line: one copy.
+    const QStringView later = trimmed.sliced(tokens[4].data() - trimmed.data());
+    if (std::none_of(tokens.begin() + 4, tokens.end(), [](QStringView t) { return t.isEmpty(); }) &&
+        !later.contains(u'\t')) {
+        base.MoreFields = later.toString();
+        return true;
+    }
+    // Else made in one string of its final size.
     qsizetype size = -1;
     for (qsizetype t = 4; t < tokens.size(); ++t)
         if (!tokens[t].isEmpty()) size += 1 + tokens[t].size();
@@ -65,10 +78,10 @@ QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines,
             context.FailAt(i, trimmed.toString(), "is no home base", "LoadBornPlace");
             return spans;
         }
-        mission.BornPlaces.append(base);
+        mission.BornPlaces.append(std::move(base));
     }
 
-    QSet<int> listed;
+    QList<bool> listed(mission.BornPlaces.size(), false);
     for (const SectionInfo& list : lists) {
         bool isNumber = false;
         const int k =
@@ -80,16 +93,16 @@ QList<LineSpan> LoadBornPlace(MissionRecord& mission, const QStringList& lines,
         }
         // A second list for one base: which one the game takes is not known, and the
         // builder keeps one list per base, so the mission stays as read.
-        if (listed.contains(k)) {
+        if (listed[k]) {
             context.FailAt(list.Header, lines[list.Header],
                            "lists aircraft for a home base a second time", "LoadBornPlace");
             continue;
         }
-        listed.insert(k);
+        listed[k] = true;
         QStringList aircraft;
         for (int i = list.Header + 1; i < list.End; ++i) {
             const QStringView trimmed = TrimBlanks(lines[i]);
-            if (IsAircraftEntry(trimmed)) aircraft.append(trimmed.toString());
+            if (IsAircraftEntry(trimmed)) aircraft.append(context.texts.Text(trimmed));
         }
         mission.BornPlaces[k].AircraftList = aircraft;
         LineSpan span = list.Span();

@@ -75,7 +75,7 @@ QStringView WithoutAirPrefix(QStringView value) {
 
 FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, ReadContext* context) {
     FlightRecord flight;
-    flight.WingName = section.Name;
+    flight.WingName = section.Name.toString();
     const FlightTexts text{context ? &context->texts : nullptr};
     for (int i = section.Header + 1; i < section.End; ++i) {
         const QStringView trimmed = TrimBlanks(lines[i]);

@@ -250,7 +250,7 @@ void AppendFlightSection(BuiltLines& out, const FlightRecord& flight, const Flig
     }
     SectionInfo all;
     all.End = int(flight.SectionLines.size());
-    all.Name = SectionName(flight.SectionLines.first());
+    all.Name = SectionNameView(flight.SectionLines.first());
     const FlightRecord read = LoadPlane(flight.SectionLines, all, nullptr);
     SectionEditor editor(flight.SectionLines, out);
 

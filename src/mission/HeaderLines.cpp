@@ -13,7 +13,8 @@ QString PlainIn(const QString& value, FieldRange range) {
 }  // namespace
 
 HeaderKey HeaderKeyOf(QStringView trimmed) {
-    const QString lower = LowerCased(trimmed.toString());
+    const LowerText lowerText(trimmed);
+    const QStringView lower = lowerText.View();
     const QStringView key = FirstWord(lower);
     if (key == u"map") return HeaderKey::Map;
     if (key == u"cloudtype") return HeaderKey::CloudType;

@@ -34,8 +34,9 @@ bool AppendHeader(BuiltLines& out, const MissionRecord& mission, int headerEnd, 
         return true;
     }
 
+    const QStringList header = stored.mid(0, headerEnd);
     QList<SectionInfo> mains;
-    for (const SectionInfo& section : ScanSections(stored.mid(0, headerEnd)))
+    for (const SectionInfo& section : ScanSections(header))
         if (!section.Malformed && LowerText(section.Name).View() == u"main") mains << section;
     if (mains.isEmpty()) {
         reason = QStringLiteral(

@@ -135,8 +135,9 @@ QStringView FirstWord(QStringView trimmedLine) {
 }
 
 QList<QStringView> SplitTokens(QStringView trimmedLine) {
+    // One allocation: as many tokens as blanks, and one.
     QList<QStringView> tokens;
-    tokens.reserve(8);  // a route point's line: one allocation
+    tokens.reserve(1 + std::count_if(trimmedLine.begin(), trimmedLine.end(), IsBlank));
     qsizetype start = 0;
     for (qsizetype i = 0; i < trimmedLine.size(); ++i) {
         if (IsBlank(trimmedLine[i])) {

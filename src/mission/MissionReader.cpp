@@ -104,7 +104,7 @@ void SortSpans(QList<LineSpan>& spans) {
 QStringView FoldedFlightNameOfRoute(const SectionInfo& route, const LowerText& lower,
                                     QString& folded) {
     if (IsPlainAscii(route.Name)) return lower.View().chopped(4);
-    folded = CaseFolded(route.Name.chopped(4));
+    folded = CaseFolded(route.Name.chopped(4).toString());
     return folded;
 }
 
@@ -140,7 +140,8 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
     ReadContext context{services, mission.MissionFile};
 
     const QList<SectionInfo> sections = ScanSections(lines);
-    QList<SectionInfo> mains, routes, bornPlaceLists;
+    QList<int> mains, routes;  // indexes into sections
+    QList<SectionInfo> bornPlaceLists;
     QStringList foldedFlightNames;
     int bornPlaceBases = -1;
     for (int s = 0; s < sections.size(); ++s) {
@@ -154,9 +155,9 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
         } else if (name == u"wing") {
             mission.FlightSpans.append(section.Span());
         } else if (name == u"main") {
-            mains.append(section);
+            mains.append(s);
         } else if (name.size() > 4 && name.endsWith(u"_way")) {
-            routes.append(section);
+            routes.append(s);
         } else if (name == u"bornplace") {
             if (bornPlaceBases < 0) bornPlaceBases = s;
         } else if (IsBornPlaceList(name)) {
@@ -168,7 +169,7 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
             LineSpan span = section.Span();
             span.Owner = flight.ReadIndex;
             mission.ReadFlightNames.append(flight.WingName);
-            foldedFlightNames.append(CaseFolded(section.Name));
+            foldedFlightNames.append(CaseFolded(flight.WingName));
             mission.Flights.append(std::move(flight));
             mission.FlightSpans.append(span);
         }
@@ -178,15 +179,16 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
     // has no route yet, wherever it stands.
     FlightNameIndex flightsNamed = FlightNameIndex::OfFoldedNames(foldedFlightNames);
     QList<bool> hasRoute(mission.Flights.size(), false);
-    for (const SectionInfo& route : routes) {
+    for (const int r : routes) {
+        const SectionInfo& route = sections[r];
         const LowerText lower(route.Name);
         QString folded;
         const int f =
             flightsNamed.TakeFolded(FoldedFlightNameOfRoute(route, lower, folded), hasRoute);
         if (f < 0) {
-            services.log.LogError(
-                mission.MissionFile + ": no flight for the route section [" + route.Name + "] ",
-                "LoadWayPoint");
+            services.log.LogError(mission.MissionFile + ": no flight for the route section [" +
+                                      route.Name.toString() + "] ",
+                                  "LoadWayPoint");
             continue;
         }
         LoadWayPoint(mission.Flights[f], lines, route, context);
@@ -210,7 +212,8 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
     mission.HeaderEnd = std::min(FirstLineOf(mission.FlightSpans, int(lines.size())),
                                  FirstLineOf(mission.BornPlaceSpans, int(lines.size())));
 
-    for (const SectionInfo& main : mains) {
+    for (const int m : mains) {
+        const SectionInfo& main = sections[m];
         if (main.Header >= mission.HeaderEnd) break;
         if (mission.MainSpan.IsEmpty()) mission.MainSpan = main.Span();
         ReadMainSection(mission, lines, main, services);

@@ -1,25 +1,31 @@
 // The section scan and the error context of the mission reader.
 #include "mission/MissionSections.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "mission/LinePatterns.h"
 #include "mission/MissionReader.h"
 #include "services/ErrorLog.h"
 
+namespace {
+bool IsSectionHeader(const QString& line) { return !line.isEmpty() && line.front() == u'['; }
+}  // namespace
+
 QList<SectionInfo> ScanSections(const QStringList& lines) {
     QList<SectionInfo> sections;
+    sections.reserve(std::count_if(lines.begin(), lines.end(), IsSectionHeader));
     const int count = int(lines.size());
     for (int i = 0; i < count; ++i) {
         const QString& line = lines[i];
-        if (line.isEmpty() || line.front() != u'[') continue;
+        if (!IsSectionHeader(line)) continue;
         if (!sections.isEmpty()) sections.last().End = i;
         SectionInfo section;
         section.Header = i;
         section.End = count;
         const qsizetype close = line.indexOf(u']');
-        section.Name = close > 0 ? line.sliced(1, close - 1)
-                                 : TrimBlanks(QStringView(line).sliced(1)).toString();
+        section.Name = close > 0 ? QStringView(line).sliced(1, close - 1)
+                                 : TrimBlanks(QStringView(line).sliced(1));
         section.Malformed = close <= 1 || section.Name.contains(u'[') ||
                             IsBlank(section.Name.front()) || IsBlank(section.Name.back());
         sections.append(std::move(section));
@@ -69,8 +75,6 @@ QStringView SectionNameView(QStringView headerLine) {
     const qsizetype close = headerLine.indexOf(u']');
     return close > 0 ? headerLine.sliced(1, close - 1) : QStringView();
 }
-
-QString SectionName(const QString& headerLine) { return SectionNameView(headerLine).toString(); }
 
 bool HasPlanesLine(const QStringList& lines, const SectionInfo& section) {
     for (int i = section.Header + 1; i < section.End; ++i) {

@@ -16,7 +16,9 @@ struct MissionReaderServices;
 struct SectionInfo {
     int Header = 0;
     int End = 0;
-    QString Name;  // the text between "[" and "]", as written
+    // The text between "[" and "]", as written: a view into the lines scanned, valid
+    // while they are.
+    QStringView Name;
     // No "]", an empty name, a "[" inside it or blanks around it: such a header names no
     // flight, route or other section the program reads.
     bool Malformed = false;
@@ -93,9 +95,7 @@ bool IsPointLine(QStringView trimmed);
 QStringView PointTypeStem(QStringView type);
 
 // The flight section of a "[name]" or route "[name_Way]" header: the name between the
-// brackets.
-QString SectionName(const QString& headerLine);
-// The same name as a view into the line, without a copy.
+// brackets, as a view into the line.
 QStringView SectionNameView(QStringView headerLine);
 
 // Reads a route section into the flight's Waypoints, leg lengths and LastWaypoint.

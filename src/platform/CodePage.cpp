@@ -131,11 +131,43 @@ QString DecodedLine(const char* begin, const char* end, bool codePageLetters) {
     return codePageLetters ? DecodeAnsi(bytes) : QString::fromLatin1(bytes);
 }
 
+// How many lines DecodeAnsiLines makes of bytes: one at each line end (CR LF counted at
+// its LF, a lone CR or LF at itself) and one for a last line without a line break.
+qsizetype LineCount(QByteArrayView bytes) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    qsizetype count = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, each with the byte after it; every byte lane counts its
+    // line ends up to 255 before they are summed.
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    while (end - p > 16) {
+        __m128i lanes = zero;
+        for (int n = 0; n < 255 && end - p > 16; ++n, p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+            const __m128i ends =
+                _mm_or_si128(_mm_cmpeq_epi8(v, lf),
+                             _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(v, cr)));
+            lanes = _mm_sub_epi8(lanes, ends);
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, zero);
+        count += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == '\n' || (*p == '\r' && (p + 1 == end || p[1] != '\n'))) ++count;
+    if (!bytes.isEmpty() && bytes.back() != '\r' && bytes.back() != '\n') ++count;
+    return count;
+}
+
 }  // namespace
 
 QStringList DecodeAnsiLines(QByteArrayView bytes) {
-    // One pass finds the line ends and the bytes the code page's table must decode.
+    // One pass finds the line ends and the bytes the code page's table must decode; the
+    // list is made in its full size first.
     QStringList lines;
+    lines.reserve(LineCount(bytes));
     const char* const end = bytes.data() + bytes.size();
     const char* start = bytes.data();
     bool codePageLetters = false;
