@@ -3,36 +3,37 @@
 #include "mission/LinePatterns.h"
 
 FlightNameIndex::FlightNameIndex(const QStringList& names, bool ignoreCase)
-    : ignoreCase_(ignoreCase) {
+    : ignoreCase_(ignoreCase), next_(names.size(), -1) {
+    QList<QStringView> keys;
+    keys.reserve(names.size());
     if (ignoreCase) {
-        keys_.reserve(names.size());
-        for (const QString& name : names) keys_.append(CaseFolded(name));
+        // Every folded name in one string: no string made for each.
+        QList<qsizetype> ends;
+        ends.reserve(names.size());
+        for (const QString& name : names) {
+            folded_ += LowerText(name, LowerText::Folded).View();
+            ends.append(folded_.size());
+        }
+        qsizetype start = 0;
+        for (const qsizetype end : ends) {
+            keys.append(QStringView(folded_).sliced(start, end - start));
+            start = end;
+        }
     } else {
-        keys_ = names;
+        names_ = names;
+        for (const QString& name : std::as_const(names_)) keys.append(name);
     }
-    IndexKeys();
-}
-
-FlightNameIndex FlightNameIndex::OfFoldedNames(const QStringList& foldedNames) {
-    FlightNameIndex index;
-    index.ignoreCase_ = true;
-    index.keys_ = foldedNames;
-    index.IndexKeys();
-    return index;
-}
-
-void FlightNameIndex::IndexKeys() {
-    next_ = QList<int>(keys_.size(), -1);
-    first_.reserve(keys_.size());
-    for (int i = int(keys_.size()) - 1; i >= 0; --i) {
-        const TextKey key{keys_.at(i)};
+    first_.reserve(keys.size());
+    for (int i = int(keys.size()) - 1; i >= 0; --i) {
+        const TextKey key{keys[i]};
         next_[i] = first_.value(key, -1);
         first_.insert(key, i);
     }
 }
 
-int FlightNameIndex::Take(const QString& name, QList<bool>& taken) {
-    return ignoreCase_ ? TakeFolded(CaseFolded(name), taken) : TakeFolded(name, taken);
+int FlightNameIndex::Take(QStringView name, QList<bool>& taken) {
+    if (!ignoreCase_) return TakeFolded(name, taken);
+    return TakeFolded(LowerText(name, LowerText::Folded).View(), taken);
 }
 
 int FlightNameIndex::TakeFolded(QStringView key, QList<bool>& taken) {

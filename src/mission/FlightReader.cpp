@@ -21,7 +21,7 @@ int PlaneDigit(QStringView key, QStringView base) {
 }
 
 struct PlaneKey {
-    const char16_t* base;
+    QStringView base;
     QString PlaneSlot::*field;
     bool lowerRest;  // file names: the rest of the line, blanks kept, lower-cased
 };
@@ -39,9 +39,7 @@ struct FlightTexts {
     QString operator()(QStringView text) const {
         return shared ? shared->Text(text) : text.toString();
     }
-    QString Lower(QStringView text) const {
-        return shared ? shared->Text(LowerText(text).View()) : LowerCased(text.toString());
-    }
+    QString Lower(QStringView text) const { return (*this)(LowerText(text).View()); }
 };
 
 // Stores a per-plane value when key is one; false only for a plane number above 3.
@@ -84,7 +82,7 @@ FlightRecord LoadPlane(const QStringList& lines, const SectionInfo& section, Rea
         // needs it.
         const QStringView key = FirstWord(trimmed);
         const QStringView rest = TrimBlanks(trimmed.sliced(key.size()));
-        const auto is = [key](QStringView name) { return SameWordIgnoringCase(key, name); };
+        const auto is = [key](const auto& name) { return SameWordIgnoringCase(key, name); };
         const auto matches = [trimmed](QStringView pattern) {
             return MatchesLowered(trimmed, pattern);
         };
@@ -171,7 +169,8 @@ QStringView PointTypeStem(QStringView type) {
 
 bool IsPointLine(QStringView trimmed) {
     const QStringView type = PointTypeStem(FirstWord(trimmed));
-    for (const char16_t* known : {u"normfly", u"takeoff", u"landing", u"gattack"})
+    static constexpr QStringView kTypes[] = {u"normfly", u"takeoff", u"landing", u"gattack"};
+    for (const QStringView known : kTypes)
         if (SameWordIgnoringCase(type, known)) return true;
     return false;
 }

@@ -23,34 +23,17 @@ bool MatchesOne(QChar patternChar, QChar textChar) {
 
 char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; }
 
-// Lowers an ASCII text in place; false (text untouched) when it holds any other letter.
-// Only a text with a capital is detached.
-bool LowerAscii(QString& text) {
-    const QChar* const chars = text.constData();
-    const qsizetype size = text.size();
-    qsizetype firstCapital = -1;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = chars[i].unicode();
-        if (c >= 0x80) return false;
-        if (firstCapital < 0 && c >= u'A' && c <= u'Z') firstCapital = i;
-    }
-    if (firstCapital < 0) return true;
-    char16_t* data = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = firstCapital; i < size; ++i) data[i] = AsciiLower(data[i]);
-    return true;
-}
-
 }  // namespace
 
 bool IsPlainAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-LowerText::LowerText(QStringView text) : buffer_(text.size()) {
+LowerText::LowerText(QStringView text, Kind kind) : buffer_(text.size()) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c >= 0x80) {
-            made_ = text.toString().toLower();
+            made_ = kind == Lowered ? text.toString().toLower() : text.toString().toCaseFolded();
             view_ = made_;
             return;
         }
@@ -73,16 +56,6 @@ bool SameWordIgnoringCase(QStringView text, QStringView lowerAscii) {
         if (AsciiLower(c) != lowerAscii[i]) return false;
     }
     return true;
-}
-
-QString LowerCased(QString text) {
-    if (LowerAscii(text)) return text;
-    return std::move(text).toLower();
-}
-
-QString CaseFolded(QString text) {
-    if (LowerAscii(text)) return text;
-    return std::move(text).toCaseFolded();
 }
 
 bool MatchesPattern(QStringView text, QStringView pattern) {

@@ -17,11 +17,13 @@ bool MatchesPattern(QStringView text, QStringView pattern);
 // True when every character of the text is ASCII.
 bool IsPlainAscii(QStringView text);
 
-// A text lower-cased as QString::toLower does it. A plain ASCII text, nearly every name
-// and line of a mission, is lowered into a buffer on the stack, without a copy on the heap.
+// A text lower-cased as QString::toLower does it, or case-folded as QString::toCaseFolded
+// does it. A plain ASCII text (nearly every name and line of a mission, where both are
+// the ASCII lower case) is lowered into a buffer on the stack, without a copy on the heap.
 class LowerText {
 public:
-    explicit LowerText(QStringView text);
+    enum Kind { Lowered, Folded };
+    explicit LowerText(QStringView text, Kind kind = Lowered);
     LowerText(const LowerText&) = delete;
     LowerText& operator=(const LowerText&) = delete;
 
@@ -30,7 +32,7 @@ public:
 
 private:
     QVarLengthArray<char16_t, 256> buffer_;
-    QString made_;  // the lower-cased copy of a text that is not plain ASCII
+    QString made_;  // the copy of a text that is not plain ASCII
     QStringView view_;
 };
 
@@ -40,12 +42,12 @@ bool MatchesLowered(QStringView text, QStringView pattern);
 // True when text equals lowerAscii (a lower-case ASCII word) with letter case ignored as
 // QStringView::compare ignores it; plain ASCII text is compared without Unicode tables.
 bool SameWordIgnoringCase(QStringView text, QStringView lowerAscii);
-
-// The text lower-cased as QString::toLower does it, and case-folded as
-// QString::toCaseFolded does it. Plain ASCII text (where both are the ASCII lower case)
-// is done in place, and a text that is lower case already is given back as it is.
-QString LowerCased(QString text);
-QString CaseFolded(QString text);
+// The same for a word written as a literal. A QStringView made of a literal at run time
+// searches it for its end; here its length is known.
+template <qsizetype N>
+bool SameWordIgnoringCase(QStringView text, const char16_t (&lowerAscii)[N]) {
+    return SameWordIgnoringCase(text, QStringView(lowerAscii, N - 1));
+}
 
 // The text without leading and trailing blanks (spaces and tabs).
 QStringView TrimBlanks(QStringView text);

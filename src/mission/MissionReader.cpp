@@ -99,15 +99,6 @@ void SortSpans(QList<LineSpan>& spans) {
               [](const LineSpan& a, const LineSpan& b) { return a.First < b.First; });
 }
 
-// The flight name of a route section (its name without "_way") case-folded, as the
-// flights are found by name: a plain ASCII name's lower case (lower), else folded.
-QStringView FoldedFlightNameOfRoute(const SectionInfo& route, const LowerText& lower,
-                                    QString& folded) {
-    if (IsPlainAscii(route.Name)) return lower.View().chopped(4);
-    folded = CaseFolded(route.Name.chopped(4).toString());
-    return folded;
-}
-
 // A malformed section header that looks like one the reader takes (a flight, a route, the
 // flight list, [MAIN], the home bases): not understood, so the mission is not rebuilt.
 bool MattersToReader(const QStringList& lines, const SectionInfo& section) {
@@ -142,7 +133,6 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
     const QList<SectionInfo> sections = ScanSections(lines);
     QList<int> mains, routes;  // indexes into sections
     QList<SectionInfo> bornPlaceLists;
-    QStringList foldedFlightNames;
     int bornPlaceBases = -1;
     for (int s = 0; s < sections.size(); ++s) {
         const SectionInfo& section = sections[s];
@@ -169,7 +159,6 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
             LineSpan span = section.Span();
             span.Owner = flight.ReadIndex;
             mission.ReadFlightNames.append(flight.WingName);
-            foldedFlightNames.append(CaseFolded(flight.WingName));
             mission.Flights.append(std::move(flight));
             mission.FlightSpans.append(span);
         }
@@ -177,14 +166,11 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
 
     // A route section belongs to the first flight of its name (letter case ignored) that
     // has no route yet, wherever it stands.
-    FlightNameIndex flightsNamed = FlightNameIndex::OfFoldedNames(foldedFlightNames);
+    FlightNameIndex flightsNamed(mission.ReadFlightNames, true);
     QList<bool> hasRoute(mission.Flights.size(), false);
     for (const int r : routes) {
         const SectionInfo& route = sections[r];
-        const LowerText lower(route.Name);
-        QString folded;
-        const int f =
-            flightsNamed.TakeFolded(FoldedFlightNameOfRoute(route, lower, folded), hasRoute);
+        const int f = flightsNamed.Take(route.Name.chopped(4), hasRoute);
         if (f < 0) {
             services.log.LogError(mission.MissionFile + ": no flight for the route section [" +
                                       route.Name.toString() + "] ",

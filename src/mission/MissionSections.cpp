@@ -35,19 +35,19 @@ QList<SectionInfo> ScanSections(const QStringList& lines) {
 
 QString SharedTexts::Text(QStringView text) {
     if (text.isNull()) return {};
-    const auto known = texts_.constFind(TextKey{text});
-    if (known != texts_.constEnd()) return *known;
-    const QString made = text.toString();
-    texts_.insert(TextKey{made}, made);
-    return made;
+    // An empty place is a null string, which equals an empty text: isNull tells them apart.
+    QString& place = texts_[qHash(TextKey{text}) % texts_.size()];
+    if (place.isNull() || place != text) place = text.toString();
+    return place;
 }
 
 QString SharedTexts::Number(qint64 value) {
-    const auto known = numbers_.constFind(value);
-    if (known != numbers_.constEnd()) return *known;
-    const QString made = NumberText(value);
-    numbers_.insert(value, made);
-    return made;
+    auto& [known, text] = numbers_[quint64(value) % numbers_.size()];
+    if (text.isNull() || known != value) {
+        known = value;
+        text = NumberText(value);
+    }
+    return text;
 }
 
 QString SharedTexts::NumberText(qint64 value) {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <utility>
 
 #include "mission/MissionRecord.h"
 #include "mission/TextKey.h"
@@ -31,8 +33,10 @@ Q_DECLARE_TYPEINFO(SectionInfo, Q_RELOCATABLE_TYPE);
 // ordinary line); lines before the first belong to none. Text after the "]" is ignored.
 QList<SectionInfo> ScanSections(const QStringList& lines);
 
-// The values that stand many times in a mission ("4" planes, a skin, a speed of 300), each
-// made once in a read and shared by every record that holds it.
+// The values that stand many times in a mission ("4" planes, a skin, a speed of 300): a
+// value met again in a read is shared with the string made the first time, rather than
+// made anew. Each kind is kept in a small table with one place for each value (by its
+// hash); a value whose place another took is simply made again.
 class SharedTexts {
 public:
     // The text as a string; a null view gives a null string.
@@ -43,8 +47,8 @@ public:
     static QString NumberText(qint64 value);
 
 private:
-    QHash<TextKey, QString> texts_;  // each key views its own value
-    QHash<qint64, QString> numbers_;
+    std::array<QString, 256> texts_;
+    std::array<std::pair<qint64, QString>, 64> numbers_;
 };
 
 // Error reporting of one read: the first failure marks the mission as not read completely.
