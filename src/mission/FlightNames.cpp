@@ -8,6 +8,9 @@ FlightNameIndex::FlightNameIndex(const QStringList& names, bool ignoreCase)
     keys.reserve(names.size());
     if (ignoreCase) {
         // Every folded name in one string: no string made for each.
+        qsizetype size = 0;
+        for (const QString& name : names) size += name.size();
+        folded_.reserve(size);  // folding keeps the size of nearly every name
         QList<qsizetype> ends;
         ends.reserve(names.size());
         for (const QString& name : names) {
