@@ -94,6 +94,21 @@ TEST(ReaderFlights, RoutesBelongToTheFlightOfTheirName) {
         EXPECT_NE(mission.FileLines[span.First], "[x0100_Way]");
 }
 
+TEST(ReaderFlights, RouteNamesBeyondAsciiFindTheirFlightsInAnyCase) {
+    ReaderKit kit;
+    const MissionRecord mission = kit.Read(
+        WithHeader(QString::fromUtf8("[Wing]\n  \u00C4rger01\n  \u00F6lfeld02\n"
+                                     "[\u00C4rger01]\n  Planes 1\n[\u00F6lfeld02]\n  Planes 1\n"
+                                     "[\u00D6LFELD02_WAY]\n  NORMFLY 2 0 500.00 300.00 &0\n"
+                                     "[\u00E4rger01_Way]\n  NORMFLY 1 0 500.00 300.00 &0\n")));
+    ASSERT_EQ(mission.Flights.size(), 2);
+    for (int f = 0; f < 2; ++f) {
+        ASSERT_EQ(mission.Flights[f].Waypoints.size(), 1) << f;
+        EXPECT_EQ(mission.Flights[f].Waypoints[0].X, f + 1) << f;
+    }
+    EXPECT_FALSE(mission.ReadFailed);
+}
+
 TEST(ReaderFlights, RoutesInAnyOrderFindTheirFlights) {
     // Routes in reverse order; a name standing twice: its routes go to its flights in
     // file order, a third route of that name to none.

@@ -260,3 +260,39 @@ TEST(LinePatterns, ValuesAndDigits) {
     EXPECT_EQ(GetNumber(u"a7b9"), 7);
     EXPECT_EQ(GetNumber(u"none"), -1);
 }
+
+// Keys and names are compared and lower-cased without Qt's Unicode tables when they are
+// plain ASCII; the answer must be Qt's for every text, letters beyond ASCII included (the
+// Kelvin sign and the long s fold to ASCII letters).
+TEST(LinePatterns, LetterCaseAsQtIgnoresIt) {
+    const QString texts[] = {
+        "skin",
+        "SKIN",
+        "Skin0",
+        "skin ",
+        "",
+        QStringLiteral("s\u212Ain"),
+        QStringLiteral("\u017Fkin"),
+        QStringLiteral("sk\u00EDn"),
+        QStringLiteral("SK\u00CDN"),
+        "planes",
+        "PLANES",
+        "plane",
+        "planes4",
+        QStringLiteral("\u0130planes"),
+        QStringLiteral("Gr\u00DCnherz \u0130\u03A3 \u00B5.BMP"),
+        QStringLiteral("\u00C4rger01_Way"),
+    };
+    const QString words[] = {"skin", "planes", ""};
+    for (const QString& text : texts) {
+        for (const QString& word : words)
+            EXPECT_EQ(SameWordIgnoringCase(text, word),
+                      QStringView(text).compare(word, Qt::CaseInsensitive) == 0)
+                << text.toStdString() << " ~ " << word.toStdString();
+        EXPECT_EQ(LowerText(text).View(), text.toLower()) << text.toStdString();
+        EXPECT_EQ(LowerText(text, LowerText::Folded).View(), text.toCaseFolded())
+            << text.toStdString();
+        EXPECT_EQ(MatchesLowered(text, u"skin*"), MatchesPattern(text.toLower(), u"skin*"))
+            << text.toStdString();
+    }
+}

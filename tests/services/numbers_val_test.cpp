@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "LocaleKit.h"
+#include "services/NumberRange.h"
 #include "services/Numbers.h"
 
 namespace {
@@ -48,6 +55,47 @@ TEST(Val, LeadingNumberEdgesUnderAnyLocale) {
         EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text.toStdString();
     }
     EXPECT_TRUE(std::signbit(Val("-0")));
+}
+
+// Nearly every number of a mission has at most 15 digits and is read in one pass, not by
+// from_chars; its value must be from_chars' to the last bit (the correctly rounded one).
+TEST(Val, ShortDecimalsReadAsFromCharsReadsThem) {
+    std::mt19937_64 random(1946);
+    const auto fromChars = [](const std::string& text) {
+        double value = 0;
+        const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+        std::from_chars(first, text.data() + text.size(), value);
+        return value;
+    };
+    std::vector<std::string> texts = {"0.1",
+                                      "0.3",
+                                      "-0.0",
+                                      "+.5",
+                                      "5.",
+                                      "0.000000000000001",
+                                      "999999999999999",
+                                      "99999999999999.9",
+                                      "1.23456789012345",
+                                      "1234567890123456",
+                                      "0.1234567890123456"};
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + int(random() % 17);
+        std::string text = random() % 3 == 0 ? "-" : "";
+        const int point = int(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0) text += '.';
+            text += char('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const QString qtext = QString::fromStdString(text);
+        const double expected = fromChars(text);
+        EXPECT_EQ(std::bit_cast<quint64>(Val(qtext)), std::bit_cast<quint64>(expected)) << text;
+        const std::optional<double> plain = PlainValueIn(qtext, FieldRange{-1e300, 1e300});
+        ASSERT_TRUE(plain.has_value()) << text;
+        EXPECT_EQ(std::bit_cast<quint64>(*plain), std::bit_cast<quint64>(expected)) << text;
+    }
 }
 
 TEST(Val, WholePartStaysInRange) {
