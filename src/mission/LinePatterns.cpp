@@ -25,10 +25,6 @@ char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'
 
 }  // namespace
 
-bool IsPlainAscii(QStringView text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 LowerText::LowerText(QStringView text, Kind kind) : buffer_(text.size()) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();

@@ -14,9 +14,6 @@ inline bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 // lower-cased line and a lower-case pattern, so letter case never matters.
 bool MatchesPattern(QStringView text, QStringView pattern);
 
-// True when every character of the text is ASCII.
-bool IsPlainAscii(QStringView text);
-
 // A text lower-cased as QString::toLower does it, or case-folded as QString::toCaseFolded
 // does it. A plain ASCII text (nearly every name and line of a mission, where both are
 // the ASCII lower case) is lowered into a buffer on the stack, without a copy on the heap.

@@ -6,6 +6,7 @@
 
 #include "mission/LinePatterns.h"
 #include "mission/MissionReader.h"
+#include "mission/TextKey.h"
 #include "services/ErrorLog.h"
 
 namespace {
@@ -28,7 +29,7 @@ QList<SectionInfo> ScanSections(const QStringList& lines) {
                                  : TrimBlanks(QStringView(line).sliced(1));
         section.Malformed = close <= 1 || section.Name.contains(u'[') ||
                             IsBlank(section.Name.front()) || IsBlank(section.Name.back());
-        sections.append(std::move(section));
+        sections.append(section);
     }
     return sections;
 }

@@ -2,7 +2,6 @@
 // Internals of the mission reader shared by its source files: the section scan, the
 // error context of one read, and the readers of flights, routes and home bases.
 // Each reader logs its failures under its own procedure name and marks the read as failed.
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,7 +9,6 @@
 #include <utility>
 
 #include "mission/MissionRecord.h"
-#include "mission/TextKey.h"
 
 struct MissionReaderServices;
 
@@ -27,7 +25,6 @@ struct SectionInfo {
 
     LineSpan Span() const { return LineSpan{Header, End}; }
 };
-Q_DECLARE_TYPEINFO(SectionInfo, Q_RELOCATABLE_TYPE);
 
 // Every line that begins with "[" in column 0 starts a section (an indented "[" line is an
 // ordinary line); lines before the first belong to none. Text after the "]" is ignored.
