@@ -1,7 +1,7 @@
 // The section scan and the error context of the mission reader.
 #include "mission/MissionSections.h"
 
-#include <algorithm>
+#include <QVarLengthArray>
 #include <charconv>
 
 #include "mission/LinePatterns.h"
@@ -9,17 +9,16 @@
 #include "mission/TextKey.h"
 #include "services/ErrorLog.h"
 
-namespace {
-bool IsSectionHeader(const QString& line) { return !line.isEmpty() && line.front() == u'['; }
-}  // namespace
-
 QList<SectionInfo> ScanSections(const QStringList& lines) {
-    QList<SectionInfo> sections;
-    sections.reserve(std::count_if(lines.begin(), lines.end(), IsSectionHeader));
+    // One pass over the lines finds the headers; the list is then made in its full size.
+    QVarLengthArray<int, 128> headers;
     const int count = int(lines.size());
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+        if (!lines[i].isEmpty() && lines[i].front() == u'[') headers.append(i);
+    QList<SectionInfo> sections;
+    sections.reserve(headers.size());
+    for (const int i : headers) {
         const QString& line = lines[i];
-        if (!IsSectionHeader(line)) continue;
         if (!sections.isEmpty()) sections.last().End = i;
         SectionInfo section;
         section.Header = i;
@@ -79,8 +78,9 @@ QStringView SectionNameView(QStringView headerLine) {
 
 bool HasPlanesLine(const QStringList& lines, const SectionInfo& section) {
     for (int i = section.Header + 1; i < section.End; ++i) {
-        const QStringView trimmed = TrimBlanks(lines[i]);
         // The pattern takes exactly eight characters: most lines need no closer look.
+        if (lines[i].size() < 8) continue;
+        const QStringView trimmed = TrimBlanks(lines[i]);
         if (trimmed.size() == 8 && SameWordIgnoringCase(FirstWord(trimmed), u"planes") &&
             MatchesLowered(trimmed, u"planes #"))
             return true;
