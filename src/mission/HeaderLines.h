@@ -35,6 +35,7 @@ QString HeaderLineValue(HeaderKey key, QStringView trimmed);
 QString UnreadHeaderLine(const MissionRecord& mission, HeaderKey key);
 
 // Why an edit of key cannot be saved on mission: "" when it can; else the reason, fit for
-// the user: the mission has no [MAIN] section, or a line of that key in it was not
-// understood (the builder would write over a value the reader did not take).
+// the user: the mission was not read completely or its file may not be written, it has no
+// [MAIN] section, or a line of that key in it was not understood (the builder would write
+// over a value the reader did not take).
 QString HeaderEditProblem(const MissionRecord& mission, HeaderKey key);

@@ -87,9 +87,9 @@ public:
                        const QString& folder = {});
 
     // --- edits of the current mission ------------------------------------------------
-    // Why a header value cannot be saved on the current mission ("" when it can): no
-    // [MAIN] section, or a line of it not understood. Such an edit is refused: the window
-    // keeps its control off and shows the reason.
+    // Why a header value cannot be saved on the current mission ("" when it can):
+    // HeaderEditProblem. Such an edit is refused: the window keeps its control off and
+    // shows the reason.
     QString HeaderProblem(HeaderKey key) const;
     // The same for the player's flight and plane (two lines).
     QString PlayerProblem() const;

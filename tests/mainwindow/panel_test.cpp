@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -339,5 +340,16 @@ TEST_F(PanelTest, OffControlsShowTheFilesValueOrNothing) {
     ASSERT_TRUE(Shown().ReadFailed);
     EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "3000");
     EXPECT_EQ(Find<QComboBox>("cboWeather")->currentText(), "Good");
+
+    // So is that of a mission nobody may write, and a value it lacks is shown as nothing.
+    lines = SampleMission("12.5", "3000.0");
+    lines.removeAll("  CloudType 1");
+    const QString path = WriteMission("alpha.mis", lines);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    ASSERT_EQ(Launch(), Result::Run);
+    ASSERT_TRUE(Shown().WriteProtected);
+    EXPECT_FALSE(Find<QWidget>("txtWeather")->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "3000");
+    EXPECT_EQ(Find<QComboBox>("cboWeather")->currentIndex(), -1);
 }
 }  // namespace
