@@ -76,7 +76,7 @@ MissionPopupCommands::End MissionPopupCommands::EditMissionBrief() {
 // them to the document, which lights "Update" when they differ from the baseline. A
 // mission shown read-only shows its bases without Apply.
 MissionPopupCommands::End MissionPopupCommands::EditSpawnPoints() {
-    const bool viewOnly = Shown().ReadFailed;
+    const bool viewOnly = ShownReadOnly(Shown());
     frmDogFight window(ctx_, window_);
     window.SetBases(Shown().BornPlaces);
     window.SetViewOnly(viewOnly);

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include "WindowFixture.h"
 #include "mainwindow/flights/FlightsPane.h"
@@ -265,6 +266,31 @@ TEST_F(PanelTest, SpawnPointsItemOnlyForMissionsWithHomeBases) {
     EXPECT_TRUE(item->isVisible());
     ClickRow(1);
     EXPECT_FALSE(item->isVisible());
+}
+
+// A mission nobody may write shows its home bases as one read incompletely does: without
+// Apply.
+TEST_F(PanelTest, AWriteProtectedMissionsHomeBasesAreShownWithoutApply) {
+    QStringList lines = SampleMission();
+    lines << "[BornPlace]"
+          << "  1 1000 12000 24000";
+    const QString path = WriteMission("alpha.mis", lines);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    ASSERT_EQ(Launch(), Result::Run);
+    Window().show();
+    ASSERT_TRUE(Shown().WriteProtected);
+    QString seen;
+    bool applyShown = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        seen = modal->objectName();
+        applyShown = !modal->findChild<QPushButton*>("cmd_0")->isHidden();
+        modal->close();
+    });
+    Window().findChild<QAction*>("mnuMissionPop_2")->trigger();
+    EXPECT_EQ(seen, "frmDogFight");
+    EXPECT_FALSE(applyShown);
 }
 
 TEST_F(PanelTest, AircraftCountShowsTheSummary) {
