@@ -255,12 +255,10 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
                                   "LoadMission");
         } else if (bytes != asRead) {
             TellRepairedLink(path, services);
-            // The repair put a new file in place: the stamp is of that one.
-            read.identity = {};
         }
     }
 
-    const ReadStamp stamp = complete ? StampOf(path, bytes, read.identity) : ReadStamp{};
+    const ReadStamp stamp = complete ? StampOf(path, bytes) : ReadStamp{};
     if (!ReadMissionLines(mission, DecodeMissionLines(bytes), services)) complete = false;
     mission.Stamp = stamp;
     mission.WriteProtected = stamp.Taken && read.writeProtected;

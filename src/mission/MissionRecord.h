@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/FileIdentity.h"
-
 // A run of stored lines: FileLines[First] up to, not including, FileLines[End].
 struct LineSpan {
     int First = 0;
@@ -96,14 +94,13 @@ struct FlightRecord {
     friend bool operator==(const FlightRecord&, const FlightRecord&) = default;
 };
 
-// The file a mission was read from, as it stood then: a save writes only while the disk
-// still holds that file (MissionStamp.h). Taken by LoadMission and by each save; a record
-// made in memory has none.
+// The file a mission was read from, as it stood then: a save holds what stands under the
+// mission's name against it (MissionStamp.h). Taken by LoadMission and by each save; a
+// record made in memory has none.
 struct ReadStamp {
     bool Taken = false;
-    QString LinkTarget;     // the file the mission's link led to; "" when it was no link
-    FileIdentity Identity;  // of the file read
-    QByteArray Hash;        // of the bytes read
+    QString LinkTarget;  // the file the mission's link led to; "" when it was no link
+    QByteArray Hash;     // of the bytes read
 
     friend bool operator==(const ReadStamp&, const ReadStamp&) = default;
 };

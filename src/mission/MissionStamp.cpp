@@ -21,9 +21,8 @@ QString LinkTargetOf(const QString& path) {
 }
 }  // namespace
 
-ReadStamp StampOf(const QString& path, const QByteArray& bytes, const FileIdentity& identity) {
-    return ReadStamp{true, LinkTargetOf(path), identity.Valid ? identity : IdentityOf(path),
-                     HashOf(bytes)};
+ReadStamp StampOf(const QString& path, const QByteArray& bytes) {
+    return ReadStamp{true, LinkTargetOf(path), HashOf(bytes)};
 }
 
 DiskChange ChangedSinceRead(const ReadStamp& stamp, const QString& path, const QByteArray& bytes) {

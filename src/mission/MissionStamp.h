@@ -11,10 +11,8 @@
 #include "mission/MissionRecord.h"
 
 // The stamp of the mission file at path whose content is bytes: where its link leads
-// (when it is one), the file's identity and the bytes' hash. identity, when Valid, is
-// that of the file the bytes were read from (taken from the open file, so it is that
-// very file); otherwise the file at path is looked up.
-ReadStamp StampOf(const QString& path, const QByteArray& bytes, const FileIdentity& identity = {});
+// (when it is one) and the bytes' hash.
+ReadStamp StampOf(const QString& path, const QByteArray& bytes);
 
 // What stands under a mission's name now, against what was read.
 struct DiskChange {

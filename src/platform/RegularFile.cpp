@@ -45,7 +45,7 @@ FileRead OpenFailed(const QByteArray& native, int code) {
 }  // namespace
 
 FileRead ReadRegularFile(const QString& path) {
-    if (path.isEmpty()) return FileRead{false, {}, {}, true, QStringLiteral("doesn't exist")};
+    if (path.isEmpty()) return FileRead{false, {}, true, QStringLiteral("doesn't exist")};
     const QByteArray native = QFile::encodeName(path);
     // O_NONBLOCK: a pipe opens without a writer, a device without waiting for a line.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -57,7 +57,6 @@ FileRead ReadRegularFile(const QString& path) {
         ::close(fd);
         return read;
     }
-    read.identity = FileIdentity{true, quint64(st.st_dev), quint64(st.st_ino)};
     read.writeProtected = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     if (!S_ISREG(st.st_mode)) {
         read.refusal = S_ISDIR(st.st_mode) ? QStringLiteral("is a folder")

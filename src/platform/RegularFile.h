@@ -10,8 +10,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/FileIdentity.h"
-
 // True when path names a regular file (through links).
 bool IsRegularFile(const QString& path);
 
@@ -23,9 +21,8 @@ QString FileRefusal(const QString& path);
 // What ReadRegularFile found at a path.
 struct FileRead {
     bool ok = false;
-    QByteArray bytes;       // the whole file, when ok
-    FileIdentity identity;  // of the file opened (Valid when something was opened)
-    bool missing = false;   // nothing stands at path
+    QByteArray bytes;      // the whole file, when ok
+    bool missing = false;  // nothing stands at path
     // "" when ok; else, fit to follow the path in a message: one of FileRefusal's reasons,
     // or "cannot be read (<the system's reason>)".
     QString refusal;

@@ -1,6 +1,7 @@
 // The line splitter, FixLineBreaks and the line-recognition helpers.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include "ReaderKit.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
-#include "platform/FileIdentity.h"
 
 TEST(SplitMissionLines, CrLfLoneCrAndLoneLfEachEndALine) {
     const struct {
@@ -147,6 +147,13 @@ TEST(FixLineBreaks, TheRepairOnReadKeepsABackupFirst) {
               QStringList({"[MAIN]", "  TIME 12", "", "[Wing]"}));
 }
 
+// The device and inode of the file at path: another file put in its place has others.
+std::pair<dev_t, ino_t> FileNumbers(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino};
+}
+
 // A file nobody may write is the user's to keep as it is: not repaired, no backup made, its
 // mode kept; the reader takes its lone LFs as line ends and marks it write-protected.
 TEST(FixLineBreaks, AWriteProtectedFileIsReadAsItIs) {
@@ -156,11 +163,11 @@ TEST(FixLineBreaks, AWriteProtectedFileIsReadAsItIs) {
     const QString path = kit.env.WriteFile("missions/lf.mis", lfOnly);
     const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(path, readOnly));
-    const FileIdentity identity = IdentityOf(path);
+    const auto numbers = FileNumbers(path);
     LoadMissionArray(kit.state, {path}, kit.env.log);
     EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
     EXPECT_EQ(ReadBytes(path), lfOnly);
-    EXPECT_EQ(IdentityOf(path), identity);           // no new file took its place
+    EXPECT_EQ(FileNumbers(path), numbers);           // no new file took its place
     constexpr QFile::Permissions kModeBits(0x7077);  // owner, group, others
     EXPECT_EQ(QFileInfo(path).permissions() & kModeBits, readOnly);
     EXPECT_FALSE(QFileInfo::exists(kit.env.Path("data/ZEV Backup")));
