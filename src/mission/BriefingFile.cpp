@@ -256,7 +256,7 @@ bool SaveBriefingFile(const QString& path, const BriefingText& text, bool backup
     if (EntryExists(path) && !leadsNowhere) {
         const FileRead old = ReadRegularFile(path);
         if (!old.ok) return refuse(path + " " + old.refusal);
-        if (IsWriteProtected(QFileInfo(path))) return refuse(path + " is read-only");
+        if (old.writeProtected) return refuse(path + " is read-only");
         // A file that is no briefing (binary, another format) is never replaced by one.
         if (!IsBriefingText(old.bytes))
             return refuse(path + " holds no briefing lines; it was not replaced");
