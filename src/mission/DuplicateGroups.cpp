@@ -31,12 +31,6 @@ QString SingleText(float value) {
 }
 }  // namespace
 
-bool WingNameExists(const MissionRecord& mission, const QString& name) {
-    for (const FlightRecord& f : mission.Flights)
-        if (f.WingName == name) return true;
-    return false;
-}
-
 std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name) {
     name = TrimBlanks(name).toString();
     qsizetype width = 0;
@@ -57,12 +51,6 @@ std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& nam
         candidate = prefix + digits;
     }
     return candidate;
-}
-
-bool IsGameWingNameOf(const QString& name, const QString& regiment) {
-    const auto flightDigit = [](QChar c) { return c >= u'0' && c <= u'3'; };
-    return name.size() == regiment.size() + 2 && name.startsWith(regiment) &&
-           flightDigit(name[name.size() - 2]) && flightDigit(name.back());
 }
 
 namespace {

@@ -25,19 +25,12 @@ struct DuplicateSteps {
     int LandingSpeed = 0;  // DupLandingSpeedStep
 };
 
-// True when a flight of mission bears exactly this wing name (letter case counts).
-bool WingNameExists(const MissionRecord& mission, const QString& name);
-
 // The first wing name, counting up from name (trimmed in place), that no flight of
 // mission bears: the trailing number goes up by one, or to the next squadron's flight 0
 // after a flight 3 or more (r0103 gives r0110), keeping at least its width. A free name
 // comes back unchanged. std::nullopt when it must count but the name ends in no digit,
 // or the number leaves the 16-bit range.
 std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name);
-
-// A wing name the game knows for regiment: the regiment's code, then the squadron and
-// the flight in it, each a digit from 0 to 3 (r0100 ... r0133).
-bool IsGameWingNameOf(const QString& name, const QString& regiment);
 
 // The wing names copies of flight may take, in order: the names its regiment has by the
 // game's rule (its wing name without the last two characters, then the squadron and the

@@ -12,6 +12,14 @@
 #include "services/reference/ReferenceTables.h"
 
 namespace {
+// A wing name the game knows for regiment: the regiment's code, then the squadron and
+// the flight in it, each a digit from 0 to 3 (r0100 ... r0133).
+bool IsGameWingNameOf(const QString& name, const QString& regiment) {
+    const auto flightDigit = [](QChar c) { return c >= u'0' && c <= u'3'; };
+    return name.size() == regiment.size() + 2 && name.startsWith(regiment) &&
+           flightDigit(name[name.size() - 2]) && flightDigit(name.back());
+}
+
 WaypointRecord GroupPoint(const QString& line) {
     WaypointRecord p;
     const QStringList t = line.split(' ');
