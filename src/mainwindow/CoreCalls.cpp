@@ -40,18 +40,19 @@ bool frmZEV::LoadTables() {
     return LoadAircraftArray(tables, s.paths, s.log, s.prompts) != LoadResult::EndProgram;
 }
 
+// Files of the folder that the list leaves out (a pipe, a dangling link, a name that
+// holds a line break or that the system's encoding cannot hold) are noted, to be named
+// once per folder and run, not only in the log.
 bool frmZEV::ListMissionFiles() {
-    return GetMissionFiles(ctx_.MissionFiles, ctx_.MissionFolder, ctx_.ExcludeList,
-                           ctx_.services.log, &unlisted_);
+    QStringList unlisted;
+    const bool listed = GetMissionFiles(ctx_.MissionFiles, ctx_.MissionFolder, ctx_.ExcludeList,
+                                        ctx_.services.log, &unlisted);
+    ctx_.LeftOut.Note(ctx_.MissionFolder, unlisted, "the mission folder");
+    return listed;
 }
 
-// Files of the folder that the list leaves out (a pipe, a dangling link, a name that
-// holds a line break or that the system's encoding cannot hold) are named once per
-// folder and run, not only in the log; so are those of the game's folders listed since.
-void frmZEV::TellUnlistedFiles() {
-    ctx_.LeftOut.Note(ctx_.MissionFolder, unlisted_, "the mission folder");
-    ctx_.LeftOut.Tell(ctx_.services.prompts, ctx_.services.log);
-}
+// What the mission folder's listing left out, and the game's folders' listed since.
+void frmZEV::TellUnlistedFiles() { ctx_.LeftOut.Tell(ctx_.services.prompts, ctx_.services.log); }
 
 void frmZEV::MakeMissionRecords() {
     ctx_.document.LoadFolder(ctx_.MissionFiles, ctx_.services.log);

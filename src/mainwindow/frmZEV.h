@@ -131,6 +131,4 @@ private:
     FlightsPane* flights_ = nullptr;
     std::array<QLabel*, 2> staPanel{};
     MainMenus* menus_ = nullptr;
-    // The files the last listing of the mission folder left out.
-    QStringList unlisted_;
 };
