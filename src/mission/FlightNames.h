@@ -17,11 +17,12 @@ public:
     // taken; -1 when there is none. A walk resumes where the last one for the name ended,
     // so taking every flight costs one pass whatever the order of the names asked.
     int Take(QStringView name, QList<bool>& taken);
+
+private:
     // The same for a name as the index compares it: case-folded (LowerText::Folded) when
     // letter case does not count.
     int TakeFolded(QStringView key, QList<bool>& taken);
 
-private:
     bool ignoreCase_;
     QStringList names_;          // the names, when they are compared as they stand
     QString folded_;             // else the names case-folded, one after another
