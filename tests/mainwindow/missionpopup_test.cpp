@@ -302,7 +302,7 @@ TEST_F(MissionPopupTest, FirstActivationOpensTheBriefingNamedOnTheCommandLine) {
             Window().show();
             Window().activateWindow();
             // The editor opens once the activation has been delivered.
-            QTest::qWaitFor([this] { return !ctx.OpenBriefing; }, 3000);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !ctx.OpenBriefing; }, 3000));
             QTest::qWait(50);
         },
         [&](QDialog* d) {
