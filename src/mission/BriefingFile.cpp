@@ -172,18 +172,16 @@ BriefingText ParseBriefing(const QByteArray& bytes) { return ParseBriefingText(D
 
 bool IsBriefingText(const QByteArray& bytes) { return HoldsBriefing(DecodeFile(bytes)); }
 
-namespace {
-bool IsBreak(QChar c) {
+bool IsBriefingBreak(QChar c) {
     return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
-}  // namespace
 
 qsizetype LongestParagraph(const QString& text) {
     qsizetype longest = 0;
     const QChar* begin = text.constData();
     const QChar* end = begin + text.size();
     for (const QChar* start = begin;;) {
-        const QChar* stop = std::find_if(start, end, IsBreak);
+        const QChar* stop = std::find_if(start, end, IsBriefingBreak);
         longest = std::max(longest, qsizetype(stop - start));
         if (stop == end) return longest;
         start = stop + 1;

@@ -36,9 +36,13 @@ QByteArray BriefingBytes(const BriefingText& text);
 // lower case, as Windows allows), else path unchanged.
 QString ResolveBriefingPath(const QString& path);
 
-// The length of the longest paragraph (text between line breaks: CR, LF and the Unicode
-// line and paragraph separators) of a text, or of the three entries: the editor's boxes
-// lay out a whole paragraph at once, in time that grows faster than its length.
+// A character that breaks a briefing's text into paragraphs, as the editor's boxes take
+// it: CR, LF and the Unicode line and paragraph separators.
+bool IsBriefingBreak(QChar c);
+
+// The length of the longest paragraph (text between IsBriefingBreak characters) of a
+// text, or of the three entries: the editor's boxes lay out a whole paragraph at once, in
+// time that grows faster than its length.
 qsizetype LongestParagraph(const QString& text);
 qsizetype LongestParagraph(const BriefingText& text);
 

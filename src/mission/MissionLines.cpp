@@ -11,7 +11,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/RegularFile.h"
-#include "services/FileHelpers.h"
 
 QStringList SplitMissionLines(const QString& text) {
     QStringList lines;
@@ -42,10 +41,11 @@ bool IsBlankPart(const QByteArray& part) {
 bool FixLineBreaks(const QString& path, const QString& backupFolder) {
     FileRead read = ReadRegularFile(path);
     if (!read.ok) return true;
-    return FixLineBreaks(path, read.bytes, backupFolder);
+    return FixLineBreaks(path, read, backupFolder);
 }
 
-bool FixLineBreaks(const QString& path, QByteArray& bytes, const QString& backupFolder) {
+bool FixLineBreaks(const QString& path, FileRead& read, const QString& backupFolder) {
+    QByteArray& bytes = read.bytes;
     // Only a file whose first line (up to a CR) is the whole file qualifies: no CR at all,
     // or a single one at its very end.
     const qsizetype cr = bytes.indexOf('\r');
@@ -54,7 +54,7 @@ bool FixLineBreaks(const QString& path, QByteArray& bytes, const QString& backup
     const QByteArrayView text = QByteArrayView(bytes).first(cr >= 0 ? cr : bytes.size());
     if (text.count('\n') < 2) return true;
     // A file nobody may write stays as it is: its lone LFs end lines for the reader too.
-    if (IsWriteProtected(QFileInfo(path))) return true;
+    if (read.writeProtected) return true;
     const QByteArrayList parts = text.toByteArray().split('\n');
     QByteArray fixed;
     fixed.reserve(text.size() + parts.size());

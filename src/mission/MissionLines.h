@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+struct FileRead;
+
 // Splits decoded file text into its lines, without their line-end characters.
 QStringList SplitMissionLines(const QString& text);
 // The same over the file's bytes: each line decoded from the game's code page on its own,
@@ -21,5 +23,6 @@ QStringList DecodeMissionLines(QByteArrayView bytes);
 // failed (the file is then unchanged); a file that cannot be read returns true and is
 // left to the reader.
 bool FixLineBreaks(const QString& path, const QString& backupFolder = {});
-// The same for the file's bytes already read; after a rewrite, bytes hold the new text.
-bool FixLineBreaks(const QString& path, QByteArray& bytes, const QString& backupFolder);
+// The same for the file as read (ReadRegularFile, which succeeded), its protection taken
+// from the open file; after a rewrite, read.bytes hold the new text.
+bool FixLineBreaks(const QString& path, FileRead& read, const QString& backupFolder);

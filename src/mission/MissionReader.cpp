@@ -249,7 +249,7 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
         complete = false;
     } else {
         const QByteArray asRead = bytes;
-        if (!FixLineBreaks(path, bytes, services.backupFolder)) {
+        if (!FixLineBreaks(path, read, services.backupFolder)) {
             // An LF-only file that could not be converted is still read: lone LFs end lines too.
             services.log.LogError("The line ends of " + path + " could not be converted ",
                                   "LoadMission");

@@ -188,6 +188,8 @@ private:
     bool FileNameWritable(const QString& fileName);
 
     // Plane frame edits.
+    // The slot's file of a frame's list row: 0 the plane skin, 1 the pilot, 2 the nose art.
+    static QString PlaneSlot::*SlotFileField(int row);
     void WirePlaneFrames();
     void OnFileListChosen(int frame, int row, bool typed);
     void OnSlotSkillChosen(int frame);

@@ -41,6 +41,10 @@ void FlightsPane::WirePlaneFrames() {
     }
 }
 
+QString PlaneSlot::*FlightsPane::SlotFileField(int row) {
+    return row == 0 ? &PlaneSlot::Skin : row == 1 ? &PlaneSlot::Pilot : &PlaneSlot::NoseArt;
+}
+
 // row 0 = plane skin, 1 = pilot skin, 2 = nose art.
 void FlightsPane::OnFileListChosen(int frame, int row, bool typed) {
     const FlightRecord* f = CurFlightRecord();
@@ -55,8 +59,7 @@ void FlightsPane::OnFileListChosen(int frame, int row, bool typed) {
     // A name that cannot stand in a mission line (a line break, a letter the game's code
     // page cannot hold) is refused here, and the list shows the plane's file again.
     if (!MissionNameRefusal(value).isEmpty()) {
-        const PlaneSlot& slot = f->Slots[frame];
-        const QString stored = row == 0 ? slot.Skin : row == 1 ? slot.Pilot : slot.NoseArt;
+        const QString stored = f->Slots[frame].*SlotFileField(row);
         {
             const QSignalBlocker quiet(list);
             if (typed)

@@ -60,10 +60,6 @@ PlaneFileLookup LookUpNamedFile(const QString& folder, const QString& name,
 QString OutsideFolder(const QString& folder) {
     return "lies outside the folder " + QDir::toNativeSeparators(folder);
 }
-
-QString PlaneSlot::*SlotFileField(int row) {
-    return row == 0 ? &PlaneSlot::Skin : row == 1 ? &PlaneSlot::Pilot : &PlaneSlot::NoseArt;
-}
 }  // namespace
 
 void FlightsPane::WirePlaneImages() {

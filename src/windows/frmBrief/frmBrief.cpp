@@ -45,8 +45,7 @@ QString BoxText(const QPlainTextEdit* box) {
 QString NameText(const QLineEdit* box) {
     QString text = box->text();
     for (QChar& c : text)
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = u' ';
+        if (IsBriefingBreak(c)) c = u' ';
     return text;
 }
 
