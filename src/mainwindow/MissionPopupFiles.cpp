@@ -1,8 +1,10 @@
 // The mission pop-up's file commands on the shown mission's pair of files (the mission
-// and its briefing): "SaveAs", "Delete", "Move" and the "Rename" sub-menu. The work on
-// disk is done by mission/MissionFileCommands; here are the questions, the remembered
-// folders and the folder load that shows the result. A name typed by the user stays a
-// name inside the mission's folder.
+// and its briefings): "SaveAs", "Delete", "Move" and the "Rename" sub-menu. The work on
+// disk is done by mission/MissionFileCommands; here are the questions, which name every
+// file a command deletes, moves, renames or replaces, the remembered folders, the message
+// when a command changed nothing or only part, and the folder load that shows the
+// result. A name typed by the user stays a name inside the mission's folder.
+#include <QDir>
 #include <QFileInfo>
 
 #include "app/AppContext.h"
@@ -16,8 +18,35 @@
 namespace {
 const QString kMis = QStringLiteral(".mis");
 
+// Files were changed on disk: the folder is loaded again.
 bool Changed(PairOutcome outcome) {
     return outcome == PairOutcome::Done || outcome == PairOutcome::Partial;
+}
+
+// The file names of paths, one a line.
+QString FileNames(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths) names << QFileInfo(path).fileName();
+    return names.join('\n');
+}
+
+// The mission file and every briefing that goes with it.
+QStringList PairFiles(const QString& missionPath) {
+    return QStringList{missionPath} + BriefingFilesOf(missionPath);
+}
+
+// A command that stopped short says so: what changed nothing says why, a part done names
+// the files done and those not. One the user declined, or that had nothing to do, ends
+// quietly. doing: "Deleting alpha".
+void TellShortfall(Prompts& prompts, const QString& doing, PairOutcome outcome,
+                   const PairReport& report) {
+    QString text;
+    if (outcome == PairOutcome::Partial)
+        text = doing + " was done only in part.\n\nDone:\n" + FileNames(report.Done) +
+               "\n\nNot done:\n" + FileNames(report.NotDone) + "\n\n" + report.Reason;
+    else if (outcome == PairOutcome::Unchanged && !report.Reason.isEmpty())
+        text = doing + " changed no file.\n\n" + report.Reason;
+    if (!text.isEmpty()) prompts.MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
 }
 }  // namespace
 
@@ -40,31 +69,43 @@ MissionPopupCommands::End MissionPopupCommands::SaveMissionAs() {
         chosen += kMis;
         agreed = false;
     }
-    const auto confirm = [&s](const QString& path) {
-        return s.prompts.MsgBox(
-                   QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?",
-                   MsgButtons::YesNo, MsgIcon::Exclamation, kAppTitle) == MsgAnswer::Yes;
+    const auto confirm = [&s](const QStringList& replaced, const QStringList& removed) {
+        QStringList parts;
+        if (!replaced.isEmpty()) parts << "These files are replaced:\n" + FileNames(replaced);
+        if (!removed.isEmpty())
+            parts << "These briefings of the mission replaced are deleted, as the copy has "
+                     "none in their place:\n" +
+                         FileNames(removed);
+        return s.prompts.MsgBox(parts.join("\n\n") + "\n\nDo you want to go on?", MsgButtons::YesNo,
+                                MsgIcon::Exclamation, kAppTitle) == MsgAnswer::Yes;
     };
     // Saved first, the copy holds the edits; either way the reload would drop them.
     if (!KeepOrDropEdits()) return End::Abort;
-    const PairOutcome outcome = SaveMissionPairAs(missionPath, chosen, agreed, confirm);
+    PairReport report;
+    const PairOutcome outcome = SaveMissionPairAs(missionPath, chosen, agreed, confirm, &report);
     if (outcome == PairOutcome::NameTaken)
         s.prompts.MsgBox(QFileInfo(chosen).fileName() +
                              " differs only in letter case from a file already in that "
                              "folder; the game would take the two for one file.",
                          MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    TellShortfall(s.prompts, "Saving " + Shown().BaseName + " as " + QFileInfo(chosen).fileName(),
+                  outcome, report);
     if (!Changed(outcome)) return End::Abort;
     s.settings.Save("LastSavAsPath", GetFolderOfPath(chosen));
     return End::Reload;
 }
 
 MissionPopupCommands::End MissionPopupCommands::DeleteMission() {
-    if (ctx_.services.prompts.MsgBox("Are you sure you want to delete\n" + Shown().BaseName + "?",
-                                     MsgButtons::YesNo, MsgIcon::Exclamation,
-                                     "Confirm Delete") != MsgAnswer::Yes)
+    Prompts& prompts = ctx_.services.prompts;
+    if (prompts.MsgBox("Are you sure you want to delete\n" + Shown().BaseName +
+                           "?\n\nThese files are deleted:\n" + FileNames(PairFiles(ShownPath())),
+                       MsgButtons::YesNo, MsgIcon::Exclamation, "Confirm Delete") != MsgAnswer::Yes)
         return End::Done;
     if (!KeepOrDropEdits()) return End::Abort;
-    return Changed(DeleteMissionPair(ShownPath())) ? End::Reload : End::Abort;
+    PairReport report;
+    const PairOutcome outcome = DeleteMissionPair(ShownPath(), &report);
+    TellShortfall(prompts, "Deleting " + Shown().BaseName, outcome, report);
+    return Changed(outcome) ? End::Reload : End::Abort;
 }
 
 MissionPopupCommands::End MissionPopupCommands::MoveMission() {
@@ -72,13 +113,19 @@ MissionPopupCommands::End MissionPopupCommands::MoveMission() {
     const QString start = s.settings.Get("LastMovePath", Shown().Folder);
     const QString folder = AskFolder("Select a directory to move the mission to", start);
     if (folder.isEmpty()) return End::Done;
+    if (s.prompts.MsgBox("Move these files to " + QDir::cleanPath(folder) + "?\n\n" +
+                             FileNames(PairFiles(ShownPath())),
+                         MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
+        return End::Done;
     if (!KeepOrDropEdits()) return End::Abort;
-    const PairOutcome outcome = MoveMissionPair(ShownPath(), folder);
+    PairReport report;
+    const PairOutcome outcome = MoveMissionPair(ShownPath(), folder, &report);
     if (outcome == PairOutcome::NameTaken)
         s.prompts.MsgBox(Shown().BaseName +
                              " or one of its briefings already exists in that folder, or a name "
                              "that differs from it only in letter case.",
                          MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    TellShortfall(s.prompts, "Moving " + Shown().BaseName, outcome, report);
     if (!Changed(outcome)) return End::Abort;
     s.settings.Save("LastMovePath", folder);
     return End::Reload;
@@ -95,7 +142,10 @@ void MissionPopupCommands::Rename(MissionList::RenameCase how) {
     QString newName;
     switch (how) {
         case RenameCase::Manual:
-            newName = prompts.InputBox("Enter the new name for " + baseName, kAppTitle, baseName);
+            newName = prompts.InputBox("Enter the new name for " + baseName +
+                                           "\n\nThese files take it:\n" +
+                                           FileNames(PairFiles(missionPath)),
+                                       kAppTitle, baseName);
             if (newName.isEmpty()) return;
             if (!IsPlainFileName(newName)) {
                 prompts.MsgBox(NotAFileNameText(newName), MsgButtons::OK, MsgIcon::Exclamation,
@@ -115,13 +165,15 @@ void MissionPopupCommands::Rename(MissionList::RenameCase how) {
             newName = baseName.toUpper();
             break;
     }
-    const PairOutcome outcome = RenameMissionPair(missionPath, newName);
+    PairReport report;
+    const PairOutcome outcome = RenameMissionPair(missionPath, newName, &report);
     if (outcome == PairOutcome::NameTaken) {
         // The game's file system ignores letter case: "Binary" collides with "binary.mis".
         prompts.MsgBox(newName + " already exists in this folder.", MsgButtons::OK,
                        MsgIcon::Exclamation, kAppTitle);
         return;
     }
+    TellShortfall(prompts, "Renaming " + baseName, outcome, report);
     if (!Changed(outcome)) return;
     if (how == RenameCase::Manual || outcome == PairOutcome::Partial)
         emit folderChanged();

@@ -114,6 +114,15 @@ void frmZEV::ConvertMissionFolder() {
     ctx_.LeftOut.Note(campaign, unlisted, {}, "ConvertMissionFolder");
     ctx_.LeftOut.Tell(s.prompts, s.log);
     const QList<CopyJob> jobs = PlanConversion(missions, destination, name);
+    // "Op-01.mis" beside "op-01.mis" would be one file where the game runs.
+    if (const QStringList twinned = CaseTwinTargets(jobs); !twinned.isEmpty()) {
+        s.prompts.MsgBox(
+            "These names differ only in letter case from files already in the destination "
+            "folder; the game would take each two for one file:\n" +
+                NameList(twinned) + "\n\nNo mission was converted.",
+            MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
     const QStringList existing = ExistingTargets(jobs);
     if (!existing.isEmpty() &&
         s.prompts.MsgBox("These files already exist in the destination folder:\n" +

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "mission/LinePatterns.h"
 #include "platform/AtomicFile.h"
@@ -16,11 +17,35 @@ const QString kMis = QStringLiteral(".mis");
 const QString kProperties = QStringLiteral(".properties");
 const QString kTmp = QStringLiteral("tmp");
 
-bool Renamed(const QString& from, const QString& to) { return RenameFile(from, to).isEmpty(); }
-
 // A file that may be deleted: present and writable (a read-only file is not forced).
 bool Deletable(const QString& path) {
     return FileExists(path) && (QFileInfo(path).permissions() & QFileDevice::WriteOwner);
+}
+
+QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+// How a command ended: Done when nothing is left undone, Partial when some files were
+// handled, else Unchanged.
+PairOutcome Ended(PairReport* report, const QStringList& done, const QStringList& notDone,
+                  const QString& reason) {
+    if (report) *report = {done, notDone, reason};
+    if (notDone.isEmpty()) return PairOutcome::Done;
+    return done.isEmpty() ? PairOutcome::Unchanged : PairOutcome::Partial;
+}
+
+// Refused before any file changed; reason "" when the user declined or nothing was to do.
+PairOutcome Refused(PairReport* report, const QString& reason = {}) {
+    if (report) *report = {{}, {}, reason};
+    return PairOutcome::Unchanged;
+}
+
+bool SamePath(const QString& a, const QString& b) {
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+bool AmongPaths(const QStringList& paths, const QString& path) {
+    return std::any_of(paths.begin(), paths.end(),
+                       [&path](const QString& each) { return SamePath(each, path); });
 }
 }  // namespace
 
@@ -71,53 +96,80 @@ QString ProperCase(const QString& text) {
     return result;
 }
 
-bool CopyFileIntoFolder(const QString& source, const QString& target, IfExists ifExists) {
-    return CopyFileAtomically(source, target, ifExists, nullptr, AtLink::Replace);
+bool CopyFileIntoFolder(const QString& source, const QString& target, IfExists ifExists,
+                        QString* error) {
+    return CopyFileAtomically(source, target, ifExists, error, AtLink::Replace);
 }
 
 PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetMission,
-                              bool targetAgreed, const ConfirmReplace& confirm) {
-    if (!FileExists(missionPath) || targetMission.isEmpty() || SameFile(missionPath, targetMission))
-        return PairOutcome::Unchanged;
+                              bool targetAgreed, const ConfirmReplace& confirm,
+                              PairReport* report) {
+    if (!FileExists(missionPath) || targetMission.isEmpty()) return Refused(report);
+    if (SameFile(missionPath, targetMission))
+        return Refused(report, NameOf(targetMission) + " is the mission's own file.");
     // A link counts as taken, a dangling one too, and is replaced, never written through.
     const bool targetExists = EntryExists(targetMission);
     // "Binary.mis" beside "binary.mis" would be one file where the game runs.
     if (!targetExists && !CaseTwins(targetMission).isEmpty()) return PairOutcome::NameTaken;
-    if (targetExists && !targetAgreed && !confirm(targetMission)) return PairOutcome::Unchanged;
 
     // Each briefing goes to the target's name for it; an existing one of another letter
     // case is the one replaced.
-    QList<FileMove> copies;
+    QList<FileMove> copies{{missionPath, targetMission}};
+    QStringList sources{missionPath};
     for (const QString& briefing : BriefingFilesOf(missionPath)) {
         const QString target = BriefingTargetFor(briefing, missionPath, targetMission);
-        if (target.isEmpty()) return PairOutcome::Unchanged;
+        if (target.isEmpty()) return Refused(report);
         const QString existing =
             FindNameNoCase(QFileInfo(target).path(), QFileInfo(target).fileName());
         const QString to = existing.isEmpty() ? target : existing;
-        if (SameFile(briefing, to)) continue;
-        // The briefings of a mission the user agreed to replace go with it; any other
-        // existing briefing is asked for, before anything is written.
-        if (EntryExists(to) && !(targetExists && targetAgreed) && !confirm(to))
-            return PairOutcome::Unchanged;
-        copies.append({briefing, to});
+        sources << briefing;
+        if (!SameFile(briefing, to)) copies.append({briefing, to});
     }
-
-    if (!CopyFileIntoFolder(missionPath, targetMission)) return PairOutcome::Unchanged;
+    // The target's own briefings that no copy replaces would stay with the new mission and
+    // speak of the old one: the whole pair is replaced.
+    QStringList written, replaced, removed;
+    for (const FileMove& copy : copies) written << copy.To;
     for (const FileMove& copy : copies)
-        if (!CopyFileIntoFolder(copy.From, copy.To)) return PairOutcome::Partial;
-    return PairOutcome::Done;
+        if (EntryExists(copy.To)) replaced << copy.To;
+    for (const QString& old : BriefingFilesOf(targetMission))
+        if (!AmongPaths(written, old) && !AmongPaths(sources, old)) removed << old;
+    // The save dialog asked for the mission file only; anything more is asked for, all of it
+    // in one question, before anything is written.
+    const bool onlyAgreed =
+        removed.isEmpty() && (replaced.isEmpty() || (targetAgreed && replaced.size() == 1 &&
+                                                     replaced.first() == targetMission));
+    if (!onlyAgreed && !confirm(replaced, removed)) return Refused(report);
+
+    QStringList done, notDone = written + removed;
+    for (const FileMove& copy : copies) {
+        QString error;
+        if (!CopyFileIntoFolder(copy.From, copy.To, IfExists::Replace, &error))
+            return Ended(report, done, notDone, error);
+        done << notDone.takeFirst();
+    }
+    for (const QString& old : removed) {
+        QFile file(old);
+        if (!file.remove())
+            return Ended(report, done, notDone, NameOf(old) + ": " + file.errorString());
+        done << notDone.takeFirst();
+    }
+    return Ended(report, done, {}, {});
 }
 
-PairOutcome DeleteMissionPair(const QString& missionPath) {
-    const QStringList briefings = BriefingFilesOf(missionPath);
+PairOutcome DeleteMissionPair(const QString& missionPath, PairReport* report) {
+    if (!FileExists(missionPath)) return Refused(report, NameOf(missionPath) + " is not there.");
+    const QStringList files = QStringList{missionPath} + BriefingFilesOf(missionPath);
     // All are checked first, so that a briefing that cannot go keeps its mission too.
-    if (!FileExists(missionPath) || !Deletable(missionPath)) return PairOutcome::Unchanged;
-    for (const QString& briefing : briefings)
-        if (!Deletable(briefing)) return PairOutcome::Unchanged;
-    if (!QFile::remove(missionPath)) return PairOutcome::Unchanged;
-    for (const QString& briefing : briefings)
-        if (!QFile::remove(briefing)) return PairOutcome::Partial;
-    return PairOutcome::Done;
+    for (const QString& file : files)
+        if (!Deletable(file)) return Refused(report, NameOf(file) + " is write-protected.");
+    QStringList done, notDone = files;
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.remove())
+            return Ended(report, done, notDone, NameOf(path) + ": " + file.errorString());
+        done << notDone.takeFirst();
+    }
+    return Ended(report, done, {}, {});
 }
 
 namespace {
@@ -145,46 +197,50 @@ bool NameTaken(const QList<FileMove>& plan) {
     return false;
 }
 
-PairOutcome RunPairPlan(const QList<FileMove>& plan) {
-    if (RunRenames(plan)) return PairOutcome::Done;
+// A file counts as done when it left its old name for its new one.
+PairOutcome RunPairPlan(const QList<FileMove>& plan, PairReport* report) {
+    QString why;
+    const bool allDone = RunRenames(plan, &why);
+    QStringList done, notDone;
     for (const FileMove& move : plan)
-        if (!FileExists(move.From)) return PairOutcome::Partial;
-    return PairOutcome::Unchanged;
+        (allDone || (!FileExists(move.From) && FileExists(move.To)) ? done : notDone) << move.From;
+    return Ended(report, done, notDone, why);
 }
 }  // namespace
 
-PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder) {
-    if (!FileExists(missionPath) || folder.isEmpty() || !FolderExists(folder))
-        return PairOutcome::Unchanged;
+PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder, PairReport* report) {
+    if (!FileExists(missionPath) || folder.isEmpty()) return Refused(report);
+    if (!FolderExists(folder)) return Refused(report, "The folder " + folder + " is not there.");
     // A move into the mission's own folder is no move.
     if (QFileInfo(GetFolderOfPath(missionPath)).canonicalFilePath() ==
         QFileInfo(folder).canonicalFilePath())
-        return PairOutcome::Unchanged;
+        return Refused(report, "The mission is in that folder already.");
     // Each file keeps its name, whatever it holds: a backslash in it leads to no folder.
     const QString targetMission = JoinName(folder, QFileInfo(missionPath).fileName());
     QList<FileMove> plan{{missionPath, targetMission}};
     for (const QString& briefing : BriefingFilesOf(missionPath))
         plan.append({briefing, JoinName(folder, QFileInfo(briefing).fileName())});
-    if (!AllTargetsNamed(plan)) return PairOutcome::Unchanged;
+    if (!AllTargetsNamed(plan)) return Refused(report);
     // Nothing is replaced, nor joined by a name that differs only in letter case.
     if (NameTaken(plan)) return PairOutcome::NameTaken;
-    return RunPairPlan(plan);
+    return RunPairPlan(plan, report);
 }
 
-PairOutcome RenameMissionPair(const QString& missionPath, const QString& newBaseName) {
-    if (!IsEntryName(newBaseName) || !FileExists(missionPath)) return PairOutcome::Unchanged;
+PairOutcome RenameMissionPair(const QString& missionPath, const QString& newBaseName,
+                              PairReport* report) {
+    if (!IsEntryName(newBaseName) || !FileExists(missionPath)) return Refused(report);
     const QString newMission = JoinName(GetFolderOfPath(missionPath), newBaseName + kMis);
     const QList<FileMove> plan = PairPlan(missionPath, newMission);
-    if (!AllTargetsNamed(plan)) return PairOutcome::Unchanged;
+    if (!AllTargetsNamed(plan)) return Refused(report);
     // The new names may only be held by the pair itself (a change of letter case).
     if (NameTaken(plan)) return PairOutcome::NameTaken;
-    return RunPairPlan(plan);
+    return RunPairPlan(plan, report);
 }
 
 QStringList LocalisedBriefings(const QString& missionPath) {
     const QFileInfo mission(missionPath);
     const QString base = mission.completeBaseName();
-    static const QRegularExpression suffix("^_([A-Za-z]{2,3})\\.properties$",
+    static const QRegularExpression suffix("^_([A-Za-z]{2})\\.properties$",
                                            QRegularExpression::CaseInsensitiveOption);
     const QDir folder = mission.dir();
     QStringList found;
@@ -257,19 +313,26 @@ QStringList BlockedTargets(const QList<FileMove>& plan) {
     return blocked;
 }
 
-bool RunRenames(const QList<FileMove>& plan) {
+bool RunRenames(const QList<FileMove>& plan, QString* why) {
     for (const FileMove& move : plan)
         if (move.From.isEmpty() || move.To.isEmpty()) return false;
-    for (int i = 0; i < plan.size(); ++i) {
-        if (Renamed(plan.at(i).From, plan.at(i).To + kTmp)) continue;
-        for (int k = i - 1; k >= 0; --k) RenameFile(plan.at(k).To + kTmp, plan.at(k).From);
+    // The first failure is the one told.
+    const auto failed = [why](const QString& from, const QString& error) {
+        if (why && why->isEmpty()) *why = QFileInfo(from).fileName() + ": " + error;
         return false;
+    };
+    for (int i = 0; i < plan.size(); ++i) {
+        const QString error = RenameFile(plan.at(i).From, plan.at(i).To + kTmp);
+        if (error.isEmpty()) continue;
+        for (int k = i - 1; k >= 0; --k) RenameFile(plan.at(k).To + kTmp, plan.at(k).From);
+        return failed(plan.at(i).From, error);
     }
     bool allDone = true;
     for (const FileMove& move : plan) {
-        if (Renamed(move.To + kTmp, move.To)) continue;
+        const QString error = RenameFile(move.To + kTmp, move.To);
+        if (error.isEmpty()) continue;
         RenameFile(move.To + kTmp, move.From);
-        allDone = false;
+        allDone = failed(move.From, error);
     }
     return allDone;
 }

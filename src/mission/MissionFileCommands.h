@@ -1,7 +1,8 @@
 #pragma once
 // File commands on one mission's pair of files: the mission file and its briefing files
-// ("<base>.properties" and the localised "<base>_<lang>.properties" beside it), which
-// travel with it. Used by the main window's mission pop-up; no widgets.
+// ("<base>.properties" and the translated "<base>_<lang>.properties" beside it, <lang> a
+// two-letter language as the game names its translations), which travel with it. Used by the main
+// window's mission pop-up; no widgets.
 //
 // A pair is handled as a whole: targets are checked before anything moves, and a step
 // that fails after the mission file was changed is undone where it can be, so a pair is
@@ -11,7 +12,8 @@
 // other letters' case: the game's file system ignores case, so the two would collide.
 // Every target is a name joined to its folder and kept whole (a backslash in a name is
 // part of it), and a link at a target is never written through.
-// Nothing here shows a message or logs; the outcome says what happened on disk.
+// Nothing here shows a message or logs; the outcome says what happened on disk, and a
+// PairReport, when given, which files were handled, which not, and why.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,14 +23,22 @@
 
 // What a command did on disk. The caller reloads the folder for Done and Partial.
 enum class PairOutcome {
-    Done,       // the mission file and its briefing file (when there is one) were handled
-    Partial,    // the mission file was handled, its briefing file could not be
+    Done,       // every file of the command was handled
+    Partial,    // some files were handled, others could not be (the report names them)
     Unchanged,  // nothing changed: a step failed or was refused before any file changed
     NameTaken,  // another file already bears the new name; nothing changed
 };
 
-// Asked before an existing file at path is replaced; true lets it be replaced.
-using ConfirmReplace = std::function<bool(const QString& path)>;
+// The files behind an outcome, for a message that names them.
+struct PairReport {
+    QStringList Done;     // files handled: written, moved, renamed or deleted
+    QStringList NotDone;  // files the command left as they were
+    QString Reason;       // why it stopped short; "" when it finished, or the user declined
+};
+
+// Asked once before existing files are replaced (replaced) or deleted (removed, the
+// target's briefings that no copy takes the place of); true lets all of it happen.
+using ConfirmReplace = std::function<bool(const QStringList& replaced, const QStringList& removed)>;
 
 // The briefing path of a mission path: its ".mis" extension (any letter case) replaced by
 // ".properties"; a path without that extension gets ".properties" appended. Only the
@@ -39,8 +49,9 @@ QString BriefingPathFor(const QString& missionPath);
 QString FindBriefingFile(const QString& missionPath);
 
 // The localised briefings beside a mission, "<base>_<lang>.properties" with a language
-// code of two or three letters, names matched without regard to letter case, sorted.
-// A file that is the plain briefing of another mission ("<base>_<lang>.mis") is not one.
+// code of two letters, names matched without regard to letter case, sorted. A longer
+// suffix ("_old", "_bak") is some other file and stays out, and so does a file that is the
+// plain briefing of another mission ("<base>_<lang>.mis").
 QStringList LocalisedBriefings(const QString& missionPath);
 // Every briefing that travels with a mission: the plain one when it exists, then the
 // localised ones.
@@ -68,8 +79,8 @@ QStringList BlockedTargets(const QList<FileMove>& plan);
 // file may take a name that a later file of the plan still holds, or change only its
 // letter case. When the first step fails, the files moved so far go back to their old
 // names and false is returned. A failing second step puts that file back as well where
-// it can.
-bool RunRenames(const QList<FileMove>& plan);
+// it can. why, when given, gets the failing file's name and the system's reason.
+bool RunRenames(const QList<FileMove>& plan, QString* why = nullptr);
 
 // A base name the user typed is usable as a file name inside the mission folder: one
 // entry name (not "." or "..", no "/"; a backslash is a character of the name), not blank, no
@@ -88,25 +99,29 @@ QString ProperCase(const QString& text);
 // failed copy leaves an existing target whole. Replaces an existing target (the caller
 // asks first); a link standing at target is replaced by the copy, never written through,
 // so the copy stays in that folder. With IfExists::Keep nothing at target is replaced.
-// Copying a file onto itself fails.
+// Copying a file onto itself fails; error, when given, gets the reason.
 bool CopyFileIntoFolder(const QString& source, const QString& target,
-                        IfExists ifExists = IfExists::Replace);
+                        IfExists ifExists = IfExists::Replace, QString* error = nullptr);
 
-// Copies the pair to targetMission (and the briefing to that path's briefing path).
+// Copies the pair to targetMission (and each briefing to that path's name for it).
 // targetAgreed: the user already agreed to replace an existing targetMission (the save
-// dialog asked); otherwise confirm is asked for it. A target that another file holds in
-// other letters' case gives NameTaken: the game's file system would take them for one. An existing
-// target briefing is replaced with the mission when the mission target was agreed, else confirm is
-// asked. A copy onto the mission itself changes nothing.
+// dialog asked). The target's own briefings that no copy replaces are deleted, so the
+// whole pair is replaced. confirm is asked once, naming every file replaced or deleted,
+// unless the only one is the agreed targetMission. A target that another file holds in
+// other letters' case gives NameTaken: the game's file system would take them for one. A
+// copy onto the mission itself changes nothing.
 PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetMission,
-                              bool targetAgreed, const ConfirmReplace& confirm);
+                              bool targetAgreed, const ConfirmReplace& confirm,
+                              PairReport* report = nullptr);
 // Deletes the mission file and its briefing files. A file without write permission is not
 // deleted, and then none is.
-PairOutcome DeleteMissionPair(const QString& missionPath);
+PairOutcome DeleteMissionPair(const QString& missionPath, PairReport* report = nullptr);
 // Moves the pair into folder under their own names. Nothing is replaced: the mission's own
 // folder leaves the pair where it is (Unchanged), a name taken in folder gives NameTaken.
-PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder);
+PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder,
+                            PairReport* report = nullptr);
 // Renames the pair inside its folder to newBaseName (".mis" and ".properties"), through
 // intermediate names ending in "tmp" so that a change of letter case alone takes effect.
 // newBaseName must pass IsPlainFileName (Unchanged otherwise).
-PairOutcome RenameMissionPair(const QString& missionPath, const QString& newBaseName);
+PairOutcome RenameMissionPair(const QString& missionPath, const QString& newBaseName,
+                              PairReport* report = nullptr);

@@ -67,6 +67,16 @@ QStringList ExistingTargets(const QList<CopyJob>& jobs) {
     return existing;
 }
 
+QStringList CaseTwinTargets(const QList<CopyJob>& jobs) {
+    QSet<QString> targets;
+    for (const CopyJob& job : jobs) targets.insert(Canonical(job.To));
+    QStringList twinned;
+    for (const CopyJob& job : jobs)
+        for (const QString& twin : CaseTwins(job.To))
+            if (!targets.contains(Canonical(twin)) && !twinned.contains(job.To)) twinned << job.To;
+    return twinned;
+}
+
 bool RunConversion(const QList<CopyJob>& givenJobs) {
     // A source that an earlier copy replaces (converting in place under a new name) is
     // read from a copy taken before anything is written.

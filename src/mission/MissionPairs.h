@@ -38,6 +38,9 @@ QList<CopyJob> PlanConversion(const QStringList& missions, const QString& destFo
 // Targets that already exist and would be replaced (a briefing copied onto itself is no
 // replacement; a mission converted in place is).
 QStringList ExistingTargets(const QList<CopyJob>& jobs);
+// Targets whose name another file of their folder holds in other letters' case (that
+// file not itself a target): the game's file system would take the two for one file.
+QStringList CaseTwinTargets(const QList<CopyJob>& jobs);
 
 bool RunConversion(const QList<CopyJob>& jobs);
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "FileSizeLimit.h"
 #include "PrintKit.h"
 #include "WindowFixture.h"
 #include "platform/CodePage.h"
@@ -82,7 +83,9 @@ TEST_F(MissionPopupTest, DeleteAsksAndTakesThePair) {
     Pop(6);
     EXPECT_EQ(Files().size(), 4);
     const PromptRecord& asked = env.prompts.Records().last();
-    EXPECT_EQ(asked.text, "Are you sure you want to delete\nalpha?");
+    EXPECT_EQ(asked.text,
+              "Are you sure you want to delete\nalpha?\n\nThese files are deleted:\nalpha.mis\n"
+              "alpha.properties");
     EXPECT_EQ(asked.title, "Confirm Delete");
     EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
     EXPECT_EQ(asked.icon, MsgIcon::Exclamation);
@@ -122,10 +125,18 @@ TEST_F(MissionPopupTest, MoveTakesThePairAwayButNotIntoItsOwnFolder) {
     dialogs.QueuePath(missionFolder);
     Pop(7);
     EXPECT_EQ(dialogs.Calls().last().Title, "Select a directory to move the mission to");
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "Moving alpha changed no file.\n\nThe mission is in that folder already.");
     EXPECT_EQ(Files().size(), 4);
     EXPECT_EQ(Rows().size(), 3);
 
     const QString target = env.MakeFolder("moved");
+    dialogs.QueuePath(target);
+    env.prompts.QueueAnswer(MsgAnswer::No);
+    Pop(7);
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "Move these files to " + target + "?\n\nalpha.mis\nalpha.properties");
+    EXPECT_TRUE(Files("moved").isEmpty());
     dialogs.QueuePath(target);
     Pop(7);
     EXPECT_EQ(Files("moved"), QStringList({"alpha.mis", "alpha.properties"}));
@@ -180,7 +191,8 @@ TEST_F(MissionPopupTest, ManualRenameKeepsNamesInsideTheFolderAndTakesNoOtherNam
     env.prompts.QueueInput("Zulu");
     Case(0);
     const PromptRecord& asked = env.prompts.Records().last();
-    EXPECT_EQ(asked.text, "Enter the new name for alpha");
+    EXPECT_EQ(asked.text,
+              "Enter the new name for alpha\n\nThese files take it:\nalpha.mis\nalpha.properties");
     EXPECT_EQ(asked.defaultText, "alpha");
     EXPECT_EQ(Files(), QStringList({"Zulu.mis", "Zulu.properties", "bravo.mis", "charlie.mis"}));
     EXPECT_EQ(Rows(), QStringList({"bravo", "charlie", "Zulu"}));
@@ -470,4 +482,166 @@ TEST_F(MissionPopupTest, EmptyFolderCommandsDoNothing) {
     EXPECT_TRUE(env.launcher.calls.isEmpty());
 }
 
+}  // namespace
+
+namespace {
+// The file commands on copies of a demo mission, with every file of the folder checked.
+class DemoPairTest : public MissionPopupTest {
+protected:
+    static QByteArray Demo(const QString& name) {
+        return ReadBytes(QStringLiteral(ZEV_SOURCE_DIR "/demo/missions/") + name);
+    }
+    // The demo mission base (and its briefing) in the mission folder as name.
+    void CopyDemo(const QString& base, const QString& name) {
+        env.WriteFile("missions/" + name + ".mis", Demo(base + ".mis"));
+        env.WriteFile("missions/" + name + ".properties", Demo(base + ".properties"));
+    }
+    QString Folder(const QString& relative) const { return env.Path(relative) + "/"; }
+};
+
+// A translated briefing has a two-letter language; "_old" is some other file. Every
+// command names the files it touches and leaves that one where it is.
+TEST_F(DemoPairTest, CommandsNameEveryFileTheyTouchAndNoOther) {
+    CopyDemo("Smolensk_Intercept", "Smolensk_Intercept");
+    const QByteArray old = Demo("Smolensk_Intercept.properties") + "old";
+    env.WriteFile("missions/Smolensk_Intercept_old.properties", old);
+    env.WriteFile("missions/Smolensk_Intercept_ru.properties", "Name ru\r\n");
+    ASSERT_EQ(Launch(), Result::Run);
+    Window().show();
+
+    env.prompts.QueueAnswer(MsgAnswer::No);
+    Pop(6);
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "Are you sure you want to delete\nSmolensk_Intercept?\n\nThese files are deleted:\n"
+              "Smolensk_Intercept.mis\nSmolensk_Intercept.properties\n"
+              "Smolensk_Intercept_ru.properties");
+
+    dialogs.QueuePath(missionFolder + "/K2.mis");
+    Pop(5);
+    EXPECT_EQ(Files(),
+              QStringList({"K2.mis", "K2.properties", "K2_ru.properties", "Smolensk_Intercept.mis",
+                           "Smolensk_Intercept.properties", "Smolensk_Intercept_old.properties",
+                           "Smolensk_Intercept_ru.properties"}));
+
+    ClickRow(1);
+    ASSERT_EQ(Shown().BaseName, "Smolensk_Intercept");
+    env.prompts.QueueInput("Vyazma");
+    Case(0);
+    EXPECT_EQ(env.prompts.Records().last().text,
+              "Enter the new name for Smolensk_Intercept\n\nThese files take it:\n"
+              "Smolensk_Intercept.mis\nSmolensk_Intercept.properties\n"
+              "Smolensk_Intercept_ru.properties");
+    EXPECT_EQ(Files(), QStringList({"K2.mis", "K2.properties", "K2_ru.properties",
+                                    "Smolensk_Intercept_old.properties", "Vyazma.mis",
+                                    "Vyazma.properties", "Vyazma_ru.properties"}));
+
+    ASSERT_EQ(Shown().BaseName, "Vyazma");
+    const QString moved = env.MakeFolder("moved");
+    dialogs.QueuePath(moved);
+    Pop(7);
+    EXPECT_EQ(env.prompts.Texts().last(), "Move these files to " + moved +
+                                              "?\n\nVyazma.mis\nVyazma.properties\n"
+                                              "Vyazma_ru.properties");
+    EXPECT_EQ(Files("moved"),
+              QStringList({"Vyazma.mis", "Vyazma.properties", "Vyazma_ru.properties"}));
+
+    ASSERT_EQ(Shown().BaseName, "K2");
+    env.prompts.QueueAnswer(MsgAnswer::Yes);
+    Pop(6);
+    EXPECT_EQ(Files(), QStringList{"Smolensk_Intercept_old.properties"});
+    EXPECT_EQ(ReadBytes(missionFolder + "/Smolensk_Intercept_old.properties"), old);
+    EXPECT_EQ(ReadBytes(moved + "/Vyazma.mis"), Demo("Smolensk_Intercept.mis"));
+}
+
+// A command that changed nothing says why; one done in part names the files done and
+// those not, and the folder shows what is on disk.
+TEST_F(DemoPairTest, ACommandThatFallsShortSaysSo) {
+    CopyDemo("Normandy_Escort", "Normandy_Escort");
+    // A Russian briefing written as escapes is long: the full folder takes the rest.
+    const QByteArray russian = "Name " + QByteArray("\\u0411").repeated(400) + "\r\n";
+    env.WriteFile("missions/Normandy_Escort_ru.properties", russian);
+    ASSERT_EQ(Launch(), Result::Run);
+    Window().show();
+    const QString copies = env.MakeFolder("copies");
+
+    dialogs.QueuePath(copies + "/K2.mis");
+    {
+        FileSizeLimit full(2048);
+        Pop(5);
+    }
+    const QString text = env.prompts.Texts().last();
+    EXPECT_TRUE(
+        text.startsWith("Saving Normandy_Escort as K2.mis was done only in part.\n\n"
+                        "Done:\nK2.mis\nK2.properties\n\nNot done:\nK2_ru.properties\n\n"
+                        "File too large: cannot write " +
+                        copies + "/K2_ru.properties"))
+        << text.toStdString();
+    EXPECT_EQ(Files("copies"), QStringList({"K2.mis", "K2.properties"}));
+    EXPECT_EQ(Rows(), QStringList{"Normandy_Escort"});
+
+    // Nothing written, and the reason for it.
+    dialogs.QueuePath(copies + "/K3.mis");
+    {
+        FileSizeLimit full(16);
+        Pop(5);
+    }
+    EXPECT_TRUE(env.prompts.Texts().last().startsWith(
+        "Saving Normandy_Escort as K3.mis changed no file.\n\nFile too large: cannot write "))
+        << env.prompts.Texts().last().toStdString();
+    EXPECT_EQ(Files("copies"), QStringList({"K2.mis", "K2.properties"}));
+
+    // A name longer than the system takes, and a write-protected briefing.
+    const QStringList before = Files();
+    env.prompts.QueueInput(QString(300, 'x'));
+    Case(0);
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "Renaming Normandy_Escort changed no file.\n\nNormandy_Escort.mis: Cannot open "
+              "destination file: File name too long");
+    QFile(missionFolder + "/Normandy_Escort_ru.properties").setPermissions(QFileDevice::ReadOwner);
+    env.prompts.QueueAnswer(MsgAnswer::Yes);
+    Pop(6);
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "Deleting Normandy_Escort changed no file.\n\nNormandy_Escort_ru.properties is "
+              "write-protected.");
+    EXPECT_EQ(Files(), before);
+}
+
+// SaveAs onto a mission replaces the whole pair: the question names the target's own
+// translated briefings; No changes nothing, Yes leaves none of the old mission's.
+TEST_F(DemoPairTest, SaveAsOntoAMissionReplacesItsTranslatedBriefingsToo) {
+    CopyDemo("Normandy_Escort", "Normandy_Escort");
+    env.WriteFile("missions/Normandy_Escort_de.properties", "Name Normandie\r\n");
+    CopyDemo("Smolensk_Intercept", "T_1942_Vyazma");
+    env.WriteFile("missions/T_1942_Vyazma_de.properties", "Name Wjasma\r\n");
+    env.WriteFile("missions/T_1942_Vyazma_ru.properties", "Name Vyazma ru\r\n");
+    ASSERT_EQ(Launch(), Result::Run);
+    Window().show();
+    ASSERT_EQ(Shown().BaseName, "Normandy_Escort");
+    QMap<QString, QByteArray> before;
+    for (const QString& name : Files()) before[name] = ReadBytes(missionFolder + "/" + name);
+
+    const auto saveOnto = [&](MsgAnswer answer) {
+        dialogs.QueuePath(missionFolder + "/T_1942_Vyazma.mis");
+        env.prompts.QueueAnswer(answer);
+        Pop(5);
+        return env.prompts.Texts().last();
+    };
+    const QString question =
+        "These files are replaced:\nT_1942_Vyazma.mis\nT_1942_Vyazma.properties\n"
+        "T_1942_Vyazma_de.properties\n\nThese briefings of the mission replaced are deleted, as "
+        "the copy has none in their place:\nT_1942_Vyazma_ru.properties\n\nDo you want to go on?";
+    EXPECT_EQ(saveOnto(MsgAnswer::No), question);
+    EXPECT_EQ(Files(), before.keys());
+    for (const QString& name : before.keys())
+        EXPECT_EQ(ReadBytes(missionFolder + "/" + name), before.value(name)) << name.toStdString();
+
+    EXPECT_EQ(saveOnto(MsgAnswer::Yes), question);
+    EXPECT_EQ(Files(), QStringList({"Normandy_Escort.mis", "Normandy_Escort.properties",
+                                    "Normandy_Escort_de.properties", "T_1942_Vyazma.mis",
+                                    "T_1942_Vyazma.properties", "T_1942_Vyazma_de.properties"}));
+    for (const QString& suffix : {".mis", ".properties", "_de.properties"})
+        EXPECT_EQ(ReadBytes(missionFolder + "/T_1942_Vyazma" + suffix),
+                  ReadBytes(missionFolder + "/Normandy_Escort" + suffix))
+            << suffix.toStdString();
+}
 }  // namespace

@@ -314,8 +314,9 @@ INSTANTIATE_TEST_SUITE_P(
                 [](frmZEV& w) { Trigger(w, "mnuMissionPop_6"); }, ""},
         Dropper{"move",
                 [](WindowTest& t) {
-                    static_cast<DropTest&>(t).Dialogs().QueuePath(
-                        static_cast<DropTest&>(t).Env().Path("other"));
+                    auto& d = static_cast<DropTest&>(t);
+                    d.Dialogs().QueuePath(d.Env().Path("other"));
+                    d.Env().prompts.QueueAnswer(MsgAnswer::Yes);
                 },
                 [](frmZEV& w) { Trigger(w, "mnuMissionPop_7"); }, "other/alpha.mis"},
         Dropper{

@@ -180,6 +180,31 @@ TEST_F(ToolsTest, ConvertNamesTheMissionsItLeavesOut) {
                                    "/pipe.mis (not a regular file) ConvertMissionFolder\r\n"));
 }
 
+// "Op-01.mis" beside "op-01.mis" would be one file where the game runs: Convert refuses
+// such names before it writes anything, as the renames and copies do.
+TEST_F(ToolsTest, ConvertRefusesNamesThatDifferOnlyInLetterCase) {
+    const QString campaign = env.MakeFolder("campaign");
+    env.WriteFile("campaign/one.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
+    env.WriteFile("campaign/two.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
+    env.WriteFile("campaign/two.properties", "Name two\r\n");
+    const QString dest = env.MakeFolder("converted");
+    env.WriteFile("converted/op-01.mis", "theirs");
+    env.WriteFile("converted/OP-02.PROPERTIES", "theirs");
+    ASSERT_EQ(Launch(), Result::Run);
+    const QString shownFolder = ctx.MissionFolder;
+
+    dialogs.QueuePath(campaign);
+    dialogs.QueuePath(dest);
+    env.prompts.QueueInput("Op");
+    Find<QAction>("mnuTools_2")->trigger();
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "These names differ only in letter case from files already in the destination "
+              "folder; the game would take each two for one file:\nOp-01.mis\nOp-02.properties\n\n"
+              "No mission was converted.");
+    EXPECT_EQ(Files(dest), QStringList({"op-01.mis", "OP-02.PROPERTIES"}));
+    EXPECT_EQ(ctx.MissionFolder, shownFolder);
+}
+
 TEST_F(ToolsTest, ConvertInPlaceAsksBeforeRewritingTheMissions) {
     const QString campaign = env.MakeFolder("campaign");
     const QString mission =

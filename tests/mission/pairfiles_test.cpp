@@ -28,9 +28,10 @@ protected:
 
     TestEnv env;
     QStringList asked;
+    // Records the names of every file a question named.
     ConfirmReplace answer(bool yes) {
-        return [this, yes](const QString& path) {
-            asked << QFileInfo(path).fileName();
+        return [this, yes](const QStringList& replaced, const QStringList& removed) {
+            for (const QString& path : replaced + removed) asked << QFileInfo(path).fileName();
             return yes;
         };
     }
@@ -138,19 +139,27 @@ TEST_F(PairFilesTest, SaveAsAsksBeforeReplacingWhatTheDialogDidNotAskFor) {
     // Refused: neither file of the target is touched.
     EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/b.mis"), false, answer(false)),
               PairOutcome::Unchanged);
-    EXPECT_EQ(asked, QStringList{"b.mis"});
+    EXPECT_EQ(asked, QStringList({"b.mis", "b.properties"}));
     EXPECT_EQ(Read("m/b.mis"), "[MAIN]\r\n  MAP b");
     asked.clear();
     EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/c.mis"), true, answer(false)),
               PairOutcome::Unchanged);
     EXPECT_EQ(asked, QStringList{"c.properties"});
     EXPECT_FALSE(QFile::exists(env.Path("m/c.mis")));
-    // Agreed in the dialog: the target's briefing goes with it.
+    // The dialog asked for the mission file only: its briefing is asked for as well.
     asked.clear();
     EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/b.mis"), true, answer(false)),
+              PairOutcome::Unchanged);
+    EXPECT_EQ(asked, QStringList({"b.mis", "b.properties"}));
+    EXPECT_EQ(Read("m/b.properties"), "Name b");
+    EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/b.mis"), true, answer(true)),
+              PairOutcome::Done);
+    EXPECT_EQ(Read("m/b.properties"), "Name a");
+    // A new target with nothing in its way asks nothing.
+    asked.clear();
+    EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/d.mis"), true, answer(false)),
               PairOutcome::Done);
     EXPECT_TRUE(asked.isEmpty());
-    EXPECT_EQ(Read("m/b.properties"), "Name a");
 }
 
 TEST_F(PairFilesTest, DeleteTakesBothOrNone) {
@@ -246,14 +255,17 @@ TEST_F(PairFilesTest, LocalisedBriefingsTravelWithTheirMission) {
     env.WriteFile("m/a_de.mis", "[MAIN]");
     env.WriteFile("m/a_de.properties", "Name own");
     env.WriteFile("m/a_notes.properties", "not a language");
+    env.WriteFile("m/a_old.properties", "an old copy, no language");
     EXPECT_EQ(BriefingFilesOf(mission),
               QStringList({env.Path("m/a.properties"), env.Path("m/a_FR.Properties"),
                            env.Path("m/a_ru.properties")}));
-    const QStringList others = {"a_de.mis", "a_de.properties", "a_notes.properties"};
+    const QStringList others = {"a_de.mis", "a_de.properties", "a_notes.properties",
+                                "a_old.properties"};
 
     EXPECT_EQ(RenameMissionPair(mission, "b"), PairOutcome::Done);
-    EXPECT_EQ(Names(), QStringList({"a_de.mis", "a_de.properties", "a_notes.properties", "b.mis",
-                                    "b.properties", "b_FR.Properties", "b_ru.properties"}));
+    EXPECT_EQ(Names(),
+              QStringList({"a_de.mis", "a_de.properties", "a_notes.properties", "a_old.properties",
+                           "b.mis", "b.properties", "b_FR.Properties", "b_ru.properties"}));
     EXPECT_EQ(Read("m/b_ru.properties"), "Name \\u0410");
 
     const QString b = env.Path("m/b.mis");

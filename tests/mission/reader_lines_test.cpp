@@ -1,13 +1,12 @@
 // The line splitter, FixLineBreaks and the line-recognition helpers.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 
+#include "FileSizeLimit.h"
 #include "ReaderKit.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
@@ -79,28 +78,12 @@ TEST(FixLineBreaks, RewritesLfOnlyFilesAndLeavesOthers) {
     EXPECT_TRUE(FixLineBreaks(kit.env.Path("missing.mis")));
 }
 
-// Holds file writes to a few bytes (also for root), as a full disk would.
-class SmallFileLimit {
-public:
-    SmallFileLimit() {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SmallFileLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
-
 TEST(FixLineBreaks, AFailedWriteLeavesTheFileAsItWas) {
     ReaderKit kit;
     const QByteArray lfOnly = "[MAIN]\n  TIME 12\n[Wing]\n  g0100\n";
     const QString path = kit.env.WriteFile("missions/lf.mis", lfOnly);
     {
-        SmallFileLimit limit;
+        FileSizeLimit limit;
         EXPECT_FALSE(FixLineBreaks(path));
     }
     EXPECT_EQ(ReadBytes(path), lfOnly);
@@ -109,7 +92,7 @@ TEST(FixLineBreaks, AFailedWriteLeavesTheFileAsItWas) {
     // The reader goes on: lone LFs end lines as well, so nothing is lost.
     LoadMissionArray(kit.state, {path}, kit.env.log);
     {
-        SmallFileLimit limit;
+        FileSizeLimit limit;
         EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
     }
     EXPECT_EQ(kit.state.MissionArray[0].FileLines,
