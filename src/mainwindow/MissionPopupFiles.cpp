@@ -18,16 +18,10 @@
 namespace {
 const QString kMis = QStringLiteral(".mis");
 
-// Files were changed on disk: the folder is loaded again.
+// Files changed on disk, all or some (a part done is told, never shown as done): the
+// folder is loaded again to show what is there.
 bool Changed(PairOutcome outcome) {
     return outcome == PairOutcome::Done || outcome == PairOutcome::Partial;
-}
-
-// The file names of paths, one a line.
-QString FileNames(const QStringList& paths) {
-    QStringList names;
-    for (const QString& path : paths) names << QFileInfo(path).fileName();
-    return names.join('\n');
 }
 
 // The mission file and every briefing that goes with it.
@@ -35,17 +29,11 @@ QStringList PairFiles(const QString& missionPath) {
     return QStringList{missionPath} + BriefingFilesOf(missionPath);
 }
 
-// A command that stopped short says so: what changed nothing says why, a part done names
-// the files done and those not. One the user declined, or that had nothing to do, ends
-// quietly. doing: "Deleting alpha".
+// A command that stopped short says so; one the user declined, or that had nothing to
+// do, ends quietly.
 void TellShortfall(Prompts& prompts, const QString& doing, PairOutcome outcome,
                    const PairReport& report) {
-    QString text;
-    if (outcome == PairOutcome::Partial)
-        text = doing + " was done only in part.\n\nDone:\n" + FileNames(report.Done) +
-               "\n\nNot done:\n" + FileNames(report.NotDone) + "\n\n" + report.Reason;
-    else if (outcome == PairOutcome::Unchanged && !report.Reason.isEmpty())
-        text = doing + " changed no file.\n\n" + report.Reason;
+    const QString text = ShortfallText(doing, outcome, report);
     if (!text.isEmpty()) prompts.MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
 }
 }  // namespace
@@ -71,11 +59,11 @@ MissionPopupCommands::End MissionPopupCommands::SaveMissionAs() {
     }
     const auto confirm = [&s](const QStringList& replaced, const QStringList& removed) {
         QStringList parts;
-        if (!replaced.isEmpty()) parts << "These files are replaced:\n" + FileNames(replaced);
+        if (!replaced.isEmpty()) parts << "These files are replaced:\n" + FileNameLines(replaced);
         if (!removed.isEmpty())
             parts << "These briefings of the mission replaced are deleted, as the copy has "
                      "none in their place:\n" +
-                         FileNames(removed);
+                         FileNameLines(removed);
         return s.prompts.MsgBox(parts.join("\n\n") + "\n\nDo you want to go on?", MsgButtons::YesNo,
                                 MsgIcon::Exclamation, kAppTitle) == MsgAnswer::Yes;
     };
@@ -98,7 +86,8 @@ MissionPopupCommands::End MissionPopupCommands::SaveMissionAs() {
 MissionPopupCommands::End MissionPopupCommands::DeleteMission() {
     Prompts& prompts = ctx_.services.prompts;
     if (prompts.MsgBox("Are you sure you want to delete\n" + Shown().BaseName +
-                           "?\n\nThese files are deleted:\n" + FileNames(PairFiles(ShownPath())),
+                           "?\n\nThese files are deleted:\n" +
+                           FileNameLines(PairFiles(ShownPath())),
                        MsgButtons::YesNo, MsgIcon::Exclamation, "Confirm Delete") != MsgAnswer::Yes)
         return End::Done;
     if (!KeepOrDropEdits()) return End::Abort;
@@ -114,7 +103,7 @@ MissionPopupCommands::End MissionPopupCommands::MoveMission() {
     const QString folder = AskFolder("Select a directory to move the mission to", start);
     if (folder.isEmpty()) return End::Done;
     if (s.prompts.MsgBox("Move these files to " + QDir::cleanPath(folder) + "?\n\n" +
-                             FileNames(PairFiles(ShownPath())),
+                             FileNameLines(PairFiles(ShownPath())),
                          MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return End::Done;
     if (!KeepOrDropEdits()) return End::Abort;
@@ -144,7 +133,7 @@ void MissionPopupCommands::Rename(MissionList::RenameCase how) {
         case RenameCase::Manual:
             newName = prompts.InputBox("Enter the new name for " + baseName +
                                            "\n\nThese files take it:\n" +
-                                           FileNames(PairFiles(missionPath)),
+                                           FileNameLines(PairFiles(missionPath)),
                                        kAppTitle, baseName);
             if (newName.isEmpty()) return;
             if (!IsPlainFileName(newName)) {

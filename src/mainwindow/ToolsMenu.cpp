@@ -1,8 +1,9 @@
 // The Tools menu: the skin manager, "Rename All", "Convert Mission Folder", "Copy From"
 // and the preferences. The file commands end with a folder load, so the save rule is
-// applied first (Cancel ends the command); a failing step ends its command without a
-// message and without the load. No command replaces a file without asking, and every file it
-// writes stays inside the folder it writes to.
+// applied first (Cancel ends the command). A rename that stops short says which files it
+// renamed and why it stopped; a failing step of the copies ends its command without a
+// message and without the load. No command replaces a file without asking, and every
+// file it writes stays inside the folder it writes to.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -84,8 +85,12 @@ void frmZEV::RenameAll() {
             MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
         return;
     }
-    if (!KeepOrDropEdits() || !RunRenames(plan)) return;
-    Start();
+    if (!KeepOrDropEdits()) return;
+    PairReport report;
+    const PairOutcome outcome = RunRenamePlan(plan, &report);
+    if (const QString text = ShortfallText("Rename All", outcome, report); !text.isEmpty())
+        prompts.MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    if (outcome != PairOutcome::Unchanged) Start();
 }
 
 void frmZEV::ConvertMissionFolder() {

@@ -39,6 +39,18 @@ PairOutcome Refused(PairReport* report, const QString& reason = {}) {
     return PairOutcome::Unchanged;
 }
 
+// Deletes files in turn, each moving from notDone to done; stops at the first that stays
+// and returns why ("" when all went).
+QString RemoveInTurn(const QStringList& files, QStringList& done, QStringList& notDone) {
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.remove()) return NameOf(path) + ": " + file.errorString();
+        done << path;
+        notDone.removeOne(path);
+    }
+    return {};
+}
+
 bool SamePath(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
@@ -147,13 +159,8 @@ PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetM
             return Ended(report, done, notDone, error);
         done << notDone.takeFirst();
     }
-    for (const QString& old : removed) {
-        QFile file(old);
-        if (!file.remove())
-            return Ended(report, done, notDone, NameOf(old) + ": " + file.errorString());
-        done << notDone.takeFirst();
-    }
-    return Ended(report, done, {}, {});
+    const QString why = RemoveInTurn(removed, done, notDone);
+    return Ended(report, done, notDone, why);
 }
 
 PairOutcome DeleteMissionPair(const QString& missionPath, PairReport* report) {
@@ -163,13 +170,8 @@ PairOutcome DeleteMissionPair(const QString& missionPath, PairReport* report) {
     for (const QString& file : files)
         if (!Deletable(file)) return Refused(report, NameOf(file) + " is write-protected.");
     QStringList done, notDone = files;
-    for (const QString& path : files) {
-        QFile file(path);
-        if (!file.remove())
-            return Ended(report, done, notDone, NameOf(path) + ": " + file.errorString());
-        done << notDone.takeFirst();
-    }
-    return Ended(report, done, {}, {});
+    const QString why = RemoveInTurn(files, done, notDone);
+    return Ended(report, done, notDone, why);
 }
 
 namespace {
@@ -197,15 +199,6 @@ bool NameTaken(const QList<FileMove>& plan) {
     return false;
 }
 
-// A file counts as done when it left its old name for its new one.
-PairOutcome RunPairPlan(const QList<FileMove>& plan, PairReport* report) {
-    QString why;
-    const bool allDone = RunRenames(plan, &why);
-    QStringList done, notDone;
-    for (const FileMove& move : plan)
-        (allDone || (!FileExists(move.From) && FileExists(move.To)) ? done : notDone) << move.From;
-    return Ended(report, done, notDone, why);
-}
 }  // namespace
 
 PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder, PairReport* report) {
@@ -223,7 +216,7 @@ PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder, P
     if (!AllTargetsNamed(plan)) return Refused(report);
     // Nothing is replaced, nor joined by a name that differs only in letter case.
     if (NameTaken(plan)) return PairOutcome::NameTaken;
-    return RunPairPlan(plan, report);
+    return RunRenamePlan(plan, report);
 }
 
 PairOutcome RenameMissionPair(const QString& missionPath, const QString& newBaseName,
@@ -234,7 +227,7 @@ PairOutcome RenameMissionPair(const QString& missionPath, const QString& newBase
     if (!AllTargetsNamed(plan)) return Refused(report);
     // The new names may only be held by the pair itself (a change of letter case).
     if (NameTaken(plan)) return PairOutcome::NameTaken;
-    return RunPairPlan(plan, report);
+    return RunRenamePlan(plan, report);
 }
 
 QStringList LocalisedBriefings(const QString& missionPath) {
@@ -335,4 +328,28 @@ bool RunRenames(const QList<FileMove>& plan, QString* why) {
         allDone = failed(move.From, error);
     }
     return allDone;
+}
+
+PairOutcome RunRenamePlan(const QList<FileMove>& plan, PairReport* report) {
+    QString why;
+    const bool allDone = RunRenames(plan, &why);
+    QStringList done, notDone;
+    for (const FileMove& move : plan)
+        (allDone || (!FileExists(move.From) && FileExists(move.To)) ? done : notDone) << move.From;
+    return Ended(report, done, notDone, why);
+}
+
+QString FileNameLines(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths) names << NameOf(path);
+    return names.join('\n');
+}
+
+QString ShortfallText(const QString& doing, PairOutcome outcome, const PairReport& report) {
+    if (outcome == PairOutcome::Partial)
+        return doing + " was done only in part.\n\nDone:\n" + FileNameLines(report.Done) +
+               "\n\nNot done:\n" + FileNameLines(report.NotDone) + "\n\n" + report.Reason;
+    if (outcome == PairOutcome::Unchanged && !report.Reason.isEmpty())
+        return doing + " changed no file.\n\n" + report.Reason;
+    return {};
 }

@@ -81,6 +81,15 @@ QStringList BlockedTargets(const QList<FileMove>& plan);
 // names and false is returned. A failing second step puts that file back as well where
 // it can. why, when given, gets the failing file's name and the system's reason.
 bool RunRenames(const QList<FileMove>& plan, QString* why = nullptr);
+// RunRenames, reported file by file: a file is done when it left its old name for its
+// new one.
+PairOutcome RunRenamePlan(const QList<FileMove>& plan, PairReport* report = nullptr);
+// What a command that stopped short tells the user (doing: "Deleting alpha"): one that
+// changed nothing says why, one done in part names the files done and those not. ""
+// when there is nothing to tell: the command finished, or the user declined.
+QString ShortfallText(const QString& doing, PairOutcome outcome, const PairReport& report);
+// The file names of paths, one a line.
+QString FileNameLines(const QStringList& paths);
 
 // A base name the user typed is usable as a file name inside the mission folder: one
 // entry name (not "." or "..", no "/"; a backslash is a character of the name), not blank, no

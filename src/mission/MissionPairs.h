@@ -20,7 +20,7 @@ QString BriefingOf(const QString& missionPath);
 
 // "Rename All": mission i becomes name + (start + i) with at least two digits + ".mis",
 // in list order; its briefings, plain and localised, follow under the new name. The plan
-// runs through RunRenames after BlockedTargets found it free (MissionFileCommands.h).
+// runs through RunRenamePlan after BlockedTargets found it free (MissionFileCommands.h).
 QList<FileMove> PlanRenameAll(const QStringList& missionFiles, const QString& name, int start);
 
 struct CopyJob {

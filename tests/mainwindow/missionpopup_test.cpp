@@ -496,7 +496,11 @@ protected:
         env.WriteFile("missions/" + name + ".mis", Demo(base + ".mis"));
         env.WriteFile("missions/" + name + ".properties", Demo(base + ".properties"));
     }
-    QString Folder(const QString& relative) const { return env.Path(relative) + "/"; }
+    // The last message shown; "" when none was.
+    QString Told() const {
+        const QStringList texts = env.prompts.Texts();
+        return texts.isEmpty() ? QString() : texts.last();
+    }
 };
 
 // A translated briefing has a two-letter language; "_old" is some other file. Every
@@ -511,7 +515,7 @@ TEST_F(DemoPairTest, CommandsNameEveryFileTheyTouchAndNoOther) {
 
     env.prompts.QueueAnswer(MsgAnswer::No);
     Pop(6);
-    EXPECT_EQ(env.prompts.Texts().last(),
+    EXPECT_EQ(Told(),
               "Are you sure you want to delete\nSmolensk_Intercept?\n\nThese files are deleted:\n"
               "Smolensk_Intercept.mis\nSmolensk_Intercept.properties\n"
               "Smolensk_Intercept_ru.properties");
@@ -539,9 +543,9 @@ TEST_F(DemoPairTest, CommandsNameEveryFileTheyTouchAndNoOther) {
     const QString moved = env.MakeFolder("moved");
     dialogs.QueuePath(moved);
     Pop(7);
-    EXPECT_EQ(env.prompts.Texts().last(), "Move these files to " + moved +
-                                              "?\n\nVyazma.mis\nVyazma.properties\n"
-                                              "Vyazma_ru.properties");
+    EXPECT_EQ(Told(), "Move these files to " + moved +
+                          "?\n\nVyazma.mis\nVyazma.properties\n"
+                          "Vyazma_ru.properties");
     EXPECT_EQ(Files("moved"),
               QStringList({"Vyazma.mis", "Vyazma.properties", "Vyazma_ru.properties"}));
 
@@ -569,7 +573,7 @@ TEST_F(DemoPairTest, ACommandThatFallsShortSaysSo) {
         FileSizeLimit full(2048);
         Pop(5);
     }
-    const QString text = env.prompts.Texts().last();
+    const QString text = Told();
     EXPECT_TRUE(
         text.startsWith("Saving Normandy_Escort as K2.mis was done only in part.\n\n"
                         "Done:\nK2.mis\nK2.properties\n\nNot done:\nK2_ru.properties\n\n"
@@ -585,22 +589,22 @@ TEST_F(DemoPairTest, ACommandThatFallsShortSaysSo) {
         FileSizeLimit full(16);
         Pop(5);
     }
-    EXPECT_TRUE(env.prompts.Texts().last().startsWith(
+    EXPECT_TRUE(Told().startsWith(
         "Saving Normandy_Escort as K3.mis changed no file.\n\nFile too large: cannot write "))
-        << env.prompts.Texts().last().toStdString();
+        << Told().toStdString();
     EXPECT_EQ(Files("copies"), QStringList({"K2.mis", "K2.properties"}));
 
     // A name longer than the system takes, and a write-protected briefing.
     const QStringList before = Files();
     env.prompts.QueueInput(QString(300, 'x'));
     Case(0);
-    EXPECT_EQ(env.prompts.Texts().last(),
+    EXPECT_EQ(Told(),
               "Renaming Normandy_Escort changed no file.\n\nNormandy_Escort.mis: Cannot open "
               "destination file: File name too long");
     QFile(missionFolder + "/Normandy_Escort_ru.properties").setPermissions(QFileDevice::ReadOwner);
     env.prompts.QueueAnswer(MsgAnswer::Yes);
     Pop(6);
-    EXPECT_EQ(env.prompts.Texts().last(),
+    EXPECT_EQ(Told(),
               "Deleting Normandy_Escort changed no file.\n\nNormandy_Escort_ru.properties is "
               "write-protected.");
     EXPECT_EQ(Files(), before);
@@ -624,7 +628,7 @@ TEST_F(DemoPairTest, SaveAsOntoAMissionReplacesItsTranslatedBriefingsToo) {
         dialogs.QueuePath(missionFolder + "/T_1942_Vyazma.mis");
         env.prompts.QueueAnswer(answer);
         Pop(5);
-        return env.prompts.Texts().last();
+        return Told();
     };
     const QString question =
         "These files are replaced:\nT_1942_Vyazma.mis\nT_1942_Vyazma.properties\n"

@@ -127,6 +127,19 @@ TEST_F(ToolsTest, RenameAllStopsBeforeAnyRenameWhenANameIsTakenOutsideTheList) {
     EXPECT_TRUE(env.prompts.Texts().last().contains("Camp02.properties"));
 }
 
+// A rename the system refuses (a name over its length limit) changes nothing and says why.
+TEST_F(ToolsTest, RenameAllThatTheSystemRefusesSaysWhy) {
+    WriteMission("a.mis", SampleMission());
+    env.WriteFile("missions/a.properties", "Name a\r\n");
+    ASSERT_EQ(Launch(), Result::Run);
+
+    RenameAllWith(QString(260, 'x'), "1");
+    EXPECT_EQ(env.prompts.Texts().last(),
+              "Rename All changed no file.\n\na.mis: Cannot open destination file: File name too "
+              "long");
+    EXPECT_EQ(Files(missionFolder), QStringList({"a.mis", "a.properties"}));
+}
+
 TEST_F(ToolsTest, ConvertWithANameWritesNumberedCopiesWithoutPlayerLinesAndShowsThem) {
     const QString campaign = env.MakeFolder("campaign");
     const QString dest = env.MakeFolder("converted");
