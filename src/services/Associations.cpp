@@ -35,16 +35,7 @@ void TakeOutOf(Settings& settings, const QString& extensionKey, const QString& o
     if (GetDefault(settings, extensionKey).compare(ourKey, Qt::CaseInsensitive) == 0)
         SetDefault(settings, extensionKey, "");
 }
-}  // namespace
 
-QString AssociationCommand(const QString& programPath) {
-    const QFileInfo program(programPath);
-    return JoinName(program.absolutePath(), program.completeBaseName()) + " %1";
-}
-
-bool IsAssociated(const Settings& settings) { return !GetDefault(settings, kMisKey).isEmpty(); }
-
-namespace {
 void WriteKeys(const AssociationEnv& env) {
     const QString command = AssociationCommand(env.programPath);
     SetDefault(env.settings, kMisKey, kTitle);
@@ -72,6 +63,13 @@ QString StoreFailure(const AssociationEnv& env) {
     return "Cannot write the settings file " + env.settings.Store().FilePath();
 }
 }  // namespace
+
+QString AssociationCommand(const QString& programPath) {
+    const QFileInfo program(programPath);
+    return JoinName(program.absolutePath(), program.completeBaseName()) + " %1";
+}
+
+bool IsAssociated(const Settings& settings) { return !GetDefault(settings, kMisKey).isEmpty(); }
 
 // The desktop files go first: when they cannot be written, the keys are left as they
 // were, so the association reads back as it is.
