@@ -3,19 +3,20 @@
 #include <QFileInfo>
 
 #include "app/AppContext.h"
+#include "platform/RegularFile.h"
 #include "services/FileHelpers.h"
 
-void ChkComLine(AppContext& ctx, const QStringList& args) {
+QString ChkComLine(AppContext& ctx, const QStringList& args) {
     // The program was written against one command-line text split at ","; the system
     // hands us words, so put the text back together first (a path may hold blanks).
     const QString text = args.join(' ');
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) return {};
     // A path that exists is taken whole, "," and all: the desktop hands us such paths.
     const QStringList items = QFileInfo::exists(text) ? QStringList{text} : text.split(',');
 
     if (items.first().toLower() == "-restore") {
         ctx.services.settings.DeleteRegKeyTree(kProgramKey, RootKey::CurrentUser);
-        return;
+        return {};
     }
 
     const QString first = items.first();
@@ -26,10 +27,14 @@ void ChkComLine(AppContext& ctx, const QStringList& args) {
         ctx.CmdLineFile = info.fileName();
         ctx.CmdLineFolder = GetFolderOfPath(info.absoluteFilePath());
     }
-    if (!FolderExists(ctx.CmdLineFolder))
+    QString refusal;
+    if (!FolderExists(ctx.CmdLineFolder)) {
         ctx.CmdLineFolder.clear();
-    else if (!info.isFile())
+        if (!first.isEmpty()) refusal = first + " " + FileRefusal(first);
+    } else if (!info.isFile()) {
         ctx.CmdLineFolder = WithTrailingSeparator(QFileInfo(first).absoluteFilePath());
+    }
 
     if (items.size() > 1) ctx.ExcludeList = items.at(1);
+    return refusal;
 }

@@ -72,7 +72,7 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
     ctx_.AircraftImagesPath = s.paths.AircraftImagesFolder();
     QDir().mkpath(ctx_.AircraftImagesPath);
 
-    ChkComLine(ctx_, args);
+    const QString notTaken = ChkComLine(ctx_, args);
     {
         // One empty record until the folder is read.
         MissionState empty;
@@ -82,6 +82,9 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
     ctx_.MissionFolder = !ctx_.CmdLineFolder.isEmpty()
                              ? ctx_.CmdLineFolder
                              : s.settings.Get("LastDirPath", ctx_.GamePath);
+    if (!notTaken.isEmpty())
+        s.prompts.MsgBox(notTaken + ".\n\nZEV opens " + ctx_.MissionFolder + " instead.",
+                         MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
 
     if (!LoadTables()) {
         close();

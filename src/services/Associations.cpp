@@ -35,6 +35,33 @@ void TakeOutOf(Settings& settings, const QString& extensionKey, const QString& o
     if (GetDefault(settings, extensionKey).compare(ourKey, Qt::CaseInsensitive) == 0)
         SetDefault(settings, extensionKey, "");
 }
+
+void WriteKeys(const AssociationEnv& env) {
+    const QString command = AssociationCommand(env.programPath);
+    SetDefault(env.settings, kMisKey, kTitle);
+    SetDefault(env.settings, kPropertiesKey, kBriefingTypeName);
+    TakeIfFree(env.settings, ".mis", kMisKey);
+    TakeIfFree(env.settings, ".properties", kPropertiesKey);
+    SetDefault(env.settings, kMisKey + kCommandKey, command);
+    SetDefault(env.settings, kPropertiesKey + kCommandKey, command);
+}
+
+void DeleteKeys(const AssociationEnv& env) {
+    TakeOutOf(env.settings, ".mis", kMisKey);
+    TakeOutOf(env.settings, ".properties", kPropertiesKey);
+    env.settings.DeleteRegKeyTree(kMisKey, RootKey::ClassesRoot);
+    env.settings.DeleteRegKeyTree(kPropertiesKey, RootKey::ClassesRoot);
+}
+
+QString Failed(const AssociationEnv& env, const QString& error, const char* procedure) {
+    env.log.LogError(error, procedure);
+    return error;
+}
+
+// The store fails silently; the keys read back tell whether it wrote them.
+QString StoreFailure(const AssociationEnv& env) {
+    return "Cannot write the settings file " + env.settings.Store().FilePath();
+}
 }  // namespace
 
 QString AssociationCommand(const QString& programPath) {
@@ -44,26 +71,32 @@ QString AssociationCommand(const QString& programPath) {
 
 bool IsAssociated(const Settings& settings) { return !GetDefault(settings, kMisKey).isEmpty(); }
 
-void RegisterAssociations(const AssociationEnv& env) {
-    const QString command = AssociationCommand(env.programPath);
-    SetDefault(env.settings, kMisKey, kTitle);
-    SetDefault(env.settings, kPropertiesKey, kBriefingTypeName);
-    TakeIfFree(env.settings, ".mis", kMisKey);
-    TakeIfFree(env.settings, ".properties", kPropertiesKey);
-    SetDefault(env.settings, kMisKey + kCommandKey, command);
-    SetDefault(env.settings, kPropertiesKey + kCommandKey, command);
-
+// The desktop files go first: when they cannot be written, the keys are left as they
+// were, so the association reads back as it is.
+QString RegisterAssociations(const AssociationEnv& env) {
     QString error;
     if (!WriteDesktopAssociation(env.programPath, env.dataHome, &error))
-        env.log.LogError(error, "RegisterAssociations");
+        return Failed(env, error, "RegisterAssociations");
+    WriteKeys(env);
+    if (!IsAssociated(env.settings)) {
+        DeleteKeys(env);
+        RemoveDesktopAssociation(env.dataHome);
+        return Failed(env, StoreFailure(env), "RegisterAssociations");
+    }
     NotifyAssocChanged(env.tools, env.dataHome);
+    return {};
 }
 
-void RemoveAssociations(const AssociationEnv& env) {
-    TakeOutOf(env.settings, ".mis", kMisKey);
-    TakeOutOf(env.settings, ".properties", kPropertiesKey);
-    env.settings.DeleteRegKeyTree(kMisKey, RootKey::ClassesRoot);
-    env.settings.DeleteRegKeyTree(kPropertiesKey, RootKey::ClassesRoot);
-    RemoveDesktopAssociation(env.dataHome);
+QString RemoveAssociations(const AssociationEnv& env) {
+    QString error;
+    if (!RemoveDesktopAssociation(env.dataHome, &error))
+        return Failed(env, error, "RemoveAssociations");
+    DeleteKeys(env);
+    if (IsAssociated(env.settings)) {
+        WriteKeys(env);
+        WriteDesktopAssociation(env.programPath, env.dataHome, nullptr);
+        return Failed(env, StoreFailure(env), "RemoveAssociations");
+    }
     NotifyAssocChanged(env.tools, env.dataHome);
+    return {};
 }

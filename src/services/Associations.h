@@ -7,8 +7,9 @@
 // program never becomes the handler of files that are not missions or briefings: an
 // extension key that names another program's type is left to it, and the briefing type
 // claims "*.properties" only where no other type does (a low-weight glob).
-// Store writes fail silently, as registry writes do; a desktop file that cannot be
-// written is logged under the procedure's name and the rest goes on.
+// Turning it on or off is done whole or not at all: when a desktop file cannot be written
+// or removed, or the store does not keep the keys, everything stays as it was, and the
+// reason is logged under the procedure's name and returned.
 #include <QString>
 
 #include "services/AppInfo.h"
@@ -36,7 +37,8 @@ QString AssociationCommand(const QString& programPath);
 // True when the default value of the title's ".mis" key is not empty.
 bool IsAssociated(const Settings& settings);
 
-void RegisterAssociations(const AssociationEnv& env);
+// Both return "" when done, else why nothing changed.
+QString RegisterAssociations(const AssociationEnv& env);
 // Takes the program's entry out of ".mis" and ".properties" (only when it still names
 // our keys) and deletes the title's two keys with everything below them.
-void RemoveAssociations(const AssociationEnv& env);
+QString RemoveAssociations(const AssociationEnv& env);

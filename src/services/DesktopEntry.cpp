@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "services/Associations.h"
 
 QString UserDataHome() {
@@ -95,11 +96,25 @@ bool WriteOne(const QString& path, const QByteArray& bytes, QString* error) {
 }  // namespace
 
 bool WriteDesktopAssociation(const QString& programPath, const QString& dataHome, QString* error) {
-    return WriteOne(MimePackagePath(dataHome), MimePackageText(), error) &&
-           WriteOne(DesktopEntryPath(dataHome), DesktopEntryText(programPath), error);
+    if (!WriteOne(MimePackagePath(dataHome), MimePackageText(), error)) return false;
+    if (WriteOne(DesktopEntryPath(dataHome), DesktopEntryText(programPath), error)) return true;
+    // A type that no program opens would only hide the files' plain-text handler.
+    QFile::remove(MimePackagePath(dataHome));
+    return false;
 }
 
-void RemoveDesktopAssociation(const QString& dataHome) {
-    QFile::remove(DesktopEntryPath(dataHome));
-    QFile::remove(MimePackagePath(dataHome));
+bool RemoveDesktopAssociation(const QString& dataHome, QString* error) {
+    const auto remove = [error](const QString& path) {
+        QFile file(path);
+        if (file.remove() || !QFileInfo::exists(path)) return true;
+        if (error) *error = file.errorString() + ": cannot remove " + path;
+        return false;
+    };
+    const QString entry = DesktopEntryPath(dataHome);
+    // Put back if the package stays: an entry without its types is half an association.
+    const QByteArray entryBytes = ReadRegularFile(entry).bytes;
+    if (!remove(entry)) return false;
+    if (remove(MimePackagePath(dataHome))) return true;
+    if (!entryBytes.isEmpty()) WriteFileAtomically(entry, entryBytes);
+    return false;
 }

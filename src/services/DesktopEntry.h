@@ -24,8 +24,9 @@ QString DesktopExecArgument(const QString& argument);
 QByteArray DesktopEntryText(const QString& programPath);
 QByteArray MimePackageText();
 
-// Writes both files (folders made as needed). False, with the reason in error, when a
-// file could not be written.
+// Writes both files (folders made as needed), or neither. False, with the reason in
+// error, when a file could not be written.
 bool WriteDesktopAssociation(const QString& programPath, const QString& dataHome, QString* error);
-// Removes both files; missing ones are no error.
-void RemoveDesktopAssociation(const QString& dataHome);
+// Removes both files, or neither; missing ones are no error. False, with the reason in
+// error, when a file could not be removed.
+bool RemoveDesktopAssociation(const QString& dataHome, QString* error = nullptr);

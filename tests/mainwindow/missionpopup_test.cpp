@@ -241,6 +241,25 @@ TEST_F(MissionPopupTest, AddSoundFileOutsideTheGameFolderWritesNothing) {
     EXPECT_EQ(dialogs.Calls().size(), calls + 1);
 }
 
+// A copy that fails says why and attaches nothing. A folder that does not exist stands in
+// for a game folder that cannot be written.
+TEST_F(MissionPopupTest, AddSoundFileThatCannotBeCopiedSaysWhy) {
+    LaunchThree();
+    const QString source = env.WriteFile("sounds/brief.wav", "RIFF");
+    const QString target = gameFolder + "/gone/brief.wav";
+    dialogs.QueuePath(source);
+    env.prompts.QueueAnswer(MsgAnswer::OK);
+    dialogs.QueuePath(target);
+    Pop(3);
+    const QString told = env.prompts.Texts().last();
+    EXPECT_TRUE(told.startsWith("The sound file was not copied:\n")) << told.toStdString();
+    EXPECT_TRUE(told.contains(gameFolder + "/gone"));
+    EXPECT_TRUE(told.endsWith("\n\nIt was not attached."));
+    EXPECT_EQ(Shown().BriefSoundLine, "");
+    EXPECT_FALSE(UpdateLit());
+    EXPECT_TRUE(env.settings.Get("ZEVSoundTo").isEmpty());
+}
+
 TEST_F(MissionPopupTest, ViewInTextEditor) {
     LaunchThree();
     Pop(1);

@@ -118,9 +118,21 @@ TEST_F(WindowTest, NonNumericSaveRuleIsLoggedAndLeftAtZero) {
 TEST_F(WindowTest, NoPositionSavedWhenAFolderCameOnTheCommandLine) {
     ASSERT_EQ(Launch({missionFolder}), Result::Run);
     EXPECT_EQ(ctx.MissionFolder, missionFolder + "/");
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
     Window().close();
     EXPECT_TRUE(env.settings.Get("frmZEVTop").isEmpty());
     EXPECT_FALSE(env.settings.Get("ZEVForeColor").isEmpty());
+}
+
+// A path on the command line that names nothing is told, with the folder opened instead.
+TEST_F(WindowTest, AMissingCommandLinePathIsTold) {
+    const QString missing = env.Path("gone/one.mis");
+    ASSERT_EQ(Launch({missing + ",test"}), Result::Run);
+    EXPECT_EQ(ctx.MissionFolder, missionFolder);
+    ASSERT_EQ(env.prompts.Records().size(), 1);
+    EXPECT_EQ(env.prompts.Records().first().text,
+              missing + " doesn't exist.\n\nZEV opens " + missionFolder + " instead.");
+    EXPECT_EQ(env.prompts.Records().first().icon, MsgIcon::Exclamation);
 }
 
 TEST_F(WindowTest, RestoreKeepsThisRunsValuesAndStartsAFreshKey) {

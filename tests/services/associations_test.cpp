@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "DesktopToolsKit.h"
 #include "TestKit.h"
@@ -124,14 +125,53 @@ TEST_F(AssocFixture, OtherProgramsTypesAreNeverTakenAndRemovalRestores) {
     }
 }
 
-TEST_F(AssocFixture, DesktopFileThatCannotBeWrittenIsLoggedAndTheKeysStillWritten) {
-    env.WriteFile("data/applications", "a file where the folder should be");
-    RegisterAssociations(assoc);
+// A turn that cannot be done whole is not done: the reason comes back and is logged, the
+// keys and both desktop files stay as they were, and the desktop is not told. A file
+// standing where a folder must be made, or a folder where a file must be removed, stands
+// in for a folder that cannot be written.
+TEST(AssociationFailure, ATurnThatCannotBeDoneWholeLeavesEverythingAsItWas) {
+    struct Row {
+        const char* name;
+        bool associated;  // before
+        QString blocked;
+    };
+    const Row rows[] = {
+        {"on, no applications folder", false, "data/applications"},
+        {"on, settings file not kept", false, "lost"},
+        {"off, entry not removed", true, "data/applications/zev-edit.desktop"},
+        {"off, package not removed", true, "data/mime/packages/zev-edit.xml"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestEnv env;
+        RecordingTools tools;
+        RegistryStore lostStore(env.Path("lost/registry.json"));
+        Settings lost(lostStore);
+        const QString home = env.Path("data");
+        const AssociationEnv assoc{row.blocked == "lost" ? lost : env.settings, env.log, tools,
+                                   env.Path("app/zev"), home};
+        if (row.associated) ASSERT_EQ(RegisterAssociations(assoc), "");
+        const QByteArray entry = ReadBytes(DesktopEntryPath(home));
+        const QByteArray package = ReadBytes(MimePackagePath(home));
+        QFile::remove(env.Path(row.blocked));
+        env.WriteFile(row.blocked + (row.associated ? "/x" : ""), "");
+        tools.runs.clear();
 
-    EXPECT_TRUE(IsAssociated(env.settings));
-    EXPECT_TRUE(
-        QString::fromLatin1(ReadBytes(env.log.Path())).endsWith("RegisterAssociations\r\n"));
-    ExpectNotifiedOnce();
+        const QString failure =
+            row.associated ? RemoveAssociations(assoc) : RegisterAssociations(assoc);
+        EXPECT_FALSE(failure.isEmpty());
+        EXPECT_TRUE(QString::fromUtf8(ReadBytes(env.log.Path()))
+                        .endsWith(failure + (row.associated ? "RemoveAssociations\r\n"
+                                                            : "RegisterAssociations\r\n")));
+        EXPECT_EQ(IsAssociated(assoc.settings), row.associated);
+        EXPECT_TRUE(tools.runs.isEmpty());
+        const QList<std::pair<QString, QByteArray>> files = {{DesktopEntryPath(home), entry},
+                                                             {MimePackagePath(home), package}};
+        for (const auto& [path, before] : files)
+            if (!path.endsWith(row.blocked))
+                EXPECT_EQ(ReadBytes(path), before) << path.toStdString();
+        EXPECT_EQ(QFileInfo::exists(MimePackagePath(home)), row.associated);
+    }
 }
 
 TEST(DesktopExecArgument, QuotesAndEscapesWhatTheExecKeyReserves) {

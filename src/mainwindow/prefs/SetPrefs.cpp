@@ -6,6 +6,8 @@
 
 #include "app/AppContext.h"
 #include "platform/DesktopTools.h"
+#include "platform/Prompts.h"
+#include "services/AppInfo.h"
 #include "services/Associations.h"
 #include "services/DesktopEntry.h"
 #include "services/gui/ApplyColors.h"
@@ -29,11 +31,16 @@ void ApplyPrefs(AppContext& ctx, const PrefsHooks& hooks, const frmPrefs& dlg) {
             hooks.programPath.isEmpty() ? QCoreApplication::applicationFilePath()
                                         : hooks.programPath,
             hooks.dataHome.isEmpty() ? UserDataHome() : hooks.dataHome};
-        if (dlg.WinAss())
-            RegisterAssociations(env);
+        const QString failure = dlg.WinAss() ? RegisterAssociations(env) : RemoveAssociations(env);
+        if (failure.isEmpty())
+            ctx.AssociationOn = dlg.WinAss();
         else
-            RemoveAssociations(env);
-        ctx.AssociationOn = dlg.WinAss();
+            ctx.services.prompts.MsgBox(
+                (dlg.WinAss()
+                     ? "The mission files could not be associated with ZEV:\n"
+                     : "The association of the mission files with ZEV could not be removed:\n") +
+                    failure + "\n\nThe association stays as it was.",
+                MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
     }
 
     if (dlg.WepLock() != ctx.LockWeaponsTime) {

@@ -171,6 +171,54 @@ TEST_F(SetPrefsTest, TheAssociationIsWrittenAndRemovedOnlyWhenItChanges) {
     EXPECT_EQ(tools.runs.size(), 4);
 }
 
+// An association that cannot be turned on or off is told, with the reason, and stays as
+// it was; the other choices are applied all the same. A file where the applications
+// folder belongs, and a folder where the entry stands, stand in for a data folder that
+// cannot be written.
+TEST_F(SetPrefsTest, AnAssociationThatFailsIsToldAndStaysAsItWas) {
+    const QString data = env.Path("data");
+    auto toggleAssociation = [](frmPrefs& dlg) {
+        Click(dlg, "chkWA");
+        Click(dlg, "cmd_1");
+    };
+    env.WriteFile("data/applications", "");
+    user = [](frmPrefs& dlg) {
+        Click(dlg, "chkWA");
+        Click(dlg, "chkLock");
+        Click(dlg, "cmd_1");
+    };
+    Run();
+    EXPECT_FALSE(ctx.AssociationOn);
+    EXPECT_FALSE(IsAssociated(env.settings));
+    EXPECT_FALSE(QFile::exists(MimePackagePath(data)));
+    EXPECT_TRUE(ctx.LockWeaponsTime);
+    EXPECT_EQ(starts, 1);
+    ASSERT_EQ(env.prompts.Records().size(), 1);
+    const PromptRecord told = env.prompts.Records().first();
+    EXPECT_TRUE(told.text.startsWith("The mission files could not be associated with ZEV:\n"))
+        << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(data + "/applications"));
+    EXPECT_TRUE(told.text.endsWith("\n\nThe association stays as it was."));
+    EXPECT_EQ(told.icon, MsgIcon::Exclamation);
+
+    QFile::remove(data + "/applications");
+    user = toggleAssociation;
+    Run();
+    ASSERT_TRUE(ctx.AssociationOn);
+    QFile::remove(DesktopEntryPath(data));
+    env.WriteFile("data/applications/zev-edit.desktop/x", "");
+    env.prompts.Clear();
+    Run();
+    EXPECT_TRUE(ctx.AssociationOn);
+    EXPECT_TRUE(IsAssociated(env.settings));
+    EXPECT_TRUE(QFile::exists(MimePackagePath(data)));
+    const QString text = env.prompts.Texts().value(0);
+    EXPECT_TRUE(
+        text.startsWith("The association of the mission files with ZEV could not be removed:\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("cannot remove " + DesktopEntryPath(data)));
+}
+
 TEST_F(SetPrefsTest, NewColoursRecolourTheMainWindowButAreNotStoredHere) {
     env.dialogs.QueueColor(0x0000FF);
     env.dialogs.QueueColor(0x00FF00);
