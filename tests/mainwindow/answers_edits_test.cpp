@@ -1,12 +1,14 @@
 // What the user answers is what happens, on copies of the demo and corpus missions: every
 // way out asks, Escape cancels once, "No" takes back copies and removals alike, showing
 // writes nothing, a choice in multiple selection goes to every flight, a value put back by
-// hand is no change, a number still being typed is taken by every way out, and a new
-// stationary type keeps its country. Each case checks the lines on disk.
+// hand is no change, a number still being typed is taken by every way out (of the waypoint
+// editor too), and a new stationary type keeps its country. Each case checks the lines on
+// disk.
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QTableWidget>
 
 #include "AnswersFixture.h"
 #include "mainwindow/flights/FlightWidgets.h"
@@ -315,6 +317,68 @@ TEST_F(AnswersEdits, EveryWayOutTakesTheNumberStillBeingTyped) {
             QDir(env.Path("other")).removeRecursively();
             QFile::remove(env.Path("missions/extra.mis"));
             env.settings.Save("LastDirPath", missionFolder);
+        }
+    }
+}
+
+// Kuban_Sweep: Edit Waypoints, an altitude typed into the grid without Return, then a way
+// out of the editor. The close box and File > Exit take it as Return would, and Update
+// writes it; a refused one shows its message and the editor stays open. Escape in the cell
+// drops what was typed and closes nothing.
+TEST_F(AnswersEdits, EveryWayOutOfTheWaypointEditorTakesTheCellStillBeingTyped) {
+    const QString path = Copy(Demo("Kuban_Sweep.mis"));
+    const QStringList before = FileLines(path);
+    const QString from = "NORMFLY 47800.00 66300.00 1500.00 380.00 &0";
+    const struct {
+        const char* name;
+        std::function<void(QWidget& editor, QLineEdit* cell)> leave;
+    } ways[] = {
+        {"close box", [](QWidget& editor, QLineEdit*) { editor.close(); }},
+        {"File > Exit",
+         [](QWidget& editor, QLineEdit*) { editor.findChild<QAction*>("mnuMain1")->trigger(); }},
+        {"Escape", [](QWidget&, QLineEdit* cell) { QTest::keyClick(cell, Qt::Key_Escape); }},
+    };
+    const struct {
+        const char* typed;
+        QStringList saved;
+        QString refusal;  // "" when the altitude is taken
+    } values[] = {
+        {"2500",
+         Replaced(before, "1GvIAP00_Way", from, "NORMFLY 47800.00 66300.00 2500.0 380.00 &0"), ""},
+        {"99999", before, "Altitude: \"99999\" is refused. Enter a number from 0 to 30000 meters."},
+    };
+    for (const auto& way : ways) {
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(way.name) + " " + v.typed);
+            const bool escape = std::string(way.name) == "Escape";
+            Copy(Demo("Kuban_Sweep.mis"));
+            Start();
+            SelectFlights({"1GvIAP00"});
+            env.prompts.Clear();
+            bool open = false;
+            WhileModal([this] { PopUp(kEditWaypoints); },
+                       [&](QWidget& editor) {
+                           auto* grid = editor.findChild<QTableWidget*>("grd");
+                           // Row 2 of the grid is the first NORMFLY point; column 3 its altitude.
+                           const QPoint cell = grid->visualItemRect(grid->item(1, 2)).center();
+                           QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+                           QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+                           auto* box = grid->viewport()->findChild<QLineEdit*>();
+                           ASSERT_NE(box, nullptr);
+                           box->selectAll();
+                           QTest::keyClicks(box, v.typed);
+                           way.leave(editor, box);
+                           QCoreApplication::processEvents();
+                           open = editor.isVisible();
+                           if (open) editor.close();
+                       });
+            EXPECT_EQ(open, escape || !v.refusal.isEmpty());
+            EXPECT_EQ(env.prompts.Texts(),
+                      escape || v.refusal.isEmpty() ? QStringList() : QStringList{v.refusal});
+            EXPECT_EQ(UpdateLit(), !escape && v.refusal.isEmpty());
+            if (UpdateLit()) Update();
+            EXPECT_EQ(FileLines(path), escape ? before : v.saved);
+            Window().close();
         }
     }
 }

@@ -3,11 +3,15 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWaveDecoder>
+
+#include "platform/RegularFile.h"
 
 namespace {
 QUrl ToUrl(const QString& pathOrUrl) {
@@ -95,13 +99,25 @@ bool DesktopLauncher::OpenHelp(const QString& helpFile) {
 }
 
 void DesktopLauncher::StopSound() {
-    if (sound_) sound_->stop();
+    if (sink_) sink_->stop();
 }
 
+// The sound is read here, through the open that cannot wait, and played from memory. A
+// sound library that opens the name on a thread of its own would wait there for ever on a
+// pipe swapped in meanwhile, and the program could not end.
 bool DesktopLauncher::PlaySound(const QString& wavFile) {
-    if (!QFileInfo::exists(wavFile)) return false;
-    sound_ = std::make_unique<QSoundEffect>();
-    sound_->setSource(QUrl::fromLocalFile(wavFile));
-    sound_->play();
+    const FileRead read = ReadRegularFile(wavFile);
+    if (!read.ok) return false;
+    QBuffer file;
+    file.setData(read.bytes);
+    file.open(QIODevice::ReadOnly);
+    QWaveDecoder wave(&file);
+    if (!wave.open(QIODevice::ReadOnly) || !wave.audioFormat().isValid()) return false;
+    sink_.reset();
+    samples_ = std::make_unique<QBuffer>();
+    samples_->setData(wave.readAll());
+    samples_->open(QIODevice::ReadOnly);
+    sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), wave.audioFormat());
+    sink_->start(samples_.get());
     return true;
 }

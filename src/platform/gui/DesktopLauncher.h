@@ -1,9 +1,10 @@
 #pragma once
 // The desktop's handlers: QDesktopServices for documents, web pages and help pages,
 // the user's editor ($VISUAL, $EDITOR) started with an argument list (never a shell),
-// and QSoundEffect for ".wav" sounds. No sound device is not an error.
-#include <QObject>
-#include <QSoundEffect>
+// and ".wav" sounds read whole through the checked open (ReadRegularFile) and played from
+// memory. No sound device is not an error.
+#include <QAudioSink>
+#include <QBuffer>
 #include <functional>
 #include <memory>
 
@@ -18,7 +19,9 @@ public:
     void StopSound() override;
 
 private:
-    std::unique_ptr<QSoundEffect> sound_;
+    // The decoded samples and the sink that plays them; the sink goes first.
+    std::unique_ptr<QBuffer> samples_;
+    std::unique_ptr<QAudioSink> sink_;
 };
 
 // The full path of an installed program, "" when there is none (QStandardPaths in use).

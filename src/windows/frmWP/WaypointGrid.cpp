@@ -114,6 +114,15 @@ int WaypointGrid::SelStartCol() const { return Selection().leftColumn() + 1; }
 int WaypointGrid::SelEndCol() const { return Selection().rightColumn() + 1; }
 int WaypointGrid::LastRow() const { return rowCount(); }
 
+void WaypointGrid::EndEdit() {
+    if (state() != EditingState) return;
+    // An edit is always of the current cell: moving on closes it.
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void WaypointGrid::EditStarting(int tableRow, int tableColumn) {
     pending_.reset();
     emit BeforeEdit(tableRow + 1, tableColumn + 1);

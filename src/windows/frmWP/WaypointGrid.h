@@ -52,6 +52,9 @@ public:
     int SelEndCol() const;
     // Index of the last row: the number of data rows (0 when the grid shows the header alone).
     int LastRow() const;
+    // Ends an in-cell edit still open as Return would: the typed text is committed and
+    // AfterEdit reported. Nothing happens when no edit is open.
+    void EndEdit();
 
 signals:
     void RowColChange();

@@ -178,6 +178,9 @@ void frmWP::mnuPop1_Click(int index) {
 }
 
 void frmWP::done(int result) {
+    cellRefused_ = false;
+    grd->EndEdit();
+    if (cellRefused_) return;
     SaveFormPosition(*this, ctx_.services.settings);
     ctx_.services.settings.Save("WPMetric", BoolToText(MetricUnits_));
     QDialog::done(result);

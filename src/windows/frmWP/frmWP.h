@@ -47,6 +47,9 @@ public:
     // The bulk edit of the selected rows of the current column (3, 4 or 7).
     void ApplyToSelection();
 
+    // Every way out (the buttons, File > Exit, the close box) first takes a cell still
+    // being typed in as Return would; a value it refuses keeps the window open. Escape in
+    // the cell drops what was typed there, so only the next one closes.
     void done(int result) override;
 
     // A mission shown read-only: the route can be looked at, nothing can be edited and
@@ -70,6 +73,7 @@ private:
     AppContext& ctx_;
     bool MetricUnits_ = true;
     bool viewOnly_ = false;
+    bool cellRefused_ = false;  // the last in-cell edit was refused
     QString OldCellText_;
     std::optional<FlightRecord> flight_;
     std::optional<QList<WaypointRecord>> baseline_;

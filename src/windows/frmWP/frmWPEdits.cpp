@@ -16,7 +16,8 @@ void frmWP::grd_AfterEdit(int row, int column, const QString& text) {
     FlightRecord* flight = CurrentFlight();
     // An altitude or speed that is no number in its range is refused where it is typed.
     const QString problem = row != 0 ? RangeProblem(text, column, MetricUnits_) : QString();
-    if (!problem.isEmpty()) {
+    cellRefused_ = !problem.isEmpty();
+    if (cellRefused_) {
         grd->SetCellText(row, column, OldCellText_);
         ctx_.services.prompts.MsgBox(problem, MsgButtons::OK, MsgIcon::Exclamation, AppTitle());
     } else if (ReadsAsNumber(text)) {
