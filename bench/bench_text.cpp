@@ -1,6 +1,7 @@
 // The two text conversions under every read: Val over the numbers of route points (floor:
 // std::from_chars on the same bytes) and the code-page decode of a whole mission (floor:
-// QString::fromLatin1, which widens bytes without a table).
+// QString::fromLatin1, which widens bytes without a table); and the read of a briefing
+// too long to open (floor: reading and decoding its bytes).
 #include <QCoreApplication>
 #include <charconv>
 
@@ -53,16 +54,23 @@ void Decode(benchmark::State& state, QByteArray bytes) {
 
 // A briefing of 10 MB whose description is one paragraph, as a paste of a whole document
 // leaves it: what the editor does before it refuses to open it (read, then measure the
-// longest paragraph).
-// With lines, the paragraph is written over many short lines of the file, which the reader
-// joins.
-void BriefingRefused(benchmark::State& state, bool lines) {
-    const QString path = QDir::temp().absoluteFilePath("zev_bench_long_briefing.properties");
+// longest paragraph). With lines, the paragraph is written over many short lines of the
+// file, which the reader joins.
+QByteArray LongBriefing(bool lines) {
     QByteArray paragraph(10 << 20, 'a');
     if (lines)
         for (qsizetype i = 6; i < paragraph.size(); i += 8) paragraph.replace(i, 2, "\r\n");
-    const QByteArray bytes = "Name Long\r\nShort one\\n\r\nDescription " + paragraph + "\\n\r\n";
-    if (!bench::WriteAll(path, bytes)) {
+    return "Name Long\r\nShort one\\n\r\nDescription " + paragraph + "\\n\r\n";
+}
+
+QString LongBriefingPath(bool lines) {
+    return QDir::temp().absoluteFilePath(lines ? "zev_bench_long_briefing_lines.properties"
+                                               : "zev_bench_long_briefing.properties");
+}
+
+void BriefingRefused(benchmark::State& state, bool lines) {
+    const QString path = LongBriefingPath(lines);
+    if (!bench::WriteAll(path, LongBriefing(lines))) {
         state.SkipWithError("cannot write the briefing");
         return;
     }
@@ -75,19 +83,37 @@ void BriefingRefused(benchmark::State& state, bool lines) {
     QFile::remove(path);
 }
 
+// Its floor: the same file's bytes read and decoded, nothing more.
+void BriefingFloor(benchmark::State& state, bool lines) {
+    const QString path = LongBriefingPath(lines);
+    if (!bench::WriteAll(path, LongBriefing(lines))) {
+        state.SkipWithError("cannot write the briefing");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(DecodeAnsi(bench::ReadAll(path)));
+    QFile::remove(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::RegisterBenchmark("ValFloor", ValFloor);
     benchmark::RegisterBenchmark("Val", ValTokens);
-    benchmark::RegisterBenchmark("BriefingRefused/10MB", BriefingRefused, false)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BriefingRefused/10MB_in_lines", BriefingRefused, true)
-        ->Unit(benchmark::kMillisecond);
-    std::vector<bench::Ratio> ratios = {{"Val", "ValFloor"},
-                                        {"BriefingRefused/10MB", "", 0, 0.2},
-                                        {"BriefingRefused/10MB_in_lines", "", 0, 0.2}};
+    for (const bool lines : {false, true}) {
+        const std::string name = lines ? "/10MB_in_lines" : "/10MB";
+        benchmark::RegisterBenchmark(("BriefingFloor" + name).c_str(), BriefingFloor, lines)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BriefingRefused" + name).c_str(), BriefingRefused, lines)
+            ->Unit(benchmark::kMillisecond);
+    }
+    // A paragraph in a million short lines is held to its old limit; its ratio to the
+    // floor is shown for the record (joining the lines costs a few times the floor).
+    std::vector<bench::Ratio> ratios = {
+        {"Val", "ValFloor"},
+        {"BriefingRefused/10MB", "BriefingFloor/10MB", 3},
+        {"BriefingRefused/10MB_in_lines", "BriefingFloor/10MB_in_lines"},
+        {"BriefingRefused/10MB_in_lines", "", 0, 0.2}};
     for (const bench::CorpusMission& m : bench::CorpusMissions()) {
         const std::string name = m.name;
         if (name != "Afrika" && name != "Small") continue;

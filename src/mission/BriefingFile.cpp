@@ -6,6 +6,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "mission/MissionSave.h"
 #include "platform/AtomicFile.h"
@@ -19,21 +25,49 @@
 namespace {
 const QString kEscapedBreak = QStringLiteral("\\n");
 
-// Calls each(line) for every line of text until it returns false. Lines end at CR LF, CR
-// or LF: a briefing saved by another editor with bare LF still has its three entries.
-// The lines are views into text: a file of megabytes is split without a copy.
-template <typename Each>
-void ForEachLine(QStringView text, Each each) {
-    qsizetype start = 0;
-    qsizetype cr = text.indexOf(u'\r'), lf = text.indexOf(u'\n');
-    while (cr >= 0 || lf >= 0) {
-        const qsizetype end = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
-        if (!each(text.sliced(start, end - start))) return;
-        start = end + (end == cr && lf == end + 1 ? 2 : 1);
-        if (cr >= 0 && cr < start) cr = text.indexOf(u'\r', start);
-        if (lf >= 0 && lf < start) lf = text.indexOf(u'\n', start);
+// The first CR or LF at or after p, or end. A briefing may hold a million short lines:
+// sixteen bytes are looked at at once where the processor can.
+const char* NextLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int mask =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        if (mask) return p + std::countr_zero(unsigned(mask));
     }
-    if (start < text.size()) each(text.sliced(start));
+#endif
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
+// Copies size bytes from to out. The buffer behind out has room for everything from from
+// up to end: where sixteen bytes are left there, a short piece (a line of a long
+// paragraph written in many) is copied in one move.
+void CopyPiece(char* out, const char* from, qsizetype size, const char* end) {
+#if defined(__SSE2__)
+    if (size <= 16 && end - from >= 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+        return;
+    }
+#endif
+    std::memcpy(out, from, size_t(size));
+}
+
+// Calls each(line) for every line of a file's bytes until it returns false. Lines end at
+// CR LF, CR or LF: a briefing saved by another editor with bare LF still has its three
+// entries. A line break and the key words are the same bytes in the code page and in
+// UTF-8, so the lines are found before anything is decoded; they are views into bytes.
+template <typename Each>
+void ForEachLine(QByteArrayView bytes, Each each) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* stop = NextLineEnd(p, end);
+        if (!each(QByteArrayView(p, stop - p)) || stop == end) return;
+        p = stop + (*stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
+    }
 }
 
 bool IsHexDigit(QChar c) {
@@ -48,33 +82,40 @@ bool IsUnicodeEscape(const QString& value, qsizetype i) {
     return std::all_of(digits.begin(), digits.end(), IsHexDigit);
 }
 
-// "\uXXXX" becomes its character; other backslashes stay. Text between backslashes is
-// copied in one piece.
-QString Unescape(const QString& value) {
-    qsizetype at = value.indexOf(u'\\');
-    if (at < 0) return value;
-    QString out;
-    out.reserve(value.size());
-    qsizetype done = 0;
-    for (; at >= 0; at = value.indexOf(u'\\', at + 1)) {
-        if (!IsUnicodeEscape(value, at)) continue;
-        out += QStringView(value).sliced(done, at - done);
-        out += QChar(value.mid(at + 2, 4).toUShort(nullptr, 16));
-        done = at + 6;
-        at += 5;
+// The text of an entry as read: "\uXXXX" becomes its character, and with breaks (the short
+// description and the briefing) "\n" a line break; other backslashes stay. Both escapes
+// only shorten the text, so it is mended in place.
+void FromFileValue(QString& value, bool breaks) {
+    const qsizetype at = value.indexOf(u'\\');
+    if (at < 0) return;
+    QChar* out = value.data();
+    qsizetype to = at;
+    for (qsizetype i = at; i < value.size(); ++i) {
+        if (breaks && value.at(i) == u'\\' && i + 1 < value.size() && value.at(i + 1) == u'n') {
+            out[to++] = u'\n';
+            ++i;
+        } else if (IsUnicodeEscape(value, i)) {
+            out[to++] = QChar(QStringView(value).sliced(i + 2, 4).toUShort(nullptr, 16));
+            i += 5;
+        } else {
+            out[to++] = value.at(i);
+        }
     }
-    out += QStringView(value).sliced(done);
-    return out;
+    value.truncate(to);
 }
 
-QString DecodeFile(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
-    return DecodeAnsi(bytes);
+const QByteArrayView kUtf8Mark = "\xEF\xBB\xBF";
+
+// A file that starts with a UTF-8 byte-order mark is UTF-8 text: the mark is taken off
+// bytes and true returned.
+bool TakeUtf8Mark(QByteArrayView& bytes) {
+    if (!bytes.startsWith(kUtf8Mark)) return false;
+    bytes = bytes.sliced(kUtf8Mark.size());
+    return true;
 }
 
-QString FromFileValue(QString value) {
-    if (value.endsWith(kEscapedBreak)) value.chop(kEscapedBreak.size());
-    return value.replace(kEscapedBreak, QStringLiteral("\n"));
+QString Decode(QByteArrayView bytes, bool utf8) {
+    return utf8 ? QString::fromUtf8(bytes) : DecodeAnsi(bytes);
 }
 
 // A backslash that would read back as the start of "\uXXXX" or "\n".
@@ -120,68 +161,129 @@ bool BackUp(const QString& path, const QByteArray& bytes, const AppPaths& paths,
 
 namespace {
 struct BriefingKey {
-    QString word;
+    QLatin1StringView word;
     QString BriefingText::*entry;
 };
 const std::array<BriefingKey, 3> kBriefingKeys{
-    {{QStringLiteral("Name "), &BriefingText::Name},
-     {QStringLiteral("Short "), &BriefingText::Short},
-     {QStringLiteral("Description "), &BriefingText::Description}}};
+    {{QLatin1StringView("Name "), &BriefingText::Name},
+     {QLatin1StringView("Short "), &BriefingText::Short},
+     {QLatin1StringView("Description "), &BriefingText::Description}}};
 
-const BriefingKey* BriefingKeyOf(QStringView line) {
+bool StartsWithWord(QByteArrayView line, QLatin1StringView word) {
+    return line.startsWith(QByteArrayView(word.data(), word.size()));
+}
+
+const BriefingKey* BriefingKeyOf(QByteArrayView line) {
     // Most lines of a long briefing start with another letter: one look decides.
-    const QChar first = line.isEmpty() ? QChar() : line.front();
-    if (first != u'N' && first != u'S' && first != u'D') return nullptr;
+    const char first = line.isEmpty() ? 0 : line.front();
+    if (first != 'N' && first != 'S' && first != 'D') return nullptr;
     for (const BriefingKey& key : kBriefingKeys)
-        if (line.startsWith(key.word)) return &key;
+        if (StartsWithWord(line, key.word)) return &key;
     return nullptr;
 }
 
-// The entries of a decoded file.
-BriefingText ParseBriefingText(QStringView file) {
-    BriefingText text;
-    QString* current = nullptr;
-    ForEachLine(file, [&](QStringView line) {
-        QStringView rest = line;
+// The entries of a file's bytes, each decoded once, into its place; keyLine tells whether
+// the file holds a key line. An entry of one line is decoded straight from the file's
+// bytes, one of many lines from its pieces joined.
+BriefingText ParseBriefingBytes(QByteArrayView bytes, bool* keyLine = nullptr) {
+    const bool utf8 = TakeUtf8Mark(bytes);
+    struct Pieces {
+        QByteArrayView first;
+        QByteArray joined;  // sized for the rest of the file at the second piece
+        qsizetype size = 0;
+        int count = 0;
+    };
+    std::array<Pieces, 3> pieces;
+    Pieces* current = nullptr;
+    const char* const end = bytes.data() + bytes.size();
+    ForEachLine(bytes, [&](QByteArrayView line) {
+        QByteArrayView rest = line;
         if (const BriefingKey* key = BriefingKeyOf(line)) {
-            current = &(text.*key->entry);
+            current = &pieces[size_t(key - kBriefingKeys.data())];
             rest = line.sliced(key->word.size());
         }
-        if (current) *current += rest;
+        if (!current) return true;
+        if (++current->count == 1) {
+            current->first = rest;
+            return true;
+        }
+        if (current->count == 2) {
+            current->joined =
+                QByteArray(current->first.size() + (end - rest.data()), Qt::Uninitialized);
+            std::memcpy(current->joined.data(), current->first.data(), current->first.size());
+            current->size = current->first.size();
+        }
+        CopyPiece(current->joined.data() + current->size, rest.data(), rest.size(), end);
+        current->size += rest.size();
         return true;
     });
-    text.Name = Unescape(text.Name);
-    text.Short = Unescape(FromFileValue(std::move(text.Short)));
-    text.Description = Unescape(FromFileValue(std::move(text.Description)));
+    if (keyLine)
+        *keyLine =
+            std::any_of(pieces.begin(), pieces.end(), [](const Pieces& p) { return p.count; });
+    BriefingText text;
+    for (size_t k = 0; k < kBriefingKeys.size(); ++k) {
+        const Pieces& p = pieces[k];
+        QByteArrayView entry = p.count > 1 ? QByteArrayView(p.joined.data(), p.size) : p.first;
+        // The one "\n" every writer appends to the short description and the briefing is
+        // dropped; a backslash is one byte in both encodings, so an entry without another
+        // holds no escape, and its text is not looked at again.
+        const bool breaks = kBriefingKeys[k].entry != &BriefingText::Name;
+        if (breaks && entry.endsWith("\\n")) entry.chop(2);
+        QString& value = text.*kBriefingKeys[k].entry;
+        value = Decode(entry, utf8);
+        if (entry.indexOf('\\') >= 0) FromFileValue(value, breaks);
+    }
     return text;
 }
 
-// Whether a decoded file holds a key line, or nothing but blanks and line breaks.
-bool HoldsBriefing(QStringView file) {
+// Whether a file holds a key line, or nothing but blanks and line breaks.
+bool HoldsBriefing(QByteArrayView bytes) {
+    const bool utf8 = TakeUtf8Mark(bytes);
     bool blank = true, key = false;
-    ForEachLine(file, [&](QStringView line) {
+    ForEachLine(bytes, [&](QByteArrayView line) {
         key = BriefingKeyOf(line) != nullptr;
-        blank = blank && line.trimmed().isEmpty();
+        blank = blank && Decode(line, utf8).trimmed().isEmpty();
         return !key;
     });
     return key || blank;
 }
 }  // namespace
 
-BriefingText ParseBriefing(const QByteArray& bytes) { return ParseBriefingText(DecodeFile(bytes)); }
+BriefingText ParseBriefing(const QByteArray& bytes) { return ParseBriefingBytes(bytes); }
 
-bool IsBriefingText(const QByteArray& bytes) { return HoldsBriefing(DecodeFile(bytes)); }
+bool IsBriefingText(const QByteArray& bytes) { return HoldsBriefing(bytes); }
 
 bool IsBriefingBreak(QChar c) {
     return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
+namespace {
+// The first break at or after p, or end. A paragraph may run for megabytes: eight
+// characters are looked at at once where the processor can.
+const ushort* NextBreak(const ushort* p, const ushort* end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16('\r'), lf = _mm_set1_epi16('\n');
+    const __m128i one = _mm_set1_epi16(1), separator = _mm_set1_epi16(0x2029);
+    for (; end - p >= 8; p += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Line (U+2028) and paragraph (U+2029) separators differ in the lowest bit only.
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)),
+                         _mm_cmpeq_epi16(_mm_or_si128(v, one), separator));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return p + std::countr_zero(unsigned(mask)) / 2;
+    }
+#endif
+    while (p < end && !IsBriefingBreak(QChar(*p))) ++p;
+    return p;
+}
+}  // namespace
+
 qsizetype LongestParagraph(const QString& text) {
     qsizetype longest = 0;
-    const QChar* begin = text.constData();
-    const QChar* end = begin + text.size();
-    for (const QChar* start = begin;;) {
-        const QChar* stop = std::find_if(start, end, IsBriefingBreak);
+    const ushort* const end = text.utf16() + text.size();
+    for (const ushort* start = text.utf16();;) {
+        const ushort* stop = NextBreak(start, end);
         longest = std::max(longest, qsizetype(stop - start));
         if (stop == end) return longest;
         start = stop + 1;
@@ -225,14 +327,15 @@ BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const Err
         if (reason) *reason = why;
         return BriefingRead::Failed;
     }
-    const QString file = DecodeFile(bytes);
-    if (!HoldsBriefing(file)) {
+    bool keyLine = false;
+    text = ParseBriefingBytes(bytes, &keyLine);
+    if (!keyLine && !HoldsBriefing(bytes)) {
+        text = {};
         why = QStringLiteral("holds no briefing lines (Name, Short, Description)");
         log.LogError(path + " " + why + " ", source);
         if (reason) *reason = why;
         return BriefingRead::NoKeyLines;
     }
-    text = ParseBriefingText(file);
     return BriefingRead::Read;
 }
 

@@ -16,14 +16,27 @@ MissionRecord* Current(QList<MissionRecord>& list, int index) {
 // Route lines split at every single blank: two blanks in a row give an empty token.
 QList<QStringView> Tokens(const QString& line) { return SplitTokens(TrimBlanks(line)); }
 
-// The wing names the mission's flights bear: counting up a long run of taken names costs
-// no pass over the flights per name.
-QSet<QString> TakenWingNames(const MissionRecord& mission) {
-    QSet<QString> taken;
-    taken.reserve(mission.Flights.size());
-    for (const FlightRecord& f : mission.Flights) taken.insert(f.WingName);
-    return taken;
-}
+// The wing names a new flight must not take, in lower case: those the mission's flights
+// bear, and every section name of its file, with "_Way" taken off a route's. The reader
+// pairs a flight with its sections whatever the letter case, so a copy named after a
+// section no flight owns would read back with that section's lines. One set: counting up
+// a long run of taken names costs no pass over the flights per name.
+class TakenWingNames {
+public:
+    explicit TakenWingNames(const MissionRecord& mission) {
+        taken_.reserve(mission.Flights.size());
+        for (const FlightRecord& f : mission.Flights) taken_.insert(f.WingName.toLower());
+        for (const SectionInfo& section : ScanSections(mission.FileLines)) {
+            const QString name = section.Name.toString().toLower();
+            taken_.insert(name);
+            if (name.endsWith(u"_way")) taken_.insert(name.chopped(4));
+        }
+    }
+    bool contains(const QString& name) const { return taken_.contains(name.toLower()); }
+
+private:
+    QSet<QString> taken_;
+};
 
 // A single-precision number as text: at most 7 significant digits, no exponent.
 QString SingleText(float value) {
@@ -39,7 +52,7 @@ std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& nam
         ++width;
     const QString prefix = name.left(name.size() - width);
     QString digits = name.right(width);
-    const QSet<QString> taken = TakenWingNames(mission);
+    const TakenWingNames taken(mission);
     QString candidate = name;
     while (taken.contains(candidate)) {
         bool ok = false;
@@ -73,7 +86,7 @@ QStringList FreeGroupWingNames(const MissionRecord& mission, int flight) {
     const auto digit = [](QChar c) { return c >= u'0' && c <= u'3' ? c.unicode() - u'0' : -1; };
     const int squadron = digit(name[name.size() - 2]), own = digit(name.back());
     const int start = squadron < 0 || own < 0 ? 0 : squadron * 4 + own;
-    const QSet<QString> taken = TakenWingNames(mission);
+    const TakenWingNames taken(mission);
     QStringList free;
     for (int n = start; n < 16; ++n) {
         const QString candidate = regiment + QChar(u'0' + n / 4) + QChar(u'0' + n % 4);

@@ -26,17 +26,17 @@ struct DuplicateSteps {
 };
 
 // The first wing name, counting up from name (trimmed in place), that no flight of
-// mission bears: the trailing number goes up by one, or to the next squadron's flight 0
-// after a flight 3 or more (r0103 gives r0110), keeping at least its width. A free name
-// comes back unchanged. std::nullopt when it must count but the name ends in no digit,
-// or the number leaves the 16-bit range.
+// mission bears and no section of its file is named by (letter case ignored): the trailing number
+// goes up by one, or to the next squadron's flight 0 after a flight 3 or more (r0103 gives r0110),
+// keeping at least its width. A free name comes back unchanged. std::nullopt when it must count but
+// the name ends in no digit, or the number leaves the 16-bit range.
 std::optional<QString> UniqueWingName(const MissionRecord& mission, QString& name);
 
 // The wing names copies of flight may take, in order: the names its regiment has by the
 // game's rule (its wing name without the last two characters, then the squadron and the
-// flight, each 0 to 3) that no flight bears, counting up from the flight's own squadron
-// and flight, or from the regiment's first name when the name does not end in them (as
-// 611IAP0 does not). None when the name is shorter than three characters.
+// flight, each 0 to 3) that neither a flight nor a section of the file bears, counting up from the
+// flight's own squadron and flight, or from the regiment's first name when the name does not end in
+// them (as 611IAP0 does not). None when the name is shorter than three characters.
 QStringList FreeGroupWingNames(const MissionRecord& mission, int flight);
 
 // How many copies of flight "Create Duplicate Groups" can make: each takes one of

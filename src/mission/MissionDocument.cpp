@@ -1,5 +1,7 @@
 #include "mission/MissionDocument.h"
 
+#include <algorithm>
+
 #include "mission/ChangeDetection.h"
 #include "mission/FlightCommands.h"
 #include "mission/HeaderLines.h"
@@ -96,6 +98,13 @@ bool Assign(QString& target, const QString& value) {
 QString MissionDocument::PlayerProblem() const {
     const QString problem = HeaderProblem(HeaderKey::Player);
     return problem.isEmpty() ? HeaderProblem(HeaderKey::PlayerNum) : problem;
+}
+
+QString MissionDocument::PlayerProblem(const QString& wing) const {
+    if (std::any_of(wing.begin(), wing.end(), [](QChar c) { return c.isSpace(); }))
+        return "The flight's name \"" + wing +
+               "\" holds a blank: a player line cannot name it, so it cannot be the player's.";
+    return PlayerProblem();
 }
 
 bool MissionDocument::HasCurrent() const { return Current() != nullptr; }
@@ -233,7 +242,7 @@ void MissionDocument::SetLockWeapons(bool on) {
 
 void MissionDocument::SetPlayer(const QString& wing, const QString& planeIndex) {
     MissionRecord* m = Live();
-    if (!m || !PlayerProblem().isEmpty()) return;
+    if (!m || !PlayerProblem(wing).isEmpty()) return;
     bool touched = Assign(m->Player, wing);
     touched |= Assign(m->PlayerNum, planeIndex);
     Finish(Change::Player, touched);

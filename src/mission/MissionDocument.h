@@ -91,8 +91,11 @@ public:
     // HeaderEditProblem. Such an edit is refused: the window keeps its control off and
     // shows the reason.
     QString HeaderProblem(HeaderKey key) const;
-    // The same for the player's flight and plane (two lines).
+    // The same for the player's flight and plane (two lines), and for making flight wing
+    // the player's: a player line names its flight in one word, so a name that holds a
+    // blank would read back as no player.
     QString PlayerProblem() const;
+    QString PlayerProblem(const QString& wing) const;
     void SetHeader(HeaderField field, const QString& value);
     void SetStaticTime(bool on);
     void SetLockWeapons(bool on);

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "PrintKit.h"
+#include "SaverKit.h"
 #include "TestKit.h"
 #include "mission/ChangeDetection.h"
 #include "mission/DuplicateGroups.h"
@@ -265,4 +266,39 @@ TEST(DuplicateFlight, CopiesOfAnOddWingNameTakeTheGameNamesOfItsRegiment) {
     EXPECT_EQ(Names(s.MissionArray[0]).mid(3),
               (QStringList{"611IA00", "611IA02", "611IA03", "611IA10"}));
     EXPECT_EQ(s.MissionArray[0].Flights[4].AircraftClass, "I_16TYPE24DRONE");
+}
+
+// A section of the file that no flight owns (a route left behind, an odd section) keeps
+// its name: a copy named after it would read back with its lines, and a bad point line of
+// it would leave the saved mission read incompletely.
+TEST(DuplicateFlight, CopiesAvoidTheNamesOfSectionsNoFlightOwns) {
+    const struct {
+        const char* orphans;
+        QStringList names;
+    } cases[] = {
+        {"[r0101_Way]\n  NORMFLY 999.00 999.00 4000.00 300.00 &0\n", {"r0102", "r0103"}},
+        {"[R0101_WAY]\n  NORMFLY bad\n[r0102]\n  Note 1\n", {"r0103", "r0110"}},
+    };
+    for (const auto& c : cases) {
+        SaverKit kit;
+        MissionState s;
+        s.MissionArray = {kit.Read(QString("[MAIN]\n  MAP Normandy/load.ini\n  TIME 12.0\n"
+                                           "[Wing]\n  r0100\n") +
+                                   c.orphans +
+                                   "[r0100]\n  Planes 1\n  Class air.FW_190A8\n[r0100_Way]\n"
+                                   "  TAKEOFF 100.00 100.00 0 0 &0\n"
+                                   "  NORMFLY 200.00 200.00 500.00 300.00 &0")};
+        s.MissionSnapshot = s.MissionArray;
+        ErrorLog log;
+        ASSERT_TRUE(DuplicateFlight(s, GroupTables(), 2, {10, 10, 10}, log)) << c.orphans;
+        const MissionRecord back = kit.ReadLines(kit.Build(s.MissionArray[0]));
+        EXPECT_FALSE(back.ReadFailed) << c.orphans;
+        ASSERT_EQ(Names(back), QStringList{"r0100"} + c.names) << c.orphans;
+        for (int copy = 1; copy <= 2; ++copy) {
+            const QList<WaypointRecord>& route = back.Flights[copy].Waypoints;
+            ASSERT_EQ(route.size(), 2) << c.orphans;
+            EXPECT_EQ(route[1].X, 200 + 10 * copy) << c.orphans;
+            EXPECT_EQ(route[1].Altitude, QString::number(500 + 10 * copy)) << c.orphans;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "services/Clock.h"
+#include "services/Numbers.h"
 #include "services/reference/AircraftTable.h"
 #include "services/reference/GroupLookups.h"
 #include "services/reference/PaintSchemes.h"
@@ -55,6 +56,12 @@ QString UserDataByGroup(const AppContext& ctx, const QString& wing) {
     return GetUserDatabyGroup(ctx.tables, wing);
 }
 bool ChangeAircraftOffered(const AppContext& ctx) { return ::ChangeAircraftOffered(ctx.tables); }
+int SkillItem(const QString& skill) {
+    if (!IsNumeric(skill)) return -1;
+    const double value = Val(skill);
+    return value == 0 || value == 1 || value == 2 || value == 3 ? int(value) : -1;
+}
+
 QString MissionClock(const QString& hoursText) { return HoursToClock(hoursText); }
 
 SkinFolder FindSkinFolder(const AppContext& ctx, const QString& key) {

@@ -27,6 +27,9 @@ QString UserDataByGroup(const AppContext& ctx, const QString& wing);  // ""
 
 // True when the tables the aircraft chooser needs were loaded ("Change Aircraft" shows).
 bool ChangeAircraftOffered(const AppContext& ctx);
+// The skill lists' item for a stored skill: "0" to "3" name their items; any other value
+// (a skill beyond ace, none at all) has none, and -1 shows nothing.
+int SkillItem(const QString& skill);
 // A mission time in decimal hours ("12.5") as "H:MM" ("12:30"); "12:00" when no number.
 QString MissionClock(const QString& hoursText);
 

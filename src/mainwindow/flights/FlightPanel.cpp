@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "app/AppContext.h"
@@ -45,8 +46,12 @@ void FlightsPane::LoadFlight(int index) {
         panel_.cboPlanes->setCurrentIndex(-1);
     else
         panel_.cboPlanes->setCurrentIndex(std::clamp(WholePart<int>(Val(f->Planes)), 1, 4) - 1);
-    panel_.cboSkill->setCurrentIndex(
-        IsNumeric(f->Skill) ? std::clamp(WholePart<int>(Val(f->Skill)), 0, 4) : 4);
+    // "Custom" only while a plane holds a skill of its own; a flight skill beyond ace, or
+    // none, shows nothing.
+    const bool ownSkills = std::any_of(f->Slots.begin(), f->Slots.end(),
+                                       [](const PlaneSlot& s) { return !s.Skill.isEmpty(); });
+    panel_.cboSkill->setCurrentIndex(f->Skill == "Custom" ? (ownSkills ? 4 : -1)
+                                                          : SkillItem(f->Skill));
 
     LoadWepsCombo(f->AircraftClass);
     SetTextQuietly(panel_.txtFuel, f->Fuel);

@@ -90,8 +90,9 @@ public:
     void ChkLabels(int index);
     void LoadSkinList(const QString& key, int index);
     // Selects the item of list naming file (letter case ignored), "default" for none;
-    // false when the file is named but not listed (the list then shows "default").
-    static bool ShowFileInList(QComboBox* list, const QString& file);
+    // false when the file is named but not listed (the list then selects nothing and
+    // shows the name as the mission writes it: written, else file).
+    static bool ShowFileInList(QComboBox* list, const QString& file, const QString& written = {});
     QString PlayerStatusText() const { return playerStatus_; }
 
     // The secondary windows the commands open (the program's own unless replaced).

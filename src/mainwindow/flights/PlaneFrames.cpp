@@ -10,6 +10,8 @@
 #include "app/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
+#include "mission/MissionSections.h"
+#include "services/FileHelpers.h"
 #include "services/Numbers.h"
 #include "services/gui/BlockedSignals.h"
 
@@ -30,19 +32,29 @@ void MarkMissing(QLabel* label) {
 }  // namespace
 
 // Selects the item naming file (letter case ignored); "default" for an empty file.
-// False when the file is named but not listed; the list then shows "default".
-bool FlightsPane::ShowFileInList(QComboBox* list, const QString& file) {
-    if (!file.isEmpty()) {
-        const QString name = BaseName(file).toLower();
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->itemText(i).toLower() == name) {
-                list->setCurrentIndex(i);
-                return true;
-            }
+// False when the file is named but not listed: the list then selects nothing and shows
+// the name as the mission writes it (written, else file), never "default" or another
+// item in its place.
+bool FlightsPane::ShowFileInList(QComboBox* list, const QString& file, const QString& written) {
+    list->setPlaceholderText({});
+    if (file.isEmpty()) {
+        if (list->count() > 0) list->setCurrentIndex(0);
+        return true;
+    }
+    const QString name = BaseName(file).toLower();
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i).toLower() == name) {
+            list->setCurrentIndex(i);
+            return true;
         }
     }
-    if (list->count() > 0) list->setCurrentIndex(0);
-    return file.isEmpty();
+    list->setCurrentIndex(-1);
+    const QString shown = ShownName(written.isEmpty() ? file : written);
+    if (list->isEditable())
+        list->setEditText(shown);
+    else
+        list->setPlaceholderText(shown);
+    return false;
 }
 
 void FlightsPane::LoadPlanes() {
@@ -68,20 +80,23 @@ void FlightsPane::LoadPlanes() {
         PlaneFrameWidgets& w = frames_[i];
         const PlaneSlot s = f->Slots.value(i);
         w.chkMark->setChecked(s.NumberOn.isEmpty());
-        // A skill without a list item is shown clamped.
+        // A skill without a list item shows nothing.
         if (f->Skill != "Custom") {
-            w.cboSL->setCurrentIndex(std::clamp(WholePart<int>(Val(f->Skill)), 0, 3));
+            w.cboSL->setCurrentIndex(SkillItem(f->Skill));
         } else {
-            w.cboSL->setCurrentIndex(std::clamp(WholePart<int>(Val(s.Skill)), 0, 3));
+            w.cboSL->setCurrentIndex(SkillItem(s.Skill));
             w.cboSL->setEnabled(true);
         }
         LoadSkinList(folder, i);
-        if (!ShowFileInList(w.cboAPSkin, s.Skin)) MarkMissing(w.lbl2);
-        if (!ShowFileInList(w.cboPSkin, s.Pilot)) MarkMissing(w.lbl3);
+        const auto written = [f, i](QString PlaneSlot::*field) {
+            return SlotFileAsWritten(*f, i, field);
+        };
+        if (!ShowFileInList(w.cboAPSkin, s.Skin, written(&PlaneSlot::Skin))) MarkMissing(w.lbl2);
+        if (!ShowFileInList(w.cboPSkin, s.Pilot, written(&PlaneSlot::Pilot))) MarkMissing(w.lbl3);
         if (country != "usa") {
             w.cboPNoseArt->setCurrentIndex(w.cboPNoseArt->count() > 0 ? 0 : -1);
             w.cboPNoseArt->setEnabled(false);
-        } else if (!ShowFileInList(w.cboPNoseArt, s.NoseArt)) {
+        } else if (!ShowFileInList(w.cboPNoseArt, s.NoseArt, written(&PlaneSlot::NoseArt))) {
             MarkMissing(w.lbl4);
         }
         SetupPlaneSlot(true, i, false);
@@ -96,8 +111,11 @@ void FlightsPane::ClearFrames(bool noPlayerMark) {
     for (int i = 0; i < 4; ++i) {
         PlaneFrameWidgets& w = frames_[i];
         SetupPlaneSlot(false, i, noPlayerMark);
-        for (QComboBox* list : {w.cboSL, w.cboAPSkin, w.cboPSkin, w.cboPNoseArt})
+        for (QComboBox* list : {w.cboSL, w.cboAPSkin, w.cboPSkin, w.cboPNoseArt}) {
+            // First: emptying the placeholder of a list showing nothing selects item 0.
+            list->setPlaceholderText({});
             list->setCurrentIndex(-1);
+        }
         w.chkMark->setChecked(false);
         SetForeRef(w.chkMark, kBlack);
         for (QLabel* l : {w.lbl2, w.lbl3, w.lbl4}) {
@@ -133,7 +151,7 @@ void FlightsPane::SetupPlaneSlot(bool enabled, int index, bool noPlayerMark) {
     w.cboPNoseArt->setEnabled(noseArt);
     w.lbl4->setEnabled(noseArt);
     // The player's lines must be writable: the box is off, with the reason, where not.
-    const QString playerProblem = enabled && f ? Document().PlayerProblem() : QString();
+    const QString playerProblem = enabled && f ? Document().PlayerProblem(f->WingName) : QString();
     if (enabled && f)
         w.chkPlayer->setEnabled(f->OnlyAI != "1" && Flyable(ctx_, f->AircraftClass) &&
                                 playerProblem.isEmpty());

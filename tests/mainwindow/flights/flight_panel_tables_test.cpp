@@ -14,14 +14,18 @@ protected:
     QString Log() const { return QString::fromLatin1(ReadBytes(env.log.Path())); }
 };
 
+// "Custom" while a plane has a skill of its own; no skill, or "Custom" without one, shows
+// nothing.
 TEST_F(FlightPanelTables, SkillShowsItsItemOrCustom) {
     MissionRecord m;
     m.Flights = {MakeFlight("r0100", "I_16TYPE24", "4", "2"),
                  MakeFlight("r0101", "I_16TYPE24", "3", "Custom"),
-                 MakeFlight("r0102", "I_16TYPE24", "3", "")};
+                 MakeFlight("r0102", "I_16TYPE24", "3", ""),
+                 MakeFlight("r0103", "I_16TYPE24", "3", "Custom")};
+    m.Flights[1].Slots[2].Skill = "1";
     Show(m);
-    const char* shown[] = {"Veteran (2)", "Custom", "Custom"};
-    for (int i = 0; i < 3; ++i) {
+    const char* shown[] = {"Veteran (2)", "Custom", "", ""};
+    for (int i = 0; i < 4; ++i) {
         ClickRow(i);
         EXPECT_EQ(Panel().cboSkill->currentText(), shown[i]) << i;
     }

@@ -69,7 +69,8 @@ TEST_F(PlaneFrames, SkinsAreMatchedWithoutLetterCaseAndMissingOnesMarkedRed) {
     EXPECT_EQ(F(0).lbl2->toolTip(),
               "Left click to view skin image, right click for skin directory");
     EXPECT_TRUE(F(0).img->isVisible());
-    EXPECT_EQ(F(1).cboAPSkin->currentText(), "default");
+    EXPECT_EQ(F(1).cboAPSkin->currentText(), "");
+    EXPECT_EQ(F(1).cboAPSkin->placeholderText(), "lost.bmp");
     EXPECT_EQ(ForeRef(F(1).lbl2), kRed);
     EXPECT_EQ(F(1).lbl2->toolTip(), "Click here");
     EXPECT_EQ(ForeRef(F(2).lbl2), kBlack);
@@ -180,12 +181,12 @@ TEST_F(PlaneFrames, PlaneSkillsFollowCustom) {
     m.Flights = {MakeFlight("r0100", "I_16TYPE24", "2", "Custom"),
                  MakeFlight("r0101", "I_16TYPE24", "2", "3")};
     m.Flights[0].Slots[0].Skill = "1";
-    m.Flights[0].Slots[1].Skill = "9";  // no such item: shown as Ace
+    m.Flights[0].Slots[1].Skill = "9";  // no such item: nothing shown
     Show(m);
     ClickRow(0);
     EXPECT_TRUE(F(0).cboSL->isEnabled());
     EXPECT_EQ(F(0).cboSL->currentIndex(), 1);
-    EXPECT_EQ(F(1).cboSL->currentIndex(), 3);
+    EXPECT_EQ(F(1).cboSL->currentIndex(), -1);
     EXPECT_EQ(Slot(0, 1).Skill, "9");
     F(0).cboSL->setCurrentIndex(2);
     EXPECT_EQ(Slot(0, 0).Skill, "2");
@@ -258,4 +259,56 @@ TEST_F(PlaneFrames, PlayerBoxesOffForAIOnlyAndNonFlyableFlights) {
     ClickRow(1);
     EXPECT_FALSE(F(1).chkPlayer->isEnabled());
     EXPECT_TRUE(F(1).chkMark->isEnabled());
+}
+
+// A value the lists hold no item for is shown as the file writes it, or not at all, never
+// as another item: a skin or pilot outside its folder by its name, a flight skill beyond
+// ace as no skill, in the panel and in the frames alike.
+TEST_F(PlaneFrames, ValuesWithoutAnItemShowAsWrittenOrNothing) {
+    const QString path = env.WriteFile(
+        "source/values.mis",
+        "[MAIN]\r\n  MAP Normandy/load.ini\r\n  TIME 12.0\r\n[Wing]\r\n  r0100\r\n  r0101\r\n"
+        "[r0100]\r\n  Planes 2\r\n  Skill 7\r\n  Class air.I_16TYPE24\r\n"
+        "  skin0 $13.JG52_Bf 109E-4_white1.bmp\r\n  pilot0 De_08.bmp\r\n  pilot1 "
+        "Pilot_Winter.bmp\r\n"
+        "[r0101]\r\n  Planes 1\r\n  Skill 5\r\n  Skill0 2\r\n  Class air.I_16TYPE24\r\n");
+    ShowMissionFile(path);
+    const QList<FlightRecord> before = Mission().Flights;
+    ClickRow(0);
+    EXPECT_EQ(Panel().cboSkill->currentText(), "");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(F(i).cboSL->currentText(), "") << i;
+    EXPECT_EQ(F(0).cboAPSkin->currentText(), "");
+    EXPECT_EQ(F(0).cboAPSkin->placeholderText(), "$13.JG52_Bf 109E-4_white1.bmp");
+    EXPECT_EQ(F(0).cboPSkin->placeholderText(), "De_08.bmp");
+    EXPECT_EQ(ForeRef(F(0).lbl2), kRed);
+    EXPECT_EQ(ForeRef(F(0).lbl3), kRed);
+    EXPECT_EQ(F(1).cboPSkin->currentText(), "pilot_winter");
+    EXPECT_EQ(F(1).cboPSkin->placeholderText(), "");
+    EXPECT_EQ(F(1).cboAPSkin->currentText(), "default");
+
+    // Per-plane skills: "Custom", each plane its own.
+    ClickRow(1);
+    EXPECT_EQ(Panel().cboSkill->currentText(), "Custom");
+    EXPECT_EQ(F(0).cboSL->currentText(), "Veteran (2)");
+    EXPECT_EQ(F(0).cboPSkin->placeholderText(), "");
+    EXPECT_EQ(Mission().Flights, before);
+    EXPECT_EQ(modifiedSpy->count(), 0);
+}
+
+// A player line names its flight in one word: a flight whose name holds a blank cannot
+// be the player's, and its player boxes say why.
+TEST_F(PlaneFrames, AFlightNameWithABlankCannotBeThePlayers) {
+    const QString path =
+        env.WriteFile("source/blank.mis",
+                      "[MAIN]\r\n  MAP Normandy/load.ini\r\n  TIME 12.0\r\n[Wing]\r\n"
+                      "  r0100 2\r\n[r0100 2]\r\n  Planes 1\r\n  Class air.I_16TYPE24\r\n");
+    ShowMissionFile(path);
+    ClickRow(0);
+    ASSERT_EQ(FlightAt(0).WingName, "r0100 2");
+    EXPECT_FALSE(F(0).chkPlayer->isEnabled());
+    EXPECT_TRUE(F(0).chkPlayer->toolTip().contains("\"r0100 2\" holds a blank"))
+        << F(0).chkPlayer->toolTip().toStdString();
+    ctx.document.SetPlayer("r0100 2", "0");
+    EXPECT_EQ(Mission().Player, "");
+    EXPECT_FALSE(updateOn);
 }
