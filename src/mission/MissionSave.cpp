@@ -113,6 +113,13 @@ QString ReadTarget(const QString& missionPath, SaveTarget& target, SaveReport& r
     return error;
 }
 
+// The user's answer to a question before a write; No declines the save.
+bool Agreed(const QString& question, SaveContext& context, SaveReport& report) {
+    report.Declined = context.prompts.MsgBox(question, MsgButtons::YesNo, MsgIcon::Exclamation,
+                                             context.AppTitle) != MsgAnswer::Yes;
+    return !report.Declined;
+}
+
 // A mission deleted on disk since it was read: written again whole, from the lines read
 // and the edits, under a name that nothing took meanwhile.
 QString WriteAgain(const QStringList& lines, const QString& missionPath, SaveContext& context,
@@ -145,14 +152,10 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
                 return "The folder " + mission.Folder + " no longer exists, so " +
                        mission.MissionFile + " cannot be saved again";
             if (writingAgain) return WriteAgain(lines, missionPath, context, report);
-            const MsgAnswer answer = context.prompts.MsgBox(
-                mission.MissionFile +
-                    " was deleted on disk after it was read. Save it again with your edits?",
-                MsgButtons::YesNo, MsgIcon::Exclamation, context.AppTitle);
-            if (answer != MsgAnswer::Yes) {
-                report.Declined = true;
+            if (!Agreed(mission.MissionFile + " was deleted on disk after it was read. Save it "
+                                              "again with your edits?",
+                        context, report))
                 return missionPath + " was deleted on disk after it was read";
-            }
             writingAgain = true;
             continue;
         }
@@ -162,14 +165,10 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
         const DiskChange change = ChangedSinceRead(expected, missionPath, target.oldBytes);
         if (change.kind == DiskChange::Kind::None) break;
         if (change.kind == DiskChange::Kind::Refused) return change.reason;
-        const MsgAnswer answer = context.prompts.MsgBox(
-            mission.MissionFile +
-                " was changed on disk after it was read. Replace it with your edits?",
-            MsgButtons::YesNo, MsgIcon::Exclamation, context.AppTitle);
-        if (answer != MsgAnswer::Yes) {
-            report.Declined = true;
+        if (!Agreed(mission.MissionFile +
+                        " was changed on disk after it was read. Replace it with your edits?",
+                    context, report))
             return change.reason;
-        }
         replacing = true;
         expected = WithBytes(expected, target.oldBytes);
     }
