@@ -85,8 +85,7 @@ void frmZEV::ReadCurrentMission() {
 
 QString frmZEV::ReadOnlyText(const MissionRecord& mission) {
     if (!mission.ReadFailed && mission.WriteProtected)
-        return QStringLiteral(
-            "Read-only: the mission file may not be written (no write permission)");
+        return "Read-only: the mission file may not be written (" + mission.WriteRefusal + ")";
     return mission.ProblemLine > 0
                ? QString("Read-only: line %1: %2").arg(mission.ProblemLine).arg(mission.ProblemText)
                : QString("Read-only: the file could not be read completely");

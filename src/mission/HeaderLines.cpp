@@ -74,7 +74,7 @@ QString HeaderEditProblem(const MissionRecord& mission, HeaderKey key) {
     if (!mission.Loaded || mission.ReadFailed)
         return QStringLiteral("The mission was not read completely.");
     if (mission.WriteProtected)
-        return QStringLiteral("The mission file may not be written (no write permission).");
+        return "The mission file may not be written (" + mission.WriteRefusal + ").";
     if (mission.MainSpan.IsEmpty())
         return QStringLiteral("The mission has no [MAIN] section to hold this value.");
     return UnreadHeaderLine(mission, key);

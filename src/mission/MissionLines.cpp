@@ -53,8 +53,12 @@ bool FixLineBreaks(const QString& path, FileRead& read, const QString& backupFol
         return true;
     const QByteArrayView text = QByteArrayView(bytes).first(cr >= 0 ? cr : bytes.size());
     if (text.count('\n') < 2) return true;
-    // A file nobody may write stays as it is: its lone LFs end lines for the reader too.
+    // A file this user may not write stays as it is: its lone LFs end lines for the reader
+    // too. So does one in a folder that takes no new file, which the rewrite needs; neither
+    // gets a backup for a write that cannot happen.
     if (read.writeProtected) return true;
+    if (!FolderWriteRefusal(QFileInfo(ResolvedFilePath(path)).absolutePath()).isEmpty())
+        return true;
     const QByteArrayList parts = text.toByteArray().split('\n');
     QByteArray fixed;
     fixed.reserve(text.size() + parts.size());
@@ -63,13 +67,18 @@ bool FixLineBreaks(const QString& path, FileRead& read, const QString& backupFol
         fixed += part;
         fixed += "\r\n";
     }
-    // The repair changes the user's file, so like a save it keeps the old bytes first.
+    // The repair changes the user's file, so like a save it keeps the old bytes first; a
+    // repair that fails takes its backup away again.
+    QString backup;
     if (!backupFolder.isEmpty()) {
-        const QString backup =
+        backup =
             BackupFilePath(backupFolder, QFileInfo(path).fileName(), QDateTime::currentDateTime());
         if (!QDir().mkpath(backupFolder) || !WriteFileAtomically(backup, bytes)) return false;
     }
-    if (!WriteFileAtomically(path, fixed)) return false;
+    if (!WriteFileAtomically(path, fixed)) {
+        if (!backup.isEmpty()) QFile::remove(backup);
+        return false;
+    }
     bytes = fixed;
     return true;
 }

@@ -262,6 +262,7 @@ ReadOutcome LoadMission(MissionState& state, int index, const MissionReaderServi
     if (!ReadMissionLines(mission, DecodeMissionLines(bytes), services)) complete = false;
     mission.Stamp = stamp;
     mission.WriteProtected = stamp.Taken && read.writeProtected;
+    mission.WriteRefusal = mission.WriteProtected ? read.writeRefusal : QString();
     mission.ReadFailed = !complete;
     mission.Loaded = true;
     return complete ? ReadOutcome::Read : ReadOutcome::Incomplete;

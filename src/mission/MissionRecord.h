@@ -149,9 +149,11 @@ struct MissionRecord {
     // not one line) and why.
     int ProblemLine = 0;
     QString ProblemText;
-    // Set by the reader when nobody may write the file (no write permission): the user
-    // protected it, so it is shown read-only, as it is on disk.
+    // Set by the reader when this user may not write the file (no write permission, another
+    // owner, a read-only mount): it is shown read-only, as it is on disk. WriteRefusal
+    // says why (RegularFile.h).
     bool WriteProtected = false;
+    QString WriteRefusal;
 
     // The file on disk that was read; the save checks it is still there.
     ReadStamp Stamp;

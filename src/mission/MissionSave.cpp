@@ -113,6 +113,25 @@ QString ReadTarget(const QString& missionPath, SaveTarget& target, SaveReport& r
     return error;
 }
 
+// The user's answer to a question before a write; No declines the save.
+bool Agreed(const QString& question, SaveContext& context, SaveReport& report) {
+    report.Declined = context.prompts.MsgBox(question, MsgButtons::YesNo, MsgIcon::Exclamation,
+                                             context.AppTitle) != MsgAnswer::Yes;
+    return !report.Declined;
+}
+
+// A mission deleted on disk since it was read: written again whole, from the lines read
+// and the edits, under a name that nothing took meanwhile.
+QString WriteAgain(const QStringList& lines, const QString& missionPath, SaveContext& context,
+                   SaveReport& report) {
+    RemoveStaleSaveFiles(context.paths, QFileInfo(missionPath).absolutePath());
+    const QByteArray bytes = MissionFileBytes(lines);
+    const WriteOutcome out = WriteFileAtomic(missionPath, bytes, IfExists::Keep, context.Faults);
+    if (!out.ok) return out.error;
+    report.Written = StampOf(missionPath, bytes);
+    return {};
+}
+
 // The steps of one save up to the reason of its failure ("" when it succeeded).
 QString SaveMission(const QStringList& lines, const MissionRecord& mission, SaveContext& context,
                     SaveReport& report) {
@@ -120,25 +139,38 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
     SaveTarget target;
     // Only the file that was read is written, and backed up under this mission's name. Bytes
     // changed since are written over only when the user says so, and kept as a backup; the
-    // file is checked again after the answer, against what the user agreed to replace.
+    // file is checked again after the answer, against what the user agreed to replace. Only
+    // the bytes are taken again: the link stays the one read. A mission deleted meanwhile is
+    // written again only when the user says so; whatever took its name during the question
+    // is checked like any file there.
     ReadStamp expected = mission.Stamp;
     bool replacing = false;
+    bool writingAgain = false;
     for (;;) {
+        if (!EntryExists(missionPath)) {
+            if (!FolderExists(mission.Folder))
+                return "The folder " + mission.Folder + " no longer exists, so " +
+                       mission.MissionFile + " cannot be saved again";
+            if (writingAgain) return WriteAgain(lines, missionPath, context, report);
+            if (!Agreed(mission.MissionFile + " was deleted on disk after it was read. Save it "
+                                              "again with your edits?",
+                        context, report))
+                return missionPath + " was deleted on disk after it was read";
+            writingAgain = true;
+            continue;
+        }
+        writingAgain = false;
         QString error = ReadTarget(missionPath, target, report);
         if (!error.isEmpty()) return error;
         const DiskChange change = ChangedSinceRead(expected, missionPath, target.oldBytes);
         if (change.kind == DiskChange::Kind::None) break;
         if (change.kind == DiskChange::Kind::Refused) return change.reason;
-        const MsgAnswer answer = context.prompts.MsgBox(
-            mission.MissionFile +
-                " was changed on disk after it was read. Replace it with your edits?",
-            MsgButtons::YesNo, MsgIcon::Exclamation, context.AppTitle);
-        if (answer != MsgAnswer::Yes) {
-            report.Declined = true;
+        if (!Agreed(mission.MissionFile +
+                        " was changed on disk after it was read. Replace it with your edits?",
+                    context, report))
             return change.reason;
-        }
         replacing = true;
-        expected = StampOf(missionPath, target.oldBytes);
+        expected = WithBytes(expected, target.oldBytes);
     }
     const QFileInfo info(target.path);
     RemoveStaleSaveFiles(context.paths, info.absolutePath());
@@ -148,6 +180,8 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
     if (!error.isEmpty()) return error;
     if (context.BackupOn || replacing)
         error = MakeBackup(mission.MissionFile, oldBytes, context.paths, context.Faults);
+    // The copies took a moment: a link that came meanwhile is refused all the same.
+    if (error.isEmpty()) error = LinkChangedSinceRead(expected, missionPath).reason;
     if (error.isEmpty()) {
         const QByteArray bytes = MissionFileBytes(lines);
         const WriteOutcome out =

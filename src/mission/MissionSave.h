@@ -12,7 +12,10 @@
 // (MissionStamp.h): another file of the same bytes is that file; bytes changed since the
 // read are written over only when the user answers Yes to "<name> was changed on disk
 // after it was read. Replace it with your edits?", and then kept as a backup whatever the
-// backup setting; a link that now leads elsewhere is refused. A failed save leaves the
+// backup setting; a link that now leads elsewhere is refused, up to the write. A mission
+// deleted on disk since the read is written again whole only when the user answers Yes to
+// "<name> was deleted on disk after it was read. Save it again with your edits?"; one
+// whose folder is gone is refused. A failed save leaves the
 // mission file and the record's edits as they were, logs the reason under
 // "WriteMissionFile" and names it in the message, which says whether the file had to be
 // restored; No to the question leaves them so without a message. The caller keeps the
@@ -48,7 +51,7 @@ struct SaveReport {
     // Neither: the file was never touched.
     bool Restored = false;
     bool CopyKept = false;
-    // The file had changed on disk and the user chose not to write over it.
+    // The file had changed on disk (or was deleted) and the user chose not to write it.
     bool Declined = false;
     ReadStamp Written;  // after a success: the stamp of the file as written
 };

@@ -25,22 +25,33 @@ ReadStamp StampOf(const QString& path, const QByteArray& bytes) {
     return ReadStamp{true, LinkTargetOf(path), HashOf(bytes)};
 }
 
-DiskChange ChangedSinceRead(const ReadStamp& stamp, const QString& path, const QByteArray& bytes) {
+DiskChange LinkChangedSinceRead(const ReadStamp& stamp, const QString& path) {
     using Kind = DiskChange::Kind;
     if (!stamp.Taken) return {};
     const QString link = LinkTargetOf(path);
-    if (link != stamp.LinkTarget) {
-        if (stamp.LinkTarget.isEmpty())
-            return {Kind::Refused,
-                    path + " is now a link to " + link + ", not the file that was read"};
-        if (link.isEmpty())
-            return {Kind::Refused,
-                    path + " is no longer the link to " + stamp.LinkTarget + " that was read"};
+    if (link == stamp.LinkTarget) return {};
+    if (stamp.LinkTarget.isEmpty())
+        return {Kind::Refused, path + " is now a link to " + link + ", not the file that was read"};
+    if (link.isEmpty())
         return {Kind::Refused,
-                path + " now leads to " + link + ", not to " + stamp.LinkTarget + " that was read"};
-    }
+                path + " is no longer the link to " + stamp.LinkTarget + " that was read"};
+    return {Kind::Refused,
+            path + " now leads to " + link + ", not to " + stamp.LinkTarget + " that was read"};
+}
+
+DiskChange ChangedSinceRead(const ReadStamp& stamp, const QString& path, const QByteArray& bytes) {
+    if (!stamp.Taken) return {};
+    if (DiskChange refused = LinkChangedSinceRead(stamp, path);
+        refused.kind != DiskChange::Kind::None)
+        return refused;
     // Another file of the same bytes (an editor's save by rename) holds all that was read.
     if (HashOf(bytes) != stamp.Hash)
-        return {Kind::Changed, path + " was changed on disk after it was read"};
+        return {DiskChange::Kind::Changed, path + " was changed on disk after it was read"};
     return {};
+}
+
+ReadStamp WithBytes(const ReadStamp& stamp, const QByteArray& bytes) {
+    ReadStamp taken = stamp;
+    taken.Hash = HashOf(bytes);
+    return taken;
 }

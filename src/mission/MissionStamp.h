@@ -29,3 +29,11 @@ struct DiskChange {
 // The file at path, now holding bytes, against the stamp taken of it; None when the
 // record carries no stamp.
 DiskChange ChangedSinceRead(const ReadStamp& stamp, const QString& path, const QByteArray& bytes);
+
+// Where path leads now against the stamp's link alone: Refused when a write would land in
+// another file than the one read, else None. For the moment just before a write.
+DiskChange LinkChangedSinceRead(const ReadStamp& stamp, const QString& path);
+
+// The stamp with the bytes taken again (the user agreed to replace them) and the link kept
+// as it was read: a link that came later never becomes the file the save may write.
+ReadStamp WithBytes(const ReadStamp& stamp, const QByteArray& bytes);

@@ -21,6 +21,28 @@ QString FileRefusal(const QString& path) {
 }
 
 namespace {
+const QString kNoWriteBit = QStringLiteral("no write permission");
+
+bool HasWriteBit(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0; }
+
+// The system asked for the effective user, as the write itself would be judged.
+QString AccessRefusal(const QString& path, int mode) {
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+}  // namespace
+
+QString WriteRefusal(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !HasWriteBit(st.st_mode))
+        return kNoWriteBit;
+    return AccessRefusal(path, W_OK);
+}
+
+QString FolderWriteRefusal(const QString& folder) { return AccessRefusal(folder, W_OK | X_OK); }
+
+namespace {
 QString CannotRead(int code) {
     return "cannot be read (" + QString::fromLocal8Bit(std::strerror(code)) + ")";
 }
@@ -57,7 +79,8 @@ FileRead ReadRegularFile(const QString& path) {
         ::close(fd);
         return read;
     }
-    read.writeProtected = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    read.writeRefusal = HasWriteBit(st.st_mode) ? AccessRefusal(path, W_OK) : kNoWriteBit;
+    read.writeProtected = !read.writeRefusal.isEmpty();
     if (!S_ISREG(st.st_mode)) {
         read.refusal = S_ISDIR(st.st_mode) ? QStringLiteral("is a folder")
                                            : QStringLiteral("is not a regular file");

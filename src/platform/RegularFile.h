@@ -26,8 +26,20 @@ struct FileRead {
     // "" when ok; else, fit to follow the path in a message: one of FileRefusal's reasons,
     // or "cannot be read (<the system's reason>)".
     QString refusal;
-    bool writeProtected = false;  // no write bit set for anyone (as IsWriteProtected says)
+    // This user may not write the file (as WriteRefusal says); writeRefusal tells why.
+    bool writeProtected = false;
+    QString writeRefusal = {};
 };
+
+// Why this user may not write the file at path (a link counts as what it leads to), fit
+// to stand in brackets after "may not be written": "" when it may; "no write permission"
+// when no write bit is set for anyone (the user protected it, and it stays so for root);
+// else the system's answer for the effective user ("Permission denied" for another
+// owner or group, "Read-only file system" for a read-only mount).
+QString WriteRefusal(const QString& path);
+
+// Why this user may not make a new file in folder, in the system's words; "" when it may.
+QString FolderWriteRefusal(const QString& folder);
 
 // Opens path without waiting (a pipe or a device opens at once and is refused without a
 // byte read), checks the open file is a regular file, and reads it whole. Whatever takes

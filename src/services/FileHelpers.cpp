@@ -199,8 +199,4 @@ bool FileExists(const QString& path) { return IsRegularFile(path); }
 
 bool FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
-bool IsWriteProtected(const QFileInfo& info) {
-    constexpr auto kWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !(info.permissions() & kWrite);
-}
+bool IsWriteProtected(const QFileInfo& info) { return !WriteRefusal(info.filePath()).isEmpty(); }

@@ -83,6 +83,7 @@ QString WithTrailingSeparator(const QString& folder);
 bool FileExists(const QString& path);
 bool FolderExists(const QString& path);
 
-// True when nobody may write the file (its read-only attribute: no write permission at
-// all). The program never writes such a file, even where the user could (root).
+// True when this user may not write the file (platform/RegularFile.h, WriteRefusal): no
+// write permission at all (its read-only attribute, which the program keeps even where
+// the user could write, as root), another owner or group, a read-only mount.
 bool IsWriteProtected(const QFileInfo& info);

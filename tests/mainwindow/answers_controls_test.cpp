@@ -2,7 +2,7 @@
 // missions of our own: typed numbers are taken as typed or refused with their range, the
 // weapons-and-time lock holds, a control is on only where its edit can be saved, home
 // bases moved back are no change, an empty folder clears every panel, the help page says
-// what every way out does, and a file nobody may write is shown read-only as it is.
+// what every way out does, and a file this user may not write is shown read-only as it is.
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -12,8 +12,10 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <cerrno>
 
 #include "AnswersFixture.h"
+#include "WriteAccessKit.h"
 #include "mainwindow/flights/FlightWidgets.h"
 #include "widgets/ArrowUpDown.h"
 #include "widgets/UpDown.h"
@@ -213,30 +215,46 @@ TEST_F(AnswersControls, TheHelpPageSaysWhatEveryWayOutDoes) {
         EXPECT_TRUE(text.contains(way)) << way;
 }
 
-// 14. A mission file nobody may write, TEST.mis of the corpus (LF line ends only) or a demo
-// mission, is shown as it is on disk: read with its LF line ends, nothing repaired or
-// backed up, shown read-only with the reason in the status bar.
+// 14. A mission file this user may not write, TEST.mis of the corpus (LF line ends only) or
+// a demo mission, is shown as it is on disk: read with its LF line ends, nothing repaired
+// or backed up, shown read-only with the reason in the status bar. Without any write bit
+// it is so for root too; another owner and a read-only mount are the system's answer.
 TEST_F(AnswersControls, AWriteProtectedMissionIsShownReadOnlyAndLeftAlone) {
+    const struct {
+        const char* what;
+        int denied;  // errno of the system's write check, 0: the write bits are taken away
+        const char* reason;
+    } protections[] = {
+        {"no write bit", 0, "no write permission"},
+        {"another owner", EACCES, "Permission denied"},
+        {"a read-only mount", EROFS, "Read-only file system"},
+    };
     for (const QString& source : {Corpus("TEST.mis"), Demo("Kuban_Sweep.mis")}) {
         if (source.isEmpty()) continue;  // no corpus beside the checkout
-        SCOPED_TRACE(source.toStdString());
-        const QString path = Copy(source);
-        const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-        ASSERT_TRUE(QFile::setPermissions(path, readOnly));
-        Start();
-        EXPECT_EQ(ReadBytes(path), ReadBytes(source));
-        EXPECT_EQ(Shown().FileLines, FileLines(source));
-        EXPECT_FALSE(QFileInfo::exists(env.paths.BackupFolder()));
-        EXPECT_EQ(Find<QLabel>("staBar_1")->text(),
-                  "Read-only: the mission file may not be written (no write permission)");
-        for (const char* name : {"chkST", "cboWeather", "txtWeather"})
-            EXPECT_FALSE(On(name)) << name;
-        EXPECT_FALSE(Panel().txtFuel->isEnabled());
-        EXPECT_FALSE(UpdateLit());
-        EXPECT_TRUE(env.prompts.Records().isEmpty());
-        Window().close();
-        QFile::setPermissions(path, readOnly | QFile::WriteOwner);
-        QFile::remove(path);
+        for (const auto& p : protections) {
+            SCOPED_TRACE(source.toStdString() + ", " + p.what);
+            const QString path = Copy(source);
+            const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+            DeniedWrites denied;
+            if (p.denied)
+                denied.Deny(path, p.denied);
+            else
+                ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+            Start();
+            EXPECT_EQ(ReadBytes(path), ReadBytes(source));
+            EXPECT_EQ(Shown().FileLines, FileLines(source));
+            EXPECT_FALSE(QFileInfo::exists(env.paths.BackupFolder()));
+            EXPECT_EQ(Find<QLabel>("staBar_1")->text(),
+                      QString("Read-only: the mission file may not be written (") + p.reason + ")");
+            for (const char* name : {"chkST", "cboWeather", "txtWeather"})
+                EXPECT_FALSE(On(name)) << name;
+            EXPECT_FALSE(Panel().txtFuel->isEnabled());
+            EXPECT_FALSE(UpdateLit());
+            EXPECT_TRUE(env.prompts.Records().isEmpty());
+            Window().close();
+            QFile::setPermissions(path, readOnly | QFile::WriteOwner);
+            QFile::remove(path);
+        }
     }
 }
 

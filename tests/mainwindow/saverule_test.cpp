@@ -12,7 +12,9 @@
 #include <functional>
 
 #include "WindowFixture.h"
+#include "mission/MissionBuilder.h"
 #include "mission/MissionReader.h"
+#include "mission/MissionSave.h"
 #include "services/FileHelpers.h"
 
 namespace {
@@ -199,6 +201,73 @@ TEST_F(SaveTest, AMissionReplacedOnDiskIsSavedOrAskedAbout) {
     ASSERT_TRUE(backups.removeOne("alpha.mis.bak"));
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(ReadBytes(env.paths.BackupFolder() + "/" + backups[0]), theirs);
+}
+
+// A mission deleted on disk while an edit was pending is a question, at "Update" and at
+// "Exit" answered Yes: Yes writes the whole mission again, as read plus the edit; No
+// keeps the edits on screen, "Update" lit and the program open. A mission whose folder is
+// gone is refused with the reason.
+TEST_F(SaveTest, AMissionDeletedOnDiskIsSavedAgainWhenTheUserSaysSo) {
+    const QString deleted =
+        "Kuban_Sweep.mis was deleted on disk after it was read. Save it again with your edits?";
+    const QString exitQuestion = "Would you like to save your updates before exiting?";
+    const QByteArray demo = ReadBytes(ZEV_SOURCE_DIR "/demo/missions/Kuban_Sweep.mis");
+    struct Case {
+        const char* what;
+        const char* button;
+        QList<MsgAnswer> answers;
+        bool folderGone;
+        bool saved;
+    } cases[] = {
+        {"Update, Yes", "cmd_3", {MsgAnswer::Yes}, false, true},
+        {"Update, No", "cmd_3", {MsgAnswer::No}, false, false},
+        {"Exit, Yes, Yes", "cmd_1", {MsgAnswer::Yes, MsgAnswer::Yes}, false, true},
+        {"Exit, Yes, No", "cmd_1", {MsgAnswer::Yes, MsgAnswer::No}, false, false},
+        {"Update, the folder is gone", "cmd_3", {}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = env.WriteFile("missions/Kuban_Sweep.mis", demo);
+        ASSERT_EQ(Launch(), Result::Run);
+        Window().show();
+        Find<QCheckBox>("chkST")->click();
+        ASSERT_TRUE(UpdateLit());
+        QStringList built;
+        ASSERT_TRUE(BuildMissionFile(built, ctx.document.State().MissionArray.at(0), env.log));
+        ASSERT_TRUE(c.folderGone ? QDir(missionFolder).removeRecursively() : QFile::remove(path));
+        env.prompts.Clear();
+        for (const MsgAnswer a : c.answers) env.prompts.QueueAnswer(a);
+        Find<QPushButton>(c.button)->click();
+        QStringList asked =
+            c.button == QString("cmd_1") ? QStringList{exitQuestion} : QStringList{};
+        if (!c.folderGone) asked << deleted;
+        EXPECT_EQ(env.prompts.Texts().mid(0, asked.size()), asked);
+        if (c.saved) {
+            const QByteArray written = ReadBytes(path);
+            EXPECT_EQ(written, MissionFileBytes(built));
+            EXPECT_EQ(QByteArray(written).replace("  TIMECONSTANT 1\r\n", ""), demo);
+            EXPECT_EQ(Window().isVisible(), c.button == QString("cmd_3"));
+            if (Window().isVisible()) EXPECT_FALSE(UpdateLit());
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_TRUE(Window().isVisible());
+            EXPECT_TRUE(UpdateLit());
+            EXPECT_TRUE(Find<QCheckBox>("chkST")->isChecked());
+            EXPECT_TRUE(ctx.document.State().MissionArray.at(0).IsModified);
+        }
+        if (c.folderGone) {
+            EXPECT_EQ(env.prompts.Texts(),
+                      QStringList{"Update fail. The folder " + missionFolder +
+                                  "/ no longer exists, so Kuban_Sweep.mis cannot be saved "
+                                  "again. The mission file was not changed."});
+            EXPECT_FALSE(QFileInfo::exists(missionFolder));
+            env.MakeFolder("missions");
+        }
+        env.prompts.Clear();
+        env.prompts.QueueAnswer(MsgAnswer::No);  // leaves the edits, when still open
+        Window().close();
+        QFile::remove(path);
+    }
 }
 
 TEST_F(SaveTest, ExitAsksWhileUpdateIsLit) {

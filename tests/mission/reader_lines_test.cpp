@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "FileSizeLimit.h"
 #include "ReaderKit.h"
+#include "WriteAccessKit.h"
 #include "mission/LinePatterns.h"
 #include "mission/MissionLines.h"
 
@@ -168,6 +171,55 @@ TEST(FixLineBreaks, AWriteProtectedFileIsReadAsItIs) {
     EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
     EXPECT_EQ(ReadBytes(path), "[MAIN]\r\n  TIME 12\r\n[Wing]\r\n");
     EXPECT_FALSE(kit.state.MissionArray[0].WriteProtected);
+}
+
+// A mission this user may not write (another owner or group, a read-only mount) is read
+// as it is on disk, as one without write permission is: not repaired, no backup made,
+// shown read-only with the system's reason. In a folder that takes no new file the
+// repair cannot happen either, but the file stays editable (a save can write in place).
+TEST(FixLineBreaks, AMissionThisUserMayNotWriteIsReadAsItIs) {
+    const struct {
+        const char* what;
+        bool folder;
+        int code;
+    } cases[] = {
+        {"another owner", false, EACCES},
+        {"a read-only mount", false, EROFS},
+        {"a folder of another owner", true, EACCES},
+    };
+    const QByteArray lfOnly = "[MAIN]\n  TIME 12\n\n[Wing]\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReaderKit kit;
+        kit.services.backupFolder = kit.env.Path("data/ZEV Backup");
+        const QString path = kit.env.WriteFile("missions/lf.mis", lfOnly);
+        DeniedWrites denied;
+        denied.Deny(c.folder ? kit.env.Path("missions") : path, c.code);
+        LoadMissionArray(kit.state, {path}, kit.env.log);
+        EXPECT_EQ(LoadMission(kit.state, 0, kit.services), ReadOutcome::Read);
+        EXPECT_EQ(ReadBytes(path), lfOnly);
+        EXPECT_FALSE(QFileInfo::exists(kit.env.Path("data/ZEV Backup")));
+        const MissionRecord& m = kit.state.MissionArray[0];
+        EXPECT_EQ(m.FileLines, QStringList({"[MAIN]", "  TIME 12", "", "[Wing]"}));
+        EXPECT_EQ(m.WriteProtected, !c.folder);
+        EXPECT_EQ(m.WriteRefusal, c.folder ? QString() : QString::fromLocal8Bit(strerror(c.code)));
+    }
+}
+
+// A repair whose write fails after its backup was made takes the backup away: each start
+// would otherwise leave one more.
+TEST(FixLineBreaks, AFailedRepairLeavesNoBackup) {
+    ReaderKit kit;
+    const QByteArray lfOnly = "[MAIN]\n  TIME 12\n[Wing]\n  g0100\n";
+    const QString path = kit.env.WriteFile("missions/lf.mis", lfOnly);
+    const QString backups = kit.env.MakeFolder("data/ZEV Backup");
+    {
+        FileSizeLimit limit(lfOnly.size());  // the backup fits, the longer CR LF text does not
+        EXPECT_FALSE(FixLineBreaks(path, backups));
+    }
+    EXPECT_EQ(ReadBytes(path), lfOnly);
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(kit.env.Path("missions")).entryList(QDir::Files), QStringList{"lf.mis"});
 }
 
 // A mission that is a link is repaired where the link leads, as the save writes there,

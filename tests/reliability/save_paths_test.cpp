@@ -102,7 +102,7 @@ TEST(SavePaths, AMissionWhoseLinkChangedIsNotWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SavedMissionKit kit(Fixture());
+        SavedMissionKit kit(CoopEditBytes());
         const QByteArray otherBytes = "[MAIN]\r\n  MAP Other/load.ini\r\n";
         const QString other = kit.env.WriteFile("elsewhere/other.mis", otherBytes);
         if (c.readThroughLink) {
@@ -132,7 +132,7 @@ TEST(SavePaths, AMissionWhoseLinkChangedIsNotWritten) {
 TEST(SavePaths, TheSameBytesUnderAnotherFileAreSaved) {
     for (const bool backupOn : {false, true}) {
         SCOPED_TRACE(backupOn);
-        SavedMissionKit kit(Fixture());
+        SavedMissionKit kit(CoopEditBytes());
         const QString copy = kit.env.WriteFile("missions/copy", kit.original);
         QFile::remove(kit.path);
         ASSERT_TRUE(QFile::rename(copy, kit.path));
@@ -185,7 +185,7 @@ TEST(SavePaths, AMissionChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SavedMissionKit kit(Fixture());
+        SavedMissionKit kit(CoopEditBytes());
         appendTo(kit.path, "  ; edited elsewhere\r\n");
         ChangingPrompts prompts;
         for (const MsgAnswer a : c.answers) prompts.QueueAnswer(a);
@@ -215,10 +215,56 @@ TEST(SavePaths, AMissionChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo) {
     }
 }
 
+// While the question about a changed mission is open, a link takes the mission's place,
+// or the mission's link is pointed at another file. Yes replaces the bytes asked about,
+// never the file the link now leads to: the save stops and says why, the edits stay.
+TEST(SavePaths, ALinkThatCameDuringTheQuestionIsNotWrittenThrough) {
+    struct Case {
+        const char* what;
+        bool readThroughLink;
+        const char* reason;
+    } cases[] = {
+        {"a link takes the file's place", false, " is now a link to "},
+        {"the link is pointed elsewhere", true, " now leads to "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedMissionKit kit(CoopEditBytes());
+        QString file = kit.path;
+        if (c.readThroughLink) {
+            file = kit.env.WriteFile("elsewhere/first.mis", kit.original);
+            QFile::remove(kit.path);
+            ASSERT_TRUE(QFile::link(file, kit.path));
+            kit.Reload("a.mis");
+        }
+        QFile changed(file);
+        ASSERT_TRUE(changed.open(QIODevice::Append));
+        changed.write("  ; edited elsewhere\r\n");
+        changed.close();
+        const QByteArray outsideBytes = "[MAIN]\r\n  MAP Other/load.ini\r\n";
+        const QString outside = kit.env.WriteFile("outside/other.mis", outsideBytes);
+        ChangingPrompts prompts;
+        prompts.QueueAnswer(MsgAnswer::Yes);
+        prompts.during = [&] {
+            QFile::remove(kit.path);
+            QFile::link(outside, kit.path);
+        };
+        kit.Edit("3");
+        SaveContext context{kit.env.paths, kit.env.log, prompts, true, "ZEV", nullptr};
+        EXPECT_FALSE(UpdateChanges(kit.state, context));
+        EXPECT_EQ(ReadBytes(outside), outsideBytes);
+        EXPECT_TRUE(kit.Backups().isEmpty());
+        EXPECT_TRUE(kit.state.MissionArray[0].IsModified);
+        ASSERT_EQ(prompts.Texts().size(), 2);
+        EXPECT_TRUE(prompts.Texts()[1].startsWith("Update fail. " + kit.path + c.reason))
+            << prompts.Texts()[1].toStdString();
+    }
+}
+
 // Saved and edited again without a folder load, the mission is checked against what the
 // save wrote, not against what was first read.
 TEST(SavePaths, ASavedMissionSavesAgainWithoutAReload) {
-    SavedMissionKit kit(Fixture());
+    SavedMissionKit kit(CoopEditBytes());
     SaveContext context = kit.Context(false);
     for (const QString& skill : {"3", "1"}) {
         kit.Edit(skill);
