@@ -66,7 +66,12 @@ MissionPopupCommands::End MissionPopupCommands::AddSoundFile() {
                          MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return End::Done;
     const bool inPlace = link.isEmpty() && SameFile(source, target);
-    if (!inPlace && !CopyFileIntoFolder(source, target)) return End::Abort;
+    QString error;
+    if (!inPlace && !CopyFileIntoFolder(source, target, IfExists::Replace, &error)) {
+        s.prompts.MsgBox("The sound file was not copied: " + error + ".", MsgButtons::OK,
+                         MsgIcon::Exclamation, kAppTitle);
+        return End::Abort;
+    }
     s.settings.Save("ZEVSoundTo", GetFolderOfPath(target));
 
     ctx_.document.SetHeader(MissionDocument::HeaderField::BriefSoundPath,

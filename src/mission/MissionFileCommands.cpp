@@ -71,8 +71,9 @@ QString ProperCase(const QString& text) {
     return result;
 }
 
-bool CopyFileIntoFolder(const QString& source, const QString& target, IfExists ifExists) {
-    return CopyFileAtomically(source, target, ifExists, nullptr, AtLink::Replace);
+bool CopyFileIntoFolder(const QString& source, const QString& target, IfExists ifExists,
+                        QString* error) {
+    return CopyFileAtomically(source, target, ifExists, error, AtLink::Replace);
 }
 
 PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetMission,

@@ -88,9 +88,10 @@ QString ProperCase(const QString& text);
 // failed copy leaves an existing target whole. Replaces an existing target (the caller
 // asks first); a link standing at target is replaced by the copy, never written through,
 // so the copy stays in that folder. With IfExists::Keep nothing at target is replaced.
-// Copying a file onto itself fails.
+// Copying a file onto itself fails, and so does a copy onto a pipe, a device or a folder;
+// error (when given) then says why.
 bool CopyFileIntoFolder(const QString& source, const QString& target,
-                        IfExists ifExists = IfExists::Replace);
+                        IfExists ifExists = IfExists::Replace, QString* error = nullptr);
 
 // Copies the pair to targetMission (and the briefing to that path's briefing path).
 // targetAgreed: the user already agreed to replace an existing targetMission (the save

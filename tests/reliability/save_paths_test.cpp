@@ -33,9 +33,10 @@ TEST(SavePaths, BackslashInTheNameIsACharacterNotAFolder) {
     EXPECT_EQ(ReadBytes(QDir(kit.env.paths.BackupFolder()).filePath("a\\b.mis.bak")), kit.original);
 }
 
+// A link that stays in the mission's folder (one that leads out of it is refused).
 TEST(SavePaths, LinkedMissionIsSavedToItsTargetAndTheUserIsTold) {
     SavedMissionKit kit(CoopEditBytes());
-    const QString target = kit.env.WriteFile("elsewhere/real.mis", kit.original);
+    const QString target = kit.env.WriteFile("missions/real/real.mis", kit.original);
     QFile::remove(kit.path);
     ASSERT_TRUE(QFile::link(target, kit.path));
     kit.Reload("a.mis");
@@ -48,7 +49,7 @@ TEST(SavePaths, LinkedMissionIsSavedToItsTargetAndTheUserIsTold) {
     EXPECT_EQ(kit.env.prompts.Records()[0].text, "a.mis is a link: the mission was saved to " +
                                                      QFileInfo(target).canonicalFilePath() + ".");
     EXPECT_EQ(kit.env.prompts.Records()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(SavedMissionKit::Files(kit.env.Path("elsewhere")), QStringList{"real.mis"});
+    EXPECT_EQ(SavedMissionKit::Files(kit.env.Path("missions/real")), QStringList{"real.mis"});
 }
 
 TEST(SavePaths, DanglingLinkIsRefusedWithWhereItPoints) {
@@ -102,7 +103,7 @@ TEST(SavePaths, AMissionWhoseLinkChangedIsNotWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SavedMissionKit kit(Fixture());
+        SavedMissionKit kit(CoopEditBytes());
         const QByteArray otherBytes = "[MAIN]\r\n  MAP Other/load.ini\r\n";
         const QString other = kit.env.WriteFile("elsewhere/other.mis", otherBytes);
         if (c.readThroughLink) {
@@ -132,7 +133,7 @@ TEST(SavePaths, AMissionWhoseLinkChangedIsNotWritten) {
 TEST(SavePaths, TheSameBytesUnderAnotherFileAreSaved) {
     for (const bool backupOn : {false, true}) {
         SCOPED_TRACE(backupOn);
-        SavedMissionKit kit(Fixture());
+        SavedMissionKit kit(CoopEditBytes());
         const QString copy = kit.env.WriteFile("missions/copy", kit.original);
         QFile::remove(kit.path);
         ASSERT_TRUE(QFile::rename(copy, kit.path));
@@ -185,7 +186,7 @@ TEST(SavePaths, AMissionChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SavedMissionKit kit(Fixture());
+        SavedMissionKit kit(CoopEditBytes());
         appendTo(kit.path, "  ; edited elsewhere\r\n");
         ChangingPrompts prompts;
         for (const MsgAnswer a : c.answers) prompts.QueueAnswer(a);
@@ -218,7 +219,7 @@ TEST(SavePaths, AMissionChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo) {
 // Saved and edited again without a folder load, the mission is checked against what the
 // save wrote, not against what was first read.
 TEST(SavePaths, ASavedMissionSavesAgainWithoutAReload) {
-    SavedMissionKit kit(Fixture());
+    SavedMissionKit kit(CoopEditBytes());
     SaveContext context = kit.Context(false);
     for (const QString& skill : {"3", "1"}) {
         kit.Edit(skill);
