@@ -187,12 +187,13 @@ TEST(FixLineBreaks, AWriteProtectedFileIsReadAsItIs) {
     EXPECT_FALSE(kit.state.MissionArray[0].WriteProtected);
 }
 
-// A mission that is a link is repaired where the link leads, as the save writes there,
-// and the user and the log are told where that is. A file of its own is repaired quietly.
+// A mission that is a link (within its folder) is repaired where the link leads, as the
+// save writes there, and the user and the log are told where that is. A file of its own is
+// repaired quietly.
 TEST(FixLineBreaks, ALinkedMissionIsRepairedWhereItLeadsAndTheUserIsTold) {
     ReaderKit kit;
     const QByteArray lfOnly = "[MAIN]\n  TIME 12\n[Wing]\n";
-    const QString outside = kit.env.WriteFile("elsewhere/real.mis", lfOnly);
+    const QString outside = kit.env.WriteFile("missions/real/real.mis", lfOnly);
     kit.env.MakeFolder("missions");
     const QString path = kit.env.Path("missions/a.mis");
     ASSERT_TRUE(QFile::link(outside, path));

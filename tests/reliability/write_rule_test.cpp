@@ -46,7 +46,12 @@ QString Source(SavedMissionKit& kit) { return kit.env.WriteFile("source/s.bin", 
 
 TEST(WriteRule, NoWriterWritesThroughALinkOutOfItsFolderNorIntoAPipeOrAFolder) {
     const Writer writers[] = {
-        {"the mission save", [](auto& k) { return k.path; }, [](auto& k) { Save(k, false); }},
+        {"the mission save", [](auto& k) { return k.path; },
+         [](auto& k) {
+             // Read as it stands where it can be: a link out of the folder, read through.
+             if (QFileInfo(k.path).isFile()) k.Reload("a.mis");
+             Save(k, false);
+         }},
         {"the temporary copy", [](auto& k) { return k.env.paths.TempCopyPath(); },
          [](auto& k) { Save(k, false); }},
         {"the backup", [](auto& k) { return k.env.paths.BackupFolder() + "/a.mis.bak"; },
