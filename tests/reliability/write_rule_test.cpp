@@ -30,18 +30,18 @@ struct Writer {
     bool replacesLinks = false;  // the user agreed to replace what stands at the name
 };
 
-bool Is(const QString& path, mode_t kind) {
+bool IsKind(const QString& path, mode_t kind) {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
 }
 
-void Save(SavedMissionKit& kit, bool backupOn) {
+void SaveEdited(SavedMissionKit& kit, bool backupOn) {
     kit.Edit("3");
     SaveContext context = kit.Context(backupOn);
     UpdateChanges(kit.state, context);
 }
 
-QString Source(SavedMissionKit& kit) { return kit.env.WriteFile("source/s.bin", "new bytes"); }
+QString SourceFile(SavedMissionKit& kit) { return kit.env.WriteFile("source/s.bin", "new bytes"); }
 }  // namespace
 
 TEST(WriteRule, NoWriterWritesThroughALinkOutOfItsFolderNorIntoAPipeOrAFolder) {
@@ -50,12 +50,12 @@ TEST(WriteRule, NoWriterWritesThroughALinkOutOfItsFolderNorIntoAPipeOrAFolder) {
          [](auto& k) {
              // Read as it stands where it can be: a link out of the folder, read through.
              if (QFileInfo(k.path).isFile()) k.Reload("a.mis");
-             Save(k, false);
+             SaveEdited(k, false);
          }},
         {"the temporary copy", [](auto& k) { return k.env.paths.TempCopyPath(); },
-         [](auto& k) { Save(k, false); }},
+         [](auto& k) { SaveEdited(k, false); }},
         {"the backup", [](auto& k) { return k.env.paths.BackupFolder() + "/a.mis.bak"; },
-         [](auto& k) { Save(k, true); }},
+         [](auto& k) { SaveEdited(k, true); }},
         {"the line-end repair",
          [](auto& k) { return k.env.WriteFile("missions/lf.mis", "[MAIN]\n  MAP x\n[Wing]\n"); },
          [](auto& k) { FixLineBreaks(k.env.Path("missions/lf.mis"), k.env.paths.BackupFolder()); }},
@@ -69,10 +69,11 @@ TEST(WriteRule, NoWriterWritesThroughALinkOutOfItsFolderNorIntoAPipeOrAFolder) {
                               k.env.paths, k.env.log);
          }},
         {"the sound copy", [](auto& k) { return k.env.Path("game/samples/s.wav"); },
-         [](auto& k) { CopyFileIntoFolder(Source(k), k.env.Path("game/samples/s.wav")); }, true},
+         [](auto& k) { CopyFileIntoFolder(SourceFile(k), k.env.Path("game/samples/s.wav")); },
+         true},
         {"skin import", [](auto& k) { return k.env.Path("game/skins/s.bmp"); },
          [](auto& k) {
-             CopyFileAtomically(Source(k), k.env.Path("game/skins/s.bmp"), IfExists::Replace,
+             CopyFileAtomically(SourceFile(k), k.env.Path("game/skins/s.bmp"), IfExists::Replace,
                                 nullptr, AtLink::Replace);
          },
          true},
@@ -143,17 +144,17 @@ TEST(WriteRule, NoWriterWritesThroughALinkOutOfItsFolderNorIntoAPipeOrAFolder) {
                 case Obstacle::Dangling:
                     EXPECT_EQ(ReadBytes(outside), found);
                     EXPECT_FALSE(QFileInfo::exists(gone));
-                    EXPECT_TRUE(w.replacesLinks ? Is(name, S_IFREG) : Is(name, S_IFLNK));
+                    EXPECT_TRUE(w.replacesLinks ? IsKind(name, S_IFREG) : IsKind(name, S_IFLNK));
                     break;
                 case Obstacle::Pipe: {
-                    EXPECT_TRUE(Is(name, S_IFIFO));
+                    EXPECT_TRUE(IsKind(name, S_IFIFO));
                     char byte = 0;
                     EXPECT_LE(::read(reader, &byte, 1), 0) << "written into the pipe";
                     ::close(reader);
                     break;
                 }
                 case Obstacle::Folder:
-                    EXPECT_TRUE(Is(name, S_IFDIR));
+                    EXPECT_TRUE(IsKind(name, S_IFDIR));
                     EXPECT_TRUE(QDir(name).isEmpty());
                     break;
             }
