@@ -16,7 +16,6 @@
 #include "mission/MissionSave.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
-#include "platform/PathGuard.h"
 #include "platform/RegularFile.h"
 #include "services/AppPaths.h"
 #include "services/ErrorLog.h"
@@ -350,10 +349,11 @@ bool SaveBriefingFile(const QString& path, const BriefingText& text, bool backup
     };
     if (path.isEmpty()) return refuse(QStringLiteral("No briefing file name"));
     // The file belongs to its mission's folder: a link that leads nowhere or out of it is
-    // only ever replaced, when the caller says so, never written through.
-    const QString link = LinkRefusal(path, QFileInfo(path).absolutePath());
-    if (!link.isEmpty() && atLink != AtLink::Replace) return refuse(path + " " + link);
-    const bool leadsNowhere = !link.isEmpty() && !QFileInfo::exists(path);
+    // only ever replaced, when the caller says so, never written through. Checked before
+    // the backup, so that nothing is written for a write that cannot happen.
+    if (const WriteTarget target = CheckWriteTarget(path, atLink); !target.refusal.isEmpty())
+        return refuse(path + " " + target.refusal);
+    const bool leadsNowhere = QFileInfo(path).isSymLink() && !QFileInfo::exists(path);
     if (EntryExists(path) && !leadsNowhere) {
         const FileRead old = ReadRegularFile(path);
         if (!old.ok) return refuse(path + " " + old.refusal);

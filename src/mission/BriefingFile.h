@@ -68,7 +68,7 @@ BriefingRead ReadBriefingFile(const QString& path, BriefingText& text, const Err
 // under BackupFilePath's name; when that copy cannot be made nothing is written. A
 // read-only briefing, and a file that holds no key line (IsBriefingText), is never
 // replaced. A link at path is written through only while it leads to a file in path's
-// folder; one that leads nowhere or out of that folder (LinkRefusal) is refused, unless
+// folder; one that leads nowhere or out of that folder (CheckWriteTarget) is refused, unless
 // atLink is Replace: then the link itself gives way to the briefing and what it led to
 // is left alone. Returns false, logged under "SaveBriefing", when the file on disk was
 // left as it was; reason (when given) then says why ("<path> is read-only").

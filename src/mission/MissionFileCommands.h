@@ -108,8 +108,8 @@ QString ProperCase(const QString& text);
 // failed copy leaves an existing target whole. Replaces an existing target (the caller
 // asks first); a link standing at target is replaced by the copy, never written through,
 // so the copy stays in that folder. With IfExists::Keep nothing at target is replaced.
-// Copying a file onto itself fails. False, with the reason in error when given, when
-// target is as it was.
+// Copying a file onto itself fails, and so does a copy onto a pipe, a device or a folder.
+// False, with the reason in error when given, when target is as it was.
 bool CopyFileIntoFolder(const QString& source, const QString& target,
                         IfExists ifExists = IfExists::Replace, QString* error = nullptr);
 

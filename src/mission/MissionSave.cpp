@@ -172,6 +172,9 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
         replacing = true;
         expected = WithBytes(expected, target.oldBytes);
     }
+    // The rule of every write: no link out of the mission's folder, nothing but a file.
+    if (const QString refusal = CheckWriteTarget(missionPath).refusal; !refusal.isEmpty())
+        return missionPath + " " + refusal;
     const QFileInfo info(target.path);
     RemoveStaleSaveFiles(context.paths, info.absolutePath());
     const QString tempPath = context.paths.TempCopyPath();

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/PathGuard.h"
 #include "platform/RegularFile.h"
 
 namespace {
@@ -120,6 +121,25 @@ int SyncAndClose(int fd, int code, bool flush = true) {
     return code;
 }
 
+WriteOutcome Refused(const WriteTarget& checked) {
+    WriteOutcome out;
+    out.code = checked.code;
+    out.error = checked.path + " " + checked.refusal;
+    return out;
+}
+
+// Opens a checked file for writing: a link that took its name since the check is not
+// followed, and a pipe or device there is refused without waiting (-1 with errno set).
+int OpenChecked(const QString& target, int flags) {
+    const int fd = ::open(Native(target).constData(),
+                          O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0666);
+    struct stat st {};
+    if (fd < 0 || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))) return fd;
+    ::close(fd);
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return -1;
+}
+
 bool ProcessAlive(qint64 pid) {
     if (pid <= 0 || pid > 0x7fffffff || pid == ::getpid()) return false;
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
@@ -151,22 +171,39 @@ QString ResolvedFilePath(const QString& path) {
     return current;
 }
 
+WriteTarget CheckWriteTarget(const QString& path, AtLink atLink) {
+    const auto refused = [&path](const QString& why, int code) {
+        return WriteTarget{path, why, code};
+    };
+    struct stat st {};
+    if (::lstat(Native(path).constData(), &st) != 0) return {path, {}, 0};  // a new file
+    QString target = path;
+    if (S_ISLNK(st.st_mode)) {
+        // A link that gives way to the new file leads the write nowhere.
+        if (atLink == AtLink::Replace) return {path, {}, 0};
+        // Following one that leads nowhere would make a file wherever it points.
+        const QString link = LinkRefusal(path, QFileInfo(path).absolutePath());
+        const bool leads = ::stat(Native(path).constData(), &st) == 0;
+        if (!link.isEmpty() || !leads)
+            return refused(leads ? link : QStringLiteral("is a link that leads nowhere"),
+                           leads ? ELOOP : ENOENT);
+        target = ResolvedFilePath(path);
+    }
+    if (S_ISDIR(st.st_mode)) return refused(QStringLiteral("is a folder"), EISDIR);
+    if (!S_ISREG(st.st_mode)) return refused(QStringLiteral("is not a regular file"), EINVAL);
+    return {target, {}, 0};
+}
+
 WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExists ifExists,
                              const WriteFaults* faults, AtLink atLink, Durability durability) {
     const bool follow = atLink == AtLink::Follow;
     const bool flushed = durability == Durability::Flushed;
-    const QString target = follow ? ResolvedFilePath(path) : path;
+    if (ifExists == IfExists::Keep && Exists(path)) return Failed(EEXIST, "cannot write " + path);
+    const WriteTarget checked = CheckWriteTarget(path, atLink);
+    if (!checked.refusal.isEmpty()) return Refused(checked);
+    const QString& target = checked.path;
     const WriteFaults* f = FaultsFor(faults, path, target);
     const QString folder = QFileInfo(target).absolutePath();
-    if (ifExists == IfExists::Keep && (Exists(path) || Exists(target)))
-        return Failed(EEXIST, "cannot write " + target);
-    // Following a link that leads nowhere would make a file wherever it points.
-    if (follow && target != path && !Exists(target)) {
-        WriteOutcome out;
-        out.code = ENOENT;
-        out.error = path + " is a link that leads nowhere: cannot write " + target;
-        return out;
-    }
     struct stat old {};
     // A link that is replaced passes none of its target's permissions on.
     const bool hadOld =
@@ -200,7 +237,8 @@ WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExi
 }
 
 bool FlushToDisk(const QString& path, QString* error) {
-    const int fd = ::open(Native(path).constData(), O_RDONLY | O_CLOEXEC);
+    // A pipe put at the name opens at once, and its flush fails.
+    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     const int code = fd < 0 ? errno : SyncAndClose(fd, 0);
     if (code) {
         if (error) *error = Reason(code) + ": cannot write " + path;
@@ -218,10 +256,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
                               const WriteFaults* faults) {
-    const QString target = ResolvedFilePath(path);
+    const WriteTarget checked = CheckWriteTarget(path);
+    if (!checked.refusal.isEmpty()) return Refused(checked);
+    const QString& target = checked.path;
     const WriteFaults* f = FaultsFor(faults, path, target);
-    const int fd = f && f->InPlaceError ? (errno = f->InPlaceError, -1)
-                                        : ::open(Native(target).constData(), O_WRONLY | O_CLOEXEC);
+    const int fd = f && f->InPlaceError ? (errno = f->InPlaceError, -1) : OpenChecked(target, 0);
     if (fd < 0) return Failed(errno, "cannot open " + target);
     int code = WriteAll(fd, bytes, f);
     if (!code && ::ftruncate(fd, bytes.size()) != 0) code = errno;
@@ -231,6 +270,22 @@ WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
     out.ok = true;
     out.writtenPath = target;
     return out;
+}
+
+bool AppendToFile(const QString& path, const QByteArray& bytes, QString* error) {
+    const WriteOutcome out = [&] {
+        const WriteTarget checked = CheckWriteTarget(path);
+        if (!checked.refusal.isEmpty()) return Refused(checked);
+        const int fd = OpenChecked(checked.path, O_APPEND | O_CREAT);
+        if (fd < 0) return Failed(errno, "cannot open " + checked.path);
+        const int code = SyncAndClose(fd, WriteAll(fd, bytes, nullptr), false);
+        if (code) return Failed(code, "cannot write " + checked.path);
+        WriteOutcome done;
+        done.ok = true;
+        return done;
+    }();
+    if (!out.ok && error) *error = out.error;
+    return out.ok;
 }
 
 bool CopyFileAtomically(const QString& from, const QString& to, IfExists ifExists, QString* error,

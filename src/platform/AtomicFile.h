@@ -5,9 +5,15 @@
 // new one, never a part of either. A temporary file whose writer has died is removed by
 // RemoveStaleTemporaries, which the save and the start-up call.
 //
+// Every write of the program keeps one rule (CheckWriteTarget): a name is written in its
+// own folder. A link standing there is written through only while it leads to a file
+// inside that folder; one that leads out of it or nowhere is refused, or replaced by the
+// new file where the caller says the user agreed (AtLink::Replace). A pipe, a device or a
+// folder at the name is refused: a write into it would hold the program or go nowhere.
+//
 // Failures return false (or an outcome that is not ok) with the system's reason ("No
 // space left on device", "Permission denied", "Read-only file system", ...) and what was
-// being done; the target is then as it was. Nothing here throws.
+// being done, or the refusal; the target is then as it was. Nothing here throws.
 #include <QByteArray>
 #include <QString>
 
@@ -24,10 +30,22 @@ struct WriteFaults {
 
 enum class IfExists { Replace, Keep };
 
-// What a write does with a link at the target path: Follow writes the file it points to
-// and the link stays; Replace puts the new file in the link's place and leaves what it
-// pointed to alone (for a name in a folder, which must not lead out of it).
+// What a write does with a link at the target path: Follow writes the file it points to,
+// inside the name's folder, and the link stays; Replace puts the new file in the link's
+// place and leaves what it pointed to alone (the user agreed to replace what stands there).
 enum class AtLink { Follow, Replace };
+
+// Where a write to a name goes under the rule above, or why it may not.
+struct WriteTarget {
+    QString path;     // the file to write: the name, or the file a link there leads to
+    QString refusal;  // "" when the write may go on; else fit to follow the name in a message
+    int code = 0;     // errno standing for the refusal
+};
+
+// The rule itself, asked just before the write: refusal is "is a link that leads
+// nowhere", "is a link to <target>, outside the folder <folder>" (LinkRefusal), "is a
+// folder" or "is not a regular file".
+WriteTarget CheckWriteTarget(const QString& path, AtLink atLink = AtLink::Follow);
 
 // Whether a write returns only once its bytes and its name are on the disk. Unflushed
 // still replaces the file all at once for every process, but after a crash of the
@@ -42,10 +60,9 @@ struct WriteOutcome {
     QString writtenPath;       // the file written (a link's target when path is a link)
 };
 
-// Writes bytes as the whole content of path. A link is followed unless atLink says
-// Replace; a link that leads nowhere is never followed (ENOENT, nothing written). With
-// IfExists::Keep nothing that stands at path is replaced ("File exists"), a dangling link included:
-// the new file is never made where such a link points. A replaced file keeps its permission bits.
+// Writes bytes as the whole content of path, under the rule above. With IfExists::Keep
+// nothing that stands at path is replaced ("File exists"), a dangling link included: the
+// new file is never made where such a link points. A replaced file keeps its permission bits.
 WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes,
                              IfExists ifExists = IfExists::Replace,
                              const WriteFaults* faults = nullptr, AtLink atLink = AtLink::Follow,
@@ -58,11 +75,15 @@ bool FlushToDisk(const QString& path, QString* error = nullptr);
 // The same, as a flag with the reason in error when given.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// Overwrites path's content in place (no temporary file), flushed to disk; for a folder
-// that cannot take a new file. A failure part-way leaves the file damaged: the caller
-// holds a copy.
+// Overwrites path's content in place (no temporary file), flushed to disk, under the rule
+// above; for a folder that cannot take a new file. A failure part-way leaves the file
+// damaged: the caller holds a copy.
 WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
                               const WriteFaults* faults = nullptr);
+
+// Adds bytes at the end of path (made when missing), under the rule above; for a log.
+// False, with the reason in error when given, when nothing was added.
+bool AppendToFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Copies from to to all at once, for every command that copies a file. Refuses to copy
 // a file onto itself (a link at to that leads to from counts as itself only while it is

@@ -1,7 +1,6 @@
 #include "platform/ProfileFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -73,9 +72,7 @@ QString GetPrivateProfileString(const QString& file, const QString& section, con
 }
 
 bool WritePrivateProfileString(const QString& file, const QString& section, const QString& key,
-                               const QString& value, ProfileEncoding encoding) {
-    // Something that is no regular file is never replaced by one.
-    if (QFileInfo::exists(file) && !IsRegularFile(file)) return false;
+                               const QString& value, ProfileEncoding encoding, QString* error) {
     bool exists = false;
     QStringList lines = ReadLines(file, encoding, &exists);
     const QString entry = key + "=" + value;
@@ -106,5 +103,5 @@ bool WritePrivateProfileString(const QString& file, const QString& section, cons
     }
     const QString text = lines.join("\r\n") + "\r\n";
     return WriteFileAtomically(
-        file, encoding == ProfileEncoding::Utf8 ? text.toUtf8() : EncodeAnsi(text));
+        file, encoding == ProfileEncoding::Utf8 ? text.toUtf8() : EncodeAnsi(text), error);
 }

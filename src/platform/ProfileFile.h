@@ -13,7 +13,10 @@ QString GetPrivateProfileString(const QString& file, const QString& section, con
                                 const QString& defaultValue, int maxChars = 255,
                                 ProfileEncoding encoding = ProfileEncoding::Ansi);
 
-// Returns false when the file cannot be written, or is there but is no regular file.
+// Returns false, with the reason in error when given, when the file cannot be written
+// (WriteFileAtomic's rule: a link out of its folder or one that leads nowhere, a pipe,
+// a device or a folder at its name are never written).
 bool WritePrivateProfileString(const QString& file, const QString& section, const QString& key,
                                const QString& value,
-                               ProfileEncoding encoding = ProfileEncoding::Ansi);
+                               ProfileEncoding encoding = ProfileEncoding::Ansi,
+                               QString* error = nullptr);

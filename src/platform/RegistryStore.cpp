@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 // File layout: { "<root number>": key }, key = { "keys": { name: key }, "values": { name: value }
 // }, value = { "name": original name, "type": "sz" | "dword", "data": text | number }. Object
@@ -70,15 +71,12 @@ QJsonObject RegistryStore::Load() const {
 }
 
 QJsonObject RegistryStore::ReadFile() const {
-    QFile file(filePath_);
-    if (!file.exists()) return {};
-    QByteArray bytes;
-    bool readable = file.open(QIODevice::ReadOnly);
-    if (readable) {
-        bytes = file.readAll();
-        readable = file.error() == QFileDevice::NoError;
-        file.close();
-    }
+    // Opened without waiting. What is no file (a pipe, a folder, a link that leads nowhere)
+    // holds no settings and is left where it stands: the write refuses it.
+    if (!IsRegularFile(filePath_)) return {};
+    const FileRead read = ReadRegularFile(filePath_);
+    const bool readable = read.ok;
+    const QByteArray& bytes = read.bytes;
     if (readable && bytes.trimmed().isEmpty()) return {};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);

@@ -8,7 +8,9 @@
 // failed write is lost, as callers expect.
 // A file that cannot be read as a store is never written over: it is renamed to a dated
 // copy beside it ("registry.json.unreadable-yyyyMMdd-hhmmss") and the store starts empty;
-// SetAsideCopy names that copy so that the program can tell the user.
+// SetAsideCopy names that copy so that the program can tell the user. What is no file at
+// the name (a pipe, a folder, a link that leads nowhere) holds no settings and stays as it
+// is; like a link out of the file's folder, it is never written (WriteFileAtomic's rule).
 #include <QJsonObject>
 #include <QString>
 #include <QVariant>

@@ -2,11 +2,10 @@
 
 #include <QFile>
 
+#include "platform/AtomicFile.h"
+
 void ErrorLog::LogError(const QString& text, const QString& source) const {
-    if (path_.isEmpty()) return;
-    QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    file.write((text + source + "\r\n").toUtf8());
+    if (!path_.isEmpty()) AppendToFile(path_, (text + source + "\r\n").toUtf8());
 }
 
 void ErrorLog::Delete() const {

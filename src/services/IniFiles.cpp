@@ -2,10 +2,12 @@
 
 #include "platform/ProfileFile.h"
 
-void WriteIni(const QString& file, const QString& section, const QString& key,
-              const QString& value) {
+QString WriteIni(const QString& file, const QString& section, const QString& key,
+                 const QString& value) {
+    QString error;
     WritePrivateProfileString(file, section, key, value.trimmed().isEmpty() ? "Empty" : value,
-                              ProfileEncoding::Utf8);
+                              ProfileEncoding::Utf8, &error);
+    return error;
 }
 
 QString ReadIni(const QString& file, const QString& section, const QString& key,

@@ -421,7 +421,8 @@ TEST_F(MissionPopupTest, AddSoundFileRefusesAPipeAndANameOutsideTheCodePage) {
 
 // The sound lands in the game folder under its name. A link standing there that leads
 // nowhere or out of the game folder is never written through: the user is asked, and Yes
-// replaces the link itself. A path with a line break could not be one mission line.
+// replaces the link itself. A path with a line break could not be one mission line, and a
+// pipe standing at the name is refused with the reason.
 TEST_F(MissionPopupTest, AddSoundFileNeverWritesThroughALinkOutOfTheGameFolder) {
     LaunchThree();
     const QString source = env.WriteFile("sounds/brief.wav", "RIFF");
@@ -464,6 +465,13 @@ TEST_F(MissionPopupTest, AddSoundFileNeverWritesThroughALinkOutOfTheGameFolder) 
     EXPECT_EQ(add(gameFolder + "/samples/a\nb.wav", std::nullopt),
               "The sound file's path holds a line break.\nIt was not attached.");
     EXPECT_FALSE(QFileInfo::exists(gameFolder + "/samples/a\nb.wav"));
+    EXPECT_EQ(Shown().BriefSoundLine, "  briefSound samples/dangle.wav");
+
+    const QString pipe = gameFolder + "/samples/pipe.wav";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(add(pipe, std::nullopt),
+              "The sound file was not copied: " + pipe + " is not a regular file.");
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
     EXPECT_EQ(Shown().BriefSoundLine, "  briefSound samples/dangle.wav");
 }
 

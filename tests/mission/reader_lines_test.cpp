@@ -222,12 +222,13 @@ TEST(FixLineBreaks, AFailedRepairLeavesNoBackup) {
     EXPECT_EQ(QDir(kit.env.Path("missions")).entryList(QDir::Files), QStringList{"lf.mis"});
 }
 
-// A mission that is a link is repaired where the link leads, as the save writes there,
-// and the user and the log are told where that is. A file of its own is repaired quietly.
+// A mission that is a link (within its folder) is repaired where the link leads, as the
+// save writes there, and the user and the log are told where that is. A file of its own is
+// repaired quietly.
 TEST(FixLineBreaks, ALinkedMissionIsRepairedWhereItLeadsAndTheUserIsTold) {
     ReaderKit kit;
     const QByteArray lfOnly = "[MAIN]\n  TIME 12\n[Wing]\n";
-    const QString outside = kit.env.WriteFile("elsewhere/real.mis", lfOnly);
+    const QString outside = kit.env.WriteFile("missions/real/real.mis", lfOnly);
     kit.env.MakeFolder("missions");
     const QString path = kit.env.Path("missions/a.mis");
     ASSERT_TRUE(QFile::link(outside, path));

@@ -50,7 +50,7 @@ TEST(AtomicWrite, NeverFollowsALinkThatLeadsNowhere) {
     ASSERT_TRUE(QFile::link(away, link));
     const WriteOutcome followed = WriteFileAtomic(link, "new");
     EXPECT_FALSE(followed.ok);
-    EXPECT_EQ(followed.error, link + " is a link that leads nowhere: cannot write " + away);
+    EXPECT_EQ(followed.error, link + " is a link that leads nowhere");
     EXPECT_FALSE(QFileInfo::exists(away));
     EXPECT_FALSE(QFileInfo::exists(env.Path("away")));
     EXPECT_TRUE(QFileInfo(link).isSymLink());

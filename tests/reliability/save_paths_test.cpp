@@ -33,9 +33,10 @@ TEST(SavePaths, BackslashInTheNameIsACharacterNotAFolder) {
     EXPECT_EQ(ReadBytes(QDir(kit.env.paths.BackupFolder()).filePath("a\\b.mis.bak")), kit.original);
 }
 
+// A link that stays in the mission's folder (one that leads out of it is refused).
 TEST(SavePaths, LinkedMissionIsSavedToItsTargetAndTheUserIsTold) {
     SavedMissionKit kit(CoopEditBytes());
-    const QString target = kit.env.WriteFile("elsewhere/real.mis", kit.original);
+    const QString target = kit.env.WriteFile("missions/real/real.mis", kit.original);
     QFile::remove(kit.path);
     ASSERT_TRUE(QFile::link(target, kit.path));
     kit.Reload("a.mis");
@@ -48,7 +49,7 @@ TEST(SavePaths, LinkedMissionIsSavedToItsTargetAndTheUserIsTold) {
     EXPECT_EQ(kit.env.prompts.Records()[0].text, "a.mis is a link: the mission was saved to " +
                                                      QFileInfo(target).canonicalFilePath() + ".");
     EXPECT_EQ(kit.env.prompts.Records()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(SavedMissionKit::Files(kit.env.Path("elsewhere")), QStringList{"real.mis"});
+    EXPECT_EQ(SavedMissionKit::Files(kit.env.Path("missions/real")), QStringList{"real.mis"});
 }
 
 TEST(SavePaths, DanglingLinkIsRefusedWithWhereItPoints) {

@@ -163,8 +163,8 @@ bool FlightsPane::CopySkinInto(const QString& from, const QString& to) {
     if (CopyFileAtomically(from, to, IfExists::Replace, &error, AtLink::Replace)) return true;
     LogError(error + " ", "lbl2_MouseUp");
     ctx_.services.prompts.MsgBox(
-        "The skin could not be copied to " + QFileInfo(to).absolutePath() + ".", MsgButtons::OK,
-        MsgIcon::Exclamation, kAppTitle);
+        "The skin could not be copied to " + QFileInfo(to).absolutePath() + ".\n" + error + ".",
+        MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
     return false;
 }
 

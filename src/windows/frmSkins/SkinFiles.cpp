@@ -109,9 +109,12 @@ SkinInfo ReadSkinInfo(const QString& infoFile, const QString& skin) {
             SkinNote(infoFile, skin, kCommentsKey)};
 }
 
-void WriteSkinInfo(const QString& infoFile, const QString& skin, const SkinInfo& info) {
+QString WriteSkinInfo(const QString& infoFile, const QString& skin, const SkinInfo& info) {
     QDir().mkpath(QFileInfo(infoFile).absolutePath());
-    WriteIni(infoFile, skin, kSkinnerKey, OneLine(info.Skinner));
-    WriteIni(infoFile, skin, kCountryKey, OneLine(info.Country));
-    WriteIni(infoFile, skin, kCommentsKey, OneLine(info.Comments));
+    const std::pair<const char*, const QString*> notes[] = {
+        {kSkinnerKey, &info.Skinner}, {kCountryKey, &info.Country}, {kCommentsKey, &info.Comments}};
+    for (const auto& [key, note] : notes)
+        if (QString error = WriteIni(infoFile, skin, key, OneLine(*note)); !error.isEmpty())
+            return error;
+    return {};
 }

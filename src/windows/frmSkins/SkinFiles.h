@@ -56,5 +56,6 @@ inline constexpr const char* kEmptyNote = "Empty";
 // stored as kEmptyNote, give an empty note.
 SkinInfo ReadSkinInfo(const QString& infoFile, const QString& skin);
 // Writes the three notes into the skin's section (a blank note as "Empty"); line breaks
-// are stored as the two characters "\n" so each value stays on one line.
-void WriteSkinInfo(const QString& infoFile, const QString& skin, const SkinInfo& info);
+// are stored as the two characters "\n" so each value stays on one line. Returns why the
+// file was not written ("" when it was): the first note that could not be stops the rest.
+QString WriteSkinInfo(const QString& infoFile, const QString& skin, const SkinInfo& info);

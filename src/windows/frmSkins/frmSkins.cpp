@@ -49,7 +49,7 @@ frmSkins::frmSkins(AppContext& ctx, QWidget* parent)
     connect(w_.cmd[2], &QPushButton::clicked, this, &QDialog::accept);
     connect(w_.cmd[3], &QPushButton::clicked, this, &frmSkins::ClearClicked);
     connect(w_.cmd[4], &QPushButton::clicked, this, [this] {
-        SaveSkinInfo();
+        SaveSkinInfo(true);
         RefreshSkinState();
     });
     connect(w_.cmd[5], &QPushButton::clicked, this, &frmSkins::HelpClicked);
@@ -174,10 +174,15 @@ void frmSkins::LoadSkinInfo() {
     w_.txtComments->setPlainText(info.Comments);
 }
 
-void frmSkins::SaveSkinInfo() {
+void frmSkins::SaveSkinInfo(bool asked) {
     if (skinSection_.isEmpty() || infoFile_.isEmpty()) return;
-    WriteSkinInfo(infoFile_, skinSection_,
-                  {w_.txtSkinner->text(), w_.txtCountry->text(), w_.txtComments->toPlainText()});
+    const QString refusal = WriteSkinInfo(
+        infoFile_, skinSection_,
+        {w_.txtSkinner->text(), w_.txtCountry->text(), w_.txtComments->toPlainText()});
+    if (refusal.isEmpty() || (!asked && refusal == refusalShown_)) return;
+    refusalShown_ = refusal;
+    ctx_.services.prompts.MsgBox(refusal + ".\nThe skin notes are not saved.", MsgButtons::OK,
+                                 MsgIcon::Exclamation, kCaption);
 }
 
 void frmSkins::LinkClicked() {

@@ -5,8 +5,8 @@
 // aircraft to preselect), shows the window modally and reads nothing back: the effect is
 // what lands in "Aircraft Images" and the setting "LastImagePath". The window reads
 // AppContext's tables and writes nothing into it. Failing steps leave the files as they
-// were and show no message, but for a located file that is no regular file, which is
-// refused with its reason.
+// were and show no message, but for a located file that is no regular file, and for notes
+// that cannot be written, which are refused with their reason.
 #include <QDialog>
 #include <QString>
 
@@ -34,7 +34,9 @@ private:
     void SkinChosen(int index);
     void RefreshSkinState();
     void LoadSkinInfo();
-    void SaveSkinInfo();
+    // Says why the notes were not written: after "Update" each time, after a refresh once
+    // for each reason, as a refresh writes them unasked.
+    void SaveSkinInfo(bool asked = false);
 
     void LinkClicked();
     void LocateClicked();
@@ -52,6 +54,7 @@ private:
     SkinsWidgets w_;
     QString plane_;
     bool loaded_ = false;
-    QString skinSection_;  // skin whose notes the boxes hold
-    QString infoFile_;     // information file of that skin's aircraft
+    QString skinSection_;   // skin whose notes the boxes hold
+    QString infoFile_;      // information file of that skin's aircraft
+    QString refusalShown_;  // why the notes were last not written, as told
 };

@@ -1,5 +1,7 @@
 // The three notes of a skin in the aircraft's skin information file.
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "SkinsFixture.h"
 #include "services/IniFiles.h"
@@ -161,4 +163,26 @@ TEST_F(SkinsTest, ALongNoteIsKeptWhole) {
     Click(4);
     EXPECT_EQ(ReadIni(ini, "Winter", "Skinner", "?", 100000).size(), 40000);
     EXPECT_EQ(Notes()[0].size(), 40000);
+}
+
+// A notes file that is a link out of "Aircraft Images" is never written through: choosing
+// a skin says why once, however often the refresh tries, and "Update" says it each time.
+TEST_F(SkinsTest, NotesThroughALinkOutOfAircraftImagesAreRefusedWithTheReason) {
+    WritePicture(Images("Winter.jpg"), Qt::blue);
+    WritePicture(Images("JG52.jpg"), Qt::red);
+    const QByteArray theirs = "[other]\nkey=caf\xe9\n";
+    const QString outside = env.WriteFile("elsewhere/notes.ini", theirs);
+    const QString ini = Images("Bf-109 G-2.ini");
+    ASSERT_TRUE(QFile::link(outside, ini));
+    Open("Bf-109G-2");
+    ChooseSkin("Winter");
+    ChooseSkin("JG52");
+    Type("Erich", "", "");
+    Click(4);
+    const QString told = "The skin notes are not saved.";
+    const QString why = ini + " is a link to " + outside + ", outside the folder " +
+                        ctx.AircraftImagesPath + ".\n" + told;
+    EXPECT_EQ(env.prompts.Texts(), QStringList({why, why}));
+    EXPECT_EQ(ReadBytes(outside), theirs);
+    EXPECT_TRUE(QFileInfo(ini).isSymLink());
 }
