@@ -10,9 +10,17 @@
 #include <functional>
 
 #include "mainwindow/MissionList.h"
+#include "mission/MissionFileCommands.h"
 
 struct AppContext;
 struct MissionRecord;
+class Prompts;
+
+// A file command that stopped short says so (ShortfallText; doing: "Deleting alpha");
+// one the user declined, or that had nothing to do, ends quietly. The Tools menu's file
+// commands end the same way.
+void TellShortfall(Prompts& prompts, const QString& doing, PairOutcome outcome,
+                   const PairReport& report);
 
 class MissionPopupCommands : public QObject {
     Q_OBJECT

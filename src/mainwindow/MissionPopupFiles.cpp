@@ -28,15 +28,13 @@ bool Changed(PairOutcome outcome) {
 QStringList PairFiles(const QString& missionPath) {
     return QStringList{missionPath} + BriefingFilesOf(missionPath);
 }
+}  // namespace
 
-// A command that stopped short says so; one the user declined, or that had nothing to
-// do, ends quietly.
 void TellShortfall(Prompts& prompts, const QString& doing, PairOutcome outcome,
                    const PairReport& report) {
     const QString text = ShortfallText(doing, outcome, report);
     if (!text.isEmpty()) prompts.MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
 }
-}  // namespace
 
 MissionPopupCommands::End MissionPopupCommands::SaveMissionAs() {
     AppServices& s = ctx_.services;

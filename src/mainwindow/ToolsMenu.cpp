@@ -1,15 +1,16 @@
 // The Tools menu: the skin manager, "Rename All", "Convert Mission Folder", "Copy From"
 // and the preferences. The file commands end with a folder load, so the save rule is
-// applied first (Cancel ends the command). A rename that stops short says which files it
-// renamed and why it stopped; a failing step of the copies ends its command without a
-// message and without the load. No command replaces a file without asking, and every
-// file it writes stays inside the folder it writes to.
+// applied first (Cancel ends the command). A command that stops short says which files
+// it handled, which not, and why; the folder is loaded again when any file changed. No
+// command replaces a file without asking, and every file it writes stays inside the
+// folder it writes to.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <cmath>
 
 #include "app/AppContext.h"
+#include "mainwindow/MissionPopup.h"
 #include "mainwindow/frmZEV.h"
 #include "mainwindow/prefs/SetPrefs.h"
 #include "mission/MissionPairs.h"
@@ -88,8 +89,7 @@ void frmZEV::RenameAll() {
     if (!KeepOrDropEdits()) return;
     PairReport report;
     const PairOutcome outcome = RunRenamePlan(plan, &report);
-    if (const QString text = ShortfallText("Rename All", outcome, report); !text.isEmpty())
-        prompts.MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+    TellShortfall(prompts, "Rename All", outcome, report);
     if (outcome != PairOutcome::Unchanged) Start();
 }
 
@@ -134,7 +134,11 @@ void frmZEV::ConvertMissionFolder() {
                              NameList(existing) + "\n\nDo you want to replace them?",
                          MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return;
-    if (!KeepOrDropEdits() || !RunConversion(jobs)) return;
+    if (!KeepOrDropEdits()) return;
+    PairReport report;
+    const PairOutcome outcome = RunConversion(jobs, &report);
+    TellShortfall(s.prompts, "Convert Mission Folder", outcome, report);
+    if (outcome == PairOutcome::Unchanged) return;
 
     ctx_.MissionFolder = destination;
     staPanel[0]->setText(destination);
@@ -158,6 +162,6 @@ void frmZEV::CopyFrom() {
             "case, already exist in the mission folder and were not copied:\n" +
                 NameList(result.Skipped),
             MsgButtons::OK, MsgIcon::Information, kAppTitle);
-    if (!result.Completed) return;
-    Start();
+    TellShortfall(s.prompts, "Copy From", result.Outcome, result.Report);
+    if (result.Outcome != PairOutcome::Unchanged) Start();
 }

@@ -23,9 +23,8 @@ bool Deletable(const QString& path) {
 }
 
 QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
+}  // namespace
 
-// How a command ended: Done when nothing is left undone, Partial when some files were
-// handled, else Unchanged.
 PairOutcome Ended(PairReport* report, const QStringList& done, const QStringList& notDone,
                   const QString& reason) {
     if (report) *report = {done, notDone, reason};
@@ -33,11 +32,12 @@ PairOutcome Ended(PairReport* report, const QStringList& done, const QStringList
     return done.isEmpty() ? PairOutcome::Unchanged : PairOutcome::Partial;
 }
 
-// Refused before any file changed; reason "" when the user declined or nothing was to do.
-PairOutcome Refused(PairReport* report, const QString& reason = {}) {
+PairOutcome Refused(PairReport* report, const QString& reason) {
     if (report) *report = {{}, {}, reason};
     return PairOutcome::Unchanged;
 }
+
+namespace {
 
 // Deletes files in turn, each moving from notDone to done; stops at the first that stays
 // and returns why ("" when all went).

@@ -36,6 +36,13 @@ struct PairReport {
     QString Reason;       // why it stopped short; "" when it finished, or the user declined
 };
 
+// How a command ended, with report (when given) filled: Done when nothing is left
+// undone, Partial when some files were handled, else Unchanged.
+PairOutcome Ended(PairReport* report, const QStringList& done, const QStringList& notDone,
+                  const QString& reason);
+// Refused before any file changed; reason "" when the user declined or nothing was to do.
+PairOutcome Refused(PairReport* report, const QString& reason = {});
+
 // Asked once before existing files are replaced (replaced) or deleted (removed, the
 // target's briefings that no copy takes the place of); true lets all of it happen.
 using ConfirmReplace = std::function<bool(const QStringList& replaced, const QStringList& removed)>;

@@ -77,60 +77,89 @@ QStringList CaseTwinTargets(const QList<CopyJob>& jobs) {
     return twinned;
 }
 
-bool RunConversion(const QList<CopyJob>& givenJobs) {
+PairOutcome RunConversion(const QList<CopyJob>& givenJobs, PairReport* report) {
     // A source that an earlier copy replaces (converting in place under a new name) is
     // read from a copy taken before anything is written.
     QList<CopyJob> jobs = givenJobs;
     for (const CopyJob& job : jobs)
-        if (job.To.isEmpty()) return false;  // a name that cannot stay in the folder
+        if (job.To.isEmpty())  // a name that cannot stay in the folder
+            return Refused(
+                report, QFileInfo(job.From).fileName() + " has no name in the destination folder.");
     std::vector<std::unique_ptr<QTemporaryFile>> held;
     QSet<QString> written;
     for (CopyJob& job : jobs) {
         if (written.contains(Canonical(job.From))) {
             auto copy = std::make_unique<QTemporaryFile>();
             const FileRead source = ReadRegularFile(job.From);
-            if (!copy->open() || !source.ok) return false;
-            if (copy->write(source.bytes) < 0 || !copy->flush()) return false;
+            if (!source.ok) return Refused(report, job.From + " " + source.refusal);
+            if (!copy->open() || copy->write(source.bytes) < 0 || !copy->flush())
+                return Refused(report,
+                               "Cannot hold a copy of " + job.From + ": " + copy->errorString());
             job.From = copy->fileName();
             held.push_back(std::move(copy));
         }
         written.insert(Canonical(job.To));
     }
+    // A briefing converted in place under its own name needs no copy.
+    const auto writes = [](const CopyJob& job) {
+        return job.Mission || Canonical(job.From) != Canonical(job.To);
+    };
+    QStringList done, notDone;
+    for (const CopyJob& job : jobs)
+        if (writes(job)) notDone << job.To;
     for (const CopyJob& job : jobs) {
-        if (job.Mission) {
-            if (!CopyMissionNoPlayer(job.From, QFileInfo(job.To).path(), job.To)) return false;
-        } else if (Canonical(job.From) != Canonical(job.To)) {
-            if (!CopyFileIntoFolder(job.From, job.To)) return false;
-        }
+        if (!writes(job)) continue;
+        QString error;
+        const bool copied =
+            job.Mission ? CopyMissionNoPlayer(job.From, QFileInfo(job.To).path(), job.To, &error)
+                        : CopyFileIntoFolder(job.From, job.To, IfExists::Replace, &error);
+        if (!copied) return Ended(report, done, notDone, error);
+        done << notDone.takeFirst();
     }
-    return true;
+    return Ended(report, done, notDone, {});
 }
 
 CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFolder) {
     CopyFromResult result;
+    // Every file the command may copy, each mission with its briefings; a file skipped
+    // leaves the list, a file copied moves to done.
+    QList<QStringList> pairs;
+    QStringList done, notDone;
+    for (const QString& file : files) {
+        pairs << QStringList{file} + BriefingFilesOf(file);
+        notDone += pairs.last();
+    }
     enum class Copy { Done, Skipped, Failed };
+    QString why;
     const auto copyInto = [&](const QString& file) {
         const QString name = QFileInfo(file).fileName();
         const QString target = JoinName(destFolder, name);
-        if (target.isEmpty()) return Copy::Failed;
+        if (target.isEmpty()) {
+            why = NotAFileNameText(name);
+            return Copy::Failed;
+        }
         // Whatever holds the name, a dangling link too, keeps it; so does a name that
         // differs only in letter case, which would be the same file where the game runs.
         if (EntryExists(target) || !CaseTwins(target).isEmpty()) {
             result.Skipped << name;
+            notDone.removeOne(file);
             return Copy::Skipped;
         }
-        return CopyFileIntoFolder(file, target, IfExists::Keep) ? Copy::Done : Copy::Failed;
+        if (!CopyFileIntoFolder(file, target, IfExists::Keep, &why)) return Copy::Failed;
+        done << file;
+        notDone.removeOne(file);
+        return Copy::Done;
     };
-    for (const QString& file : files) {
+    for (const QStringList& pair : pairs) {
+        Copy outcome = copyInto(pair.first());
         // A skipped mission keeps its briefings back too: they would pair with the folder's own.
-        Copy outcome = copyInto(file);
+        if (outcome == Copy::Skipped)
+            for (const QString& briefing : pair.mid(1)) notDone.removeOne(briefing);
         if (outcome == Copy::Done)
-            for (const QString& briefing : BriefingFilesOf(file))
+            for (const QString& briefing : pair.mid(1))
                 if ((outcome = copyInto(briefing)) == Copy::Failed) break;
-        if (outcome == Copy::Failed) {
-            result.Completed = false;
-            return result;
-        }
+        if (outcome == Copy::Failed) break;
     }
+    result.Outcome = Ended(&result.Report, done, notDone, why);
     return result;
 }

@@ -4,7 +4,8 @@
 // conversion (copies without the player lines) and the copy of chosen missions into the
 // mission folder. They work on paths only; the main window asks the questions and loads
 // the folder again. Every target stays inside its folder; nothing is logged. A failing
-// step ends the work and the function returns false.
+// step ends the work; the outcome and its report say which files were written, which
+// not, and why.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,10 +43,13 @@ QStringList ExistingTargets(const QList<CopyJob>& jobs);
 // file not itself a target): the game's file system would take the two for one file.
 QStringList CaseTwinTargets(const QList<CopyJob>& jobs);
 
-bool RunConversion(const QList<CopyJob>& jobs);
+// Writes the jobs in order. Report: the targets written and those not; a briefing
+// converted onto itself is neither.
+PairOutcome RunConversion(const QList<CopyJob>& jobs, PairReport* report = nullptr);
 
 struct CopyFromResult {
-    bool Completed = true;
+    PairOutcome Outcome = PairOutcome::Done;
+    PairReport Report;    // the chosen files and briefings copied, those not, and why
     QStringList Skipped;  // file names already in the destination folder, left as they were
 };
 

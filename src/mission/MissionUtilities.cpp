@@ -6,6 +6,7 @@
 #include <QList>
 
 #include "mission/LinePatterns.h"
+#include "mission/MissionFileCommands.h"
 #include "mission/MissionLines.h"
 #include "mission/MissionSave.h"
 #include "platform/AtomicFile.h"
@@ -92,9 +93,13 @@ QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables
 }
 
 bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
-                         const QString& newName) {
+                         const QString& newName, QString* error) {
+    const auto fail = [error](const QString& text) {
+        if (error) *error = text;
+        return false;
+    };
     const FileRead source = ReadRegularFile(sourcePath);
-    if (!source.ok) return false;
+    if (!source.ok) return fail(sourcePath + " " + source.refusal);
     const QByteArray& bytes = source.bytes;
 
     QStringList kept;
@@ -103,8 +108,9 @@ bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
     }
     const QString name = QFileInfo(newName.isEmpty() ? sourcePath : newName).fileName();
     const QString target = JoinName(destFolder, name);
+    if (target.isEmpty()) return fail(NotAFileNameText(name));
     // A link at the target is replaced by the copy, not written through.
-    return !target.isEmpty() && WriteFileAtomic(target, MissionFileBytes(kept), IfExists::Replace,
-                                                nullptr, AtLink::Replace)
-                                    .ok;
+    const WriteOutcome written = WriteFileAtomic(target, MissionFileBytes(kept), IfExists::Replace,
+                                                 nullptr, AtLink::Replace);
+    return written.ok || fail(written.error);
 }

@@ -20,6 +20,7 @@ QString BuildAircraftSummary(const MissionRecord& mission, const ReferenceTables
 // player-plane lines. The copy takes newName's file name, or the source's when newName is
 // "", kept whole; a link standing under that name is replaced by the copy, never written
 // through. The whole source is read first, so a copy onto itself loses nothing. Returns false
-// when the source cannot be read or the copy cannot be written; the caller reports it.
+// when the source cannot be read or the copy cannot be written, with the reason in error
+// when given; the caller reports it.
 bool CopyMissionNoPlayer(const QString& sourcePath, const QString& destFolder,
-                         const QString& newName);
+                         const QString& newName, QString* error = nullptr);

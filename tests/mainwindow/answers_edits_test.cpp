@@ -313,6 +313,8 @@ TEST_F(AnswersEdits, EveryWayOutTakesTheNumberStillBeingTyped) {
                 EXPECT_FALSE(QFileInfo::exists(env.Path("missions/extra.mis")));
                 EXPECT_FALSE(UpdateLit());
             }
+            // A refused number keeps the dialog shut: its queued answer is not the next way's.
+            while (dialogs.PendingAnswers() > 0) dialogs.FolderDialog({}, false, {});
             Window().close();
             QDir(env.Path("other")).removeRecursively();
             QFile::remove(env.Path("missions/extra.mis"));

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <functional>
 
+#include "FileSizeLimit.h"
+#include "PrintKit.h"
 #include "WindowFixture.h"
 #include "platform/CodePage.h"
 #include "windows/frmSkins/frmSkins.h"
@@ -381,5 +384,75 @@ TEST_F(ToolsTest, CopyFromSkipsANameThatDiffersOnlyInLetterCase) {
     EXPECT_EQ(env.prompts.Texts().last(),
               "These files, or files whose names differ from them only in letter case, already "
               "exist in the mission folder and were not copied:\nALPHA.mis");
+}
+
+// A copy that stops short (a full folder) says which files it wrote, which not, and why,
+// and the window shows what is on disk; one that wrote nothing says why and leaves the
+// window as it was.
+TEST_F(ToolsTest, ConvertAndCopyFromSayWhatTheyDidWhenACopyFails) {
+    WriteMission("alpha.mis", SampleMission());
+    const QByteArray mission = EncodeAnsi(SampleMission().join("\r\n") + "\r\n");
+    const QString a = env.WriteFile("elsewhere/a.mis", mission);
+    env.WriteFile("elsewhere/a.properties", "Name a\r\n");
+    const QString b =
+        env.WriteFile("elsewhere/b.mis", mission + QByteArray("[Buildings]\r\n").repeated(100));
+    const QString converted = env.MakeFolder("converted");
+    ASSERT_EQ(Launch(), Result::Run);
+
+    struct Case {
+        QString command;
+        QString folder;
+        std::function<void()> run;
+        QStringList files;  // in the folder after a part was done
+        QStringList rows;   // shown then
+    };
+    const Case cases[] = {
+        {"Copy From",
+         missionFolder,
+         [&] {
+             dialogs.QueuePaths({a, b});
+             Find<QAction>("mnuTools_3")->trigger();
+         },
+         {"a.mis", "a.properties", "alpha.mis"},
+         {"a", "alpha"}},
+        {"Convert Mission Folder",
+         converted,
+         [&] {
+             dialogs.QueuePath(env.Path("elsewhere"));
+             dialogs.QueuePath(converted);
+             env.prompts.QueueInput("");
+             Find<QAction>("mnuTools_2")->trigger();
+         },
+         {"a.mis", "a.properties"},
+         {"a"}},
+    };
+    const auto told = [this] {
+        const QStringList texts = env.prompts.Texts();
+        return texts.isEmpty() ? QString() : texts.last();
+    };
+    for (const Case& c : cases) {
+        const QStringList before = Files(c.folder);
+        const QString shownFolder = ctx.MissionFolder;
+        {
+            FileSizeLimit full(16);
+            c.run();
+        }
+        EXPECT_EQ(told(), c.command + " changed no file.\n\nFile too large: cannot write " +
+                              c.folder + "/a.mis");
+        EXPECT_EQ(Files(c.folder), before);
+        EXPECT_EQ(ctx.MissionFolder, shownFolder);
+
+        {
+            FileSizeLimit full(1024);
+            c.run();
+        }
+        EXPECT_EQ(told(), c.command +
+                              " was done only in part.\n\nDone:\na.mis\na.properties\n\nNot done:\n"
+                              "b.mis\n\nFile too large: cannot write " +
+                              c.folder + "/b.mis");
+        EXPECT_EQ(Files(c.folder), c.files);
+        EXPECT_EQ(QDir(ctx.MissionFolder), QDir(c.folder));
+        EXPECT_EQ(Rows(Find<QListWidget>("lstMission")), c.rows);
+    }
 }
 }  // namespace

@@ -45,7 +45,7 @@ TEST(MissionPairs, ConvertingInPlaceUnderANewNameKeepsEveryMissionsContent) {
     env.WriteFile("m/a.mis", "[MAIN]\r\n  TIME 1.0\r\n  player r0100\r\n");
     env.WriteFile("m/Op-01.mis", "[MAIN]\r\n  TIME 2.0\r\n");
     const QStringList missions = {env.Path("m/a.mis"), env.Path("m/Op-01.mis")};
-    ASSERT_TRUE(RunConversion(PlanConversion(missions, folder, "Op")));
+    ASSERT_EQ(RunConversion(PlanConversion(missions, folder, "Op")), PairOutcome::Done);
     EXPECT_EQ(ReadBytes(env.Path("m/Op-01.mis")), "[MAIN]\r\n  TIME 1.0\r\n");
     EXPECT_EQ(ReadBytes(env.Path("m/Op-02.mis")), "[MAIN]\r\n  TIME 2.0\r\n");
 }
@@ -65,7 +65,7 @@ TEST(MissionPairs, NamesWithBackslashesStayInTheFolderTheyAreWrittenTo) {
     const QString conv = env.WriteFile("camp/sub/..\\conv.mis", "[MAIN]\r\n  player r0100\r\n");
     env.WriteFile("camp/sub/..\\conv.properties", "Name conv");
     const QString dest = env.MakeFolder("dest/sub");
-    ASSERT_TRUE(RunConversion(PlanConversion({conv}, dest, "")));
+    ASSERT_EQ(RunConversion(PlanConversion({conv}, dest, "")), PairOutcome::Done);
     EXPECT_EQ(FilesIn(env, "dest/sub"), QStringList({"..\\conv.mis", "..\\conv.properties"}));
     EXPECT_EQ(ReadBytes(env.Path("dest/sub/..\\conv.properties")), "Name conv");
     EXPECT_EQ(FilesIn(env, "dest"), QStringList());
@@ -80,7 +80,7 @@ TEST(MissionPairs, NamesWithBackslashesStayInTheFolderTheyAreWrittenTo) {
     // Copy From keeps the names as well.
     const QString into = env.MakeFolder("into/sub");
     const CopyFromResult copied = CopyMissionPairs({campaign + "/..\\N01.mis"}, into);
-    EXPECT_TRUE(copied.Completed);
+    EXPECT_EQ(copied.Outcome, PairOutcome::Done);
     EXPECT_EQ(FilesIn(env, "into/sub"), QStringList({"..\\N01.mis", "..\\N01.properties"}));
     EXPECT_EQ(FilesIn(env, "into"), QStringList());
 }
@@ -98,7 +98,7 @@ TEST(MissionPairs, LinksInTheDestinationAreNeverWrittenThrough) {
     ASSERT_TRUE(QFile::link(env.Path("outside/gone.properties"), dest + "/a.properties"));
     const QList<CopyJob> jobs = PlanConversion({mission}, dest, "");
     EXPECT_EQ(ExistingTargets(jobs), QStringList({dest + "/a.mis", dest + "/a.properties"}));
-    ASSERT_TRUE(RunConversion(jobs));
+    ASSERT_EQ(RunConversion(jobs), PairOutcome::Done);
     EXPECT_FALSE(QFileInfo(dest + "/a.mis").isSymLink());
     EXPECT_EQ(ReadBytes(dest + "/a.mis"), "[MAIN]\r\n");
     EXPECT_EQ(ReadBytes(dest + "/a.properties"), "Name a");
