@@ -469,8 +469,8 @@ TEST_F(MissionPopupTest, AddSoundFileNeverWritesThroughALinkOutOfTheGameFolder) 
 
     const QString pipe = gameFolder + "/samples/pipe.wav";
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    EXPECT_EQ(add(pipe, std::nullopt),
-              "The sound file was not copied: " + pipe + " is not a regular file.");
+    EXPECT_EQ(add(pipe, std::nullopt), "The sound file was not copied:\n" + pipe +
+                                           " is not a regular file\n\nIt was not attached.");
     EXPECT_FALSE(QFileInfo(pipe).isFile());
     EXPECT_EQ(Shown().BriefSoundLine, "  briefSound samples/dangle.wav");
 }

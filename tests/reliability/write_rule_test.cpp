@@ -87,7 +87,7 @@ TEST(WriteRule, NoWriterWritesThroughALinkOutOfItsFolderNorIntoAPipeOrAFolder) {
         {"copy (Save As, replacing agreed)", [](auto& k) { return k.env.Path("copies/b.mis"); },
          [](auto& k) {
              SaveMissionPairAs(k.path, k.env.Path("copies/b.mis"), true,
-                               [](const QString&) { return true; });
+                               [](const QStringList&, const QStringList&) { return true; });
          },
          true},
         {"copy (Copy From)", [](auto& k) { return k.env.Path("into/a.mis"); },
