@@ -198,9 +198,9 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
     mission.HeaderEnd = std::min(FirstLineOf(mission.FlightSpans, int(lines.size())),
                                  FirstLineOf(mission.BornPlaceSpans, int(lines.size())));
 
-    // A [MAIN] after a flight that no section kept in every save ([Wing], [BornPlace])
-    // stands before joins the header once that flight is removed, and its values then
-    // override the header's: such a mission is not rebuilt.
+    // A [MAIN] after a flight joins the header once that flight is removed, unless a
+    // section every save keeps ([Wing], [BornPlace]) stands before it; its values would
+    // then replace the header's, so such a mission is not rebuilt.
     int keptFrom = int(lines.size());
     for (const QList<LineSpan>* spans : {&mission.FlightSpans, &mission.BornPlaceSpans})
         for (const LineSpan& span : *spans)
