@@ -27,21 +27,12 @@
 #include "widgets/UpDown.h"
 
 namespace {
-// "H:MM" as HoursToClock gives it; "24:00" is midnight.
-QTime ClockTime(const QString& clock) {
-    const QStringList parts = clock.split(':');
-    const int hours = parts.value(0).toInt() % 24;
-    const int minutes = parts.value(1).toInt();
-    const QTime time(hours, minutes);
-    return time.isValid() ? time : QTime(12, 0);
-}
-
 // The weather list by cloud type.
 QStringList WeatherNames() {
     return {"Clear", "Good", "Hazy", "Poor", "Blind", "Rain/Snow", "Thunder"};
 }
 
-// The cloud height as the box first shows it: its whole number, "0" when empty.
+// The cloud height as the box shows it: its whole number.
 QString CloudHeightText(const QString& stored) {
     return QString::number(WholePart<qint64>(Val(stored)));
 }
@@ -180,7 +171,7 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
                 : -1);
         ShowCloudHeight(mission);
         if (ShowsHeaderValue(mission, HeaderKey::Time, !mission.MissionTime.isEmpty()))
-            ShowTime(dtMission, ClockTime(HoursToClock(mission.MissionTime)));
+            ShowTime(dtMission, ClockTimeOfHours(mission.MissionTime));
         else
             ShowTime(dtMission, std::nullopt);
         ShowSwitch(chkWL, UnreadHeaderLine(mission, HeaderKey::WeaponsConstant).isEmpty(),
@@ -205,21 +196,17 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
     cmdCount->setEnabled(!mission.Flights.isEmpty());
 }
 
-// An editable height is shown held to the up-down's range (the record keeps its value); an
-// off box shows the file's height as it stands, or nothing.
+// The box shows the mission's height as it stands, or nothing when it holds none; the
+// up-down's range holds only what the user types.
 void MissionPanel::ShowCloudHeight(const MissionRecord& mission) {
     const bool shown =
-        ShowsHeaderValue(mission, HeaderKey::CloudHeight, !mission.CloudHeight.isEmpty());
+        !mission.CloudHeight.isEmpty() && ShowsHeaderValue(mission, HeaderKey::CloudHeight, true);
     {
         const QSignalBlocker block(txtWeather);
         txtWeather->setText(shown ? CloudHeightText(mission.CloudHeight) : QString());
     }
-    if (!shown)
-        txtWeather->setToolTip("Current cloud height");
-    else if (HeaderEditProblem(mission, HeaderKey::CloudHeight).isEmpty())
-        ClampCloudHeight();  // even when its text stays the same
-    else
-        txtWeather->setToolTip(MetersToFeet(txtWeather->text()) + " feet");
+    txtWeather->setToolTip(shown ? MetersToFeet(txtWeather->text()) + " feet"
+                                 : QStringLiteral("Current cloud height"));
 }
 
 // A sound named outside the game folder has no path; its name still comes from the line.

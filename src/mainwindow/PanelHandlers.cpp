@@ -18,7 +18,6 @@
 #include "platform/Prompts.h"
 #include "platform/RegularFile.h"
 #include "services/AppInfo.h"
-#include "services/Clock.h"
 #include "services/NumberRange.h"
 #include "services/Numbers.h"
 #include "services/SystemHelpers.h"
@@ -32,8 +31,8 @@ void MissionPanel::cboWeather_Click() {
                             QString::number(cboWeather->currentIndex()));
 }
 
-// Holds the box's number to the up-down's range (as shown; the record keeps its value) and
-// shows it in feet; false when the text is no number or is being typed.
+// Holds a number the arrows put into the box to the up-down's range and shows it in feet;
+// false when the text is no number or is being typed.
 bool MissionPanel::ClampCloudHeight() {
     const QString text = txtWeather->text();
     if (!IsNumeric(text)) {
@@ -86,15 +85,9 @@ bool MissionPanel::HasTypedValue() const { return txtWeather->isModified(); }
 // The same commit as when the user leaves the box: one check, one message.
 bool MissionPanel::TakeTypedValue() { return txtWeather_Commit(); }
 
-// The box shows the mission's height again, held to the up-down's range.
+// The box shows the mission's height again.
 void MissionPanel::txtWeather_Validate() {
-    const MissionRecord* mission = ctx_.document.Current();
-    {
-        const QSignalBlocker block(txtWeather);
-        txtWeather->setText(
-            QString::number(WholePart<qint64>(Val(mission ? mission->CloudHeight : QString()))));
-    }
-    ClampCloudHeight();
+    if (const MissionRecord* mission = ctx_.document.Current()) ShowCloudHeight(*mission);
 }
 
 void MissionPanel::chkST_Click() { ctx_.document.SetStaticTime(chkST->isChecked()); }
@@ -105,8 +98,7 @@ void MissionPanel::chkWL_Click() { ctx_.document.SetLockWeapons(chkWL->isChecked
 // stored time ("12" would become "12.0") nor mark the mission modified.
 void MissionPanel::dtMission_Change() {
     if (!ctx_.document.HasCurrent()) return;
-    ctx_.document.SetHeader(MissionDocument::HeaderField::MissionTime,
-                            ClockToHours(dtMission->time().toString("hh.mm")));
+    ctx_.document.SetMissionTime(dtMission->time());
     emit missionTimeChanged();
 }
 

@@ -19,12 +19,12 @@ HeaderKey HeaderKeyOf(QStringView trimmed) {
     if (key == u"map") return HeaderKey::Map;
     if (key == u"cloudtype") return HeaderKey::CloudType;
     if (key == u"cloudheight") return HeaderKey::CloudHeight;
-    if (key == u"time" && MatchesPattern(lower, u"time #*")) return HeaderKey::Time;
-    if (key == u"timeconstant" && MatchesPattern(lower, u"timeconstant *"))
-        return HeaderKey::TimeConstant;
-    if (key == u"weaponsconstant" && MatchesPattern(lower, u"weaponsconstant *"))
-        return HeaderKey::WeaponsConstant;
-    if (key == u"player" && MatchesPattern(lower, u"player *")) return HeaderKey::Player;
+    // A line of a key holds its value whatever form the value has: one the reader cannot
+    // take is not understood, never another line that an edit would add a second of.
+    if (key == u"time") return HeaderKey::Time;
+    if (key == u"timeconstant") return HeaderKey::TimeConstant;
+    if (key == u"weaponsconstant") return HeaderKey::WeaponsConstant;
+    if (key == u"player") return HeaderKey::Player;
     if (key == u"playernum") return HeaderKey::PlayerNum;
     if (key == u"briefsound" && MatchesPattern(lower, u"briefsound *")) return HeaderKey::Sound;
     return HeaderKey::Other;
@@ -34,8 +34,12 @@ QString HeaderLineValue(HeaderKey key, QStringView trimmed) {
     switch (key) {
         case HeaderKey::CloudType:
             return PlainIn(GetValue(trimmed), FieldRange{0, 32767});
-        case HeaderKey::CloudHeight:
-            return PlainIn(IntPart(GetValue(trimmed)), FieldRange{0, 100000});
+        case HeaderKey::CloudHeight: {
+            // Its whole metres, of a plain number only ("1.5e3" is not 1).
+            const QString value = GetValue(trimmed);
+            if (!IsPlainDecimal(QString(value).replace(u',', u'.'))) return {};
+            return PlainIn(IntPart(value), FieldRange{0, 100000});
+        }
         case HeaderKey::Time:
             return PlainIn(GetValue(trimmed), FieldRange{0, 24});
         case HeaderKey::TimeConstant:

@@ -21,8 +21,8 @@ enum class HeaderKey {
     Sound
 };
 
-// The value a [MAIN] line holds, by its first word (any letter case) and, for some keys,
-// its form ("TIME" needs a digit after it). trimmed: the line without its outer blanks.
+// The value a [MAIN] line holds, by its first word (any letter case); a sound line also
+// needs a blank after it. trimmed: the line without its outer blanks.
 HeaderKey HeaderKeyOf(QStringView trimmed);
 
 // The value the reader takes from a line of key: the text of its one value when that is

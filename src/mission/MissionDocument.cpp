@@ -7,6 +7,7 @@
 #include "mission/HeaderLines.h"
 #include "mission/MissionFolder.h"
 #include "mission/MissionSave.h"
+#include "services/Clock.h"
 #include "services/Numbers.h"
 
 namespace {
@@ -85,6 +86,14 @@ QString& SlotValue(PlaneSlot& s, MissionDocument::SlotField field) {
 const FlightRecord* ReadFlightOf(const MissionRecord& m, const FlightRecord& f) {
     return f.ReadIndex >= 0 && f.ReadIndex < m.ReadFlights.size() ? &m.ReadFlights[f.ReadIndex]
                                                                   : nullptr;
+}
+
+// A delayed start given back its number as the file holds it keeps the file's text: no
+// line at all is a start at 0 minutes.
+QString StartTimeAsRead(const QString& value, const FlightRecord* read) {
+    const QString asRead = read ? read->StartTime : QString();
+    if (!IsNumeric(value) || (!asRead.isEmpty() && !IsNumeric(asRead))) return value;
+    return Val(value) == Val(asRead) ? asRead : value;
 }
 
 // Sets target to value; true when it changed.
@@ -222,6 +231,14 @@ void MissionDocument::SetHeader(HeaderField field, const QString& value) {
     Finish(Change::Header, Assign(HeaderValue(*m, field), value));
 }
 
+void MissionDocument::SetMissionTime(QTime time) {
+    const MissionRecord* m = Current();
+    if (!m || !time.isValid()) return;
+    const QString& asRead = m->ReadHeader.MissionTime;
+    SetHeader(HeaderField::MissionTime,
+              ClockTimeOfHours(asRead) == time ? asRead : HoursOfClock(time));
+}
+
 void MissionDocument::SetStaticTime(bool on) {
     MissionRecord* m = Live();
     if (!m || !HeaderProblem(HeaderKey::TimeConstant).isEmpty()) return;
@@ -260,6 +277,8 @@ void MissionDocument::SetFlightField(const QList<int>& flights, FlightField fiel
         // A skill goes through its own rule: "Custom" starts the planes at the flight's.
         if (field == FlightField::Skill)
             SetFlightSkill(*f, value, ReadFlightOf(*m, *f));
+        else if (field == FlightField::StartTime)
+            f->StartTime = StartTimeAsRead(value, ReadFlightOf(*m, *f));
         else
             FlightValue(*f, field) = value;
         touched |= *f != before;

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTime>
 
 #include "mission/DuplicateGroups.h"
 #include "mission/FlightCommands.h"
@@ -97,6 +98,9 @@ public:
     QString PlayerProblem() const;
     QString PlayerProblem(const QString& wing) const;
     void SetHeader(HeaderField field, const QString& value);
+    // The mission time set on a clock: a time that shows the minute the file's time shows
+    // keeps the file's value as written; any other is written as the game writes it.
+    void SetMissionTime(QTime time);
     void SetStaticTime(bool on);
     void SetLockWeapons(bool on);
     // The player's flight and plane; both "" for no player.
@@ -104,6 +108,7 @@ public:
     void ClearPlayer() { SetPlayer({}, {}); }
     // Sets field to value on each of flights; no other value of those flights changes,
     // except that a flight turning "Custom" gives its planes its skill (SetFlightSkill).
+    // A delayed start of as many minutes as the file's (no line is 0) keeps the file's.
     void SetFlightField(const QList<int>& flights, FlightField field, const QString& value);
     void SetSlotField(int flight, int slot, SlotField field, const QString& value);
     // Markings of planes 0 to Planes - 1 (at most four) of each flight.

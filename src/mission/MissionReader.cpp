@@ -198,9 +198,23 @@ bool ReadMissionLines(MissionRecord& mission, const QStringList& lines,
     mission.HeaderEnd = std::min(FirstLineOf(mission.FlightSpans, int(lines.size())),
                                  FirstLineOf(mission.BornPlaceSpans, int(lines.size())));
 
+    // A [MAIN] after a flight joins the header once that flight is removed, unless a
+    // section every save keeps ([Wing], [BornPlace]) stands before it; its values would
+    // then replace the header's, so such a mission is not rebuilt.
+    int keptFrom = int(lines.size());
+    for (const QList<LineSpan>* spans : {&mission.FlightSpans, &mission.BornPlaceSpans})
+        for (const LineSpan& span : *spans)
+            if (span.Owner < 0) keptFrom = std::min(keptFrom, span.First);
     for (const int m : mains) {
         const SectionInfo& main = sections[m];
-        if (main.Header >= mission.HeaderEnd) break;
+        if (main.Header >= mission.HeaderEnd) {
+            if (main.Header < keptFrom)
+                context.FailAt(main.Header,
+                               TrimBlanks(lines[main.Header]).toString() +
+                                   " after a flight: its values would replace the header's",
+                               "is a second header section", "LoadMissionParams");
+            continue;
+        }
         if (mission.MainSpan.IsEmpty()) mission.MainSpan = main.Span();
         ReadMainSection(mission, lines, main, services);
     }

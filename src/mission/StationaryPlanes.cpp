@@ -6,6 +6,9 @@
 
 namespace {
 
+// The game's word for no country: what a line without a country field reads as.
+const QString kNoCountry = QStringLiteral("null");
+
 QStringList Fields(const QString& line) { return TrimBlanks(line).toString().split(u' '); }
 
 QString ClassOfField(const QString& field) {
@@ -21,7 +24,7 @@ QList<StationaryPlaneRecord> ReadStationaryPlanes(const QStringList& fileLines) 
         if (!fileLines[i].contains(QLatin1String("planes.Plane"))) continue;
         const QStringList fields = Fields(fileLines[i]);
         records.append({fields.size() > 1 ? ClassOfField(fields[1]) : QString(), i,
-                        fields.size() > 7 ? fields[7] : QStringLiteral("null")});
+                        fields.size() > 7 ? fields[7] : kNoCountry});
     }
     return records;
 }
@@ -31,9 +34,10 @@ QString RewriteStationaryLine(const QString& line, const QString& cls, const QSt
     if (fields.size() < 2) return line;  // no aircraft field to change
     const qsizetype dollar = fields[1].indexOf(u'$');
     fields[1] = dollar < 0 ? cls : fields[1].left(dollar + 1) + cls;
+    // A line without a country keeps lacking one until a country is chosen for it.
     if (fields.size() > 7)
         fields[7] = code;
-    else
+    else if (code != kNoCountry)
         fields << code;
     return "  " + fields.join(u' ');
 }

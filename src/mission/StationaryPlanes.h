@@ -25,8 +25,9 @@ struct StationaryPlaneRecord {
 // One record per stored line that contains "planes.Plane" (exact case), in line order.
 QList<StationaryPlaneRecord> ReadStationaryPlanes(const QStringList& fileLines);
 
-// The line with field 1's class replaced by cls and field 7 by code (code appended when
-// the line has fewer than eight fields), indented by two blanks.
+// The line with field 1's class replaced by cls and field 7 by code, indented by two
+// blanks. A line with fewer than eight fields gets code appended, unless code is "null",
+// which it already reads as.
 QString RewriteStationaryLine(const QString& line, const QString& cls, const QString& code);
 
 // Writes every changed record back into its line; untouched lines stay as read.

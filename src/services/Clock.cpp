@@ -2,6 +2,16 @@
 
 #include "services/Numbers.h"
 
+namespace {
+// Minutes as the fraction of an hour the stored missions carry (".25", ".0"), kept in
+// single precision, as the stored values were made.
+QString MinutesFraction(double minutes) {
+    const float fraction = float(RoundHalfEven(minutes / 59.9997, 5));
+    const QString text = FormatNumber(double(fraction), "#.######");
+    return text == "." ? QStringLiteral(".0") : text;
+}
+}  // namespace
+
 QString HoursToClock(const QString& hoursText) {
     if (!IsNumeric(hoursText)) return "12:00";
     const QString fixed = FormatNumber(Val(hoursText), "#0.00");
@@ -16,9 +26,16 @@ QString ClockToHours(const QString& clockText) {
     const QString hours = clockText.section('.', 0, 0);
     const QString minutes = clockText.section('.', 1, 1);
     if (!IsNumeric(minutes)) return {};
-    // Kept in single precision, as the stored values were made.
-    const float fraction = float(RoundHalfEven(Val(minutes) / 59.9997, 5));
-    QString text = FormatNumber(double(fraction), "#.######");
-    if (text == ".") text = ".0";
-    return hours + text;
+    return hours + MinutesFraction(Val(minutes));
+}
+
+QTime ClockTimeOfHours(const QString& hoursText) {
+    const QStringList parts = HoursToClock(hoursText).split(':');
+    const QTime time(parts.value(0).toInt() % 24, parts.value(1).toInt());
+    return time.isValid() ? time : QTime(12, 0);
+}
+
+QString HoursOfClock(QTime time) {
+    if (!time.isValid()) return {};
+    return QString::number(time.hour()) + MinutesFraction(time.minute());
 }

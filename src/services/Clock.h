@@ -2,6 +2,7 @@
 // Mission and start times: decimal hours as stored in a mission ("12.5") against clock
 // times. Both work in the C locale.
 #include <QString>
+#include <QTime>
 
 // Decimal hours to "H:MM" ("12.5" gives "12:30", "23.999" gives "24:00"); "12:00" when
 // the text is no number.
@@ -12,3 +13,10 @@ QString HoursToClock(const QString& hoursText);
 // the stored missions already carry. An empty text when there is no "." or the minutes
 // are no number.
 QString ClockToHours(const QString& clockText);
+
+// The clock time a picker shows for decimal hours: HoursToClock's, "24:00" as midnight.
+QTime ClockTimeOfHours(const QString& hoursText);
+
+// A clock time as decimal hours the way the game's missions write them: the hour without
+// a leading zero, the minutes as ClockToHours gives them (8:15 gives "8.25").
+QString HoursOfClock(QTime time);

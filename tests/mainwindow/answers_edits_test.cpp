@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTimeEdit>
 
 #include "AnswersFixture.h"
 #include "mainwindow/flights/FlightWidgets.h"
@@ -251,6 +252,60 @@ TEST_F(AnswersEdits, AValuePutBackByHandLeavesTheRecordAsItWas) {
     EXPECT_EQ(Built(), FileLines(path));
 }
 
+// 6. Smolensk_Intercept (TIME 6.25), and a mission at TIME 12.000002: the hour stepped
+// with the arrow keys and back is no change, to the minute shown; a new time is written
+// as the game writes it, without a leading zero.
+TEST_F(AnswersEdits, ATimePutBackIsNoChange) {
+    const struct {
+        const char* time;
+        QList<Qt::Key> keys;
+        const char* saved;  // the TIME line's value after Update; "" when Update stays dark
+    } rows[] = {
+        {"6.25", {Qt::Key_Up, Qt::Key_Down}, ""},
+        {"6.25", {Qt::Key_Up, Qt::Key_Up}, "8.25"},
+        {"12.000002", {Qt::Key_Up, Qt::Key_Down}, ""},
+        {"12.000002", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "9.0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.time) + " " + row.saved);
+        const QByteArray demo = ReadBytes(Demo("Smolensk_Intercept.mis"));
+        const QString path =
+            env.WriteFile("missions/Smolensk_Intercept.mis",
+                          QByteArray(demo).replace("TIME 6.25", QByteArray("TIME ") + row.time));
+        const QStringList before = FileLines(path);
+        Start();
+        auto* picker = Find<QTimeEdit>("dtMission");
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(6, picker->height() / 2));
+        for (const Qt::Key key : row.keys) QTest::keyClick(picker, key);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        const QStringList expected = *row.saved
+                                         ? Replaced(before, "MAIN", QString("TIME ") + row.time,
+                                                    QString("TIME ") + row.saved)
+                                         : before;
+        EXPECT_EQ(UpdateLit(), *row.saved != 0);
+        EXPECT_EQ(Built(), expected);
+        if (*row.saved) Update();
+        EXPECT_EQ(FileLines(path), expected);
+    }
+}
+
+// 6. Kuban_Sweep's Bf-109 has no StartTime line: Delay Start 5, then 0, is no change; a
+// later edit of its fuel writes only the fuel.
+TEST_F(AnswersEdits, ADelayedStartPutBackToZeroAddsNoLine) {
+    const QString path = Copy(Demo("Kuban_Sweep.mis"));
+    const QStringList before = FileLines(path);
+    Start();
+    SelectFlights({"4_JG5200"});
+    TypeInto(Panel().txtDStart, "5");
+    EXPECT_TRUE(UpdateLit());
+    TypeInto(Panel().txtDStart, "0");
+    EXPECT_FALSE(UpdateLit());
+    EXPECT_EQ(Built(), before);
+    TypeInto(Panel().txtFuel, "90");
+    Update();
+    EXPECT_EQ(FileLines(path), Replaced(before, "4_JG5200", "Fuel 100", "Fuel 90"));
+}
+
 // 7. Kuban_Sweep: Fuel Load 50, or Cloud Height 800, typed without Tab or Return, then a
 // way out. Each takes the number first, as if the user had finished typing: the save
 // question follows and Yes writes it. A number refused shows its message and the way out
@@ -385,48 +440,60 @@ TEST_F(AnswersEdits, EveryWayOutOfTheWaypointEditorTakesTheCellStillBeingTyped) 
     }
 }
 
-// 8. Normandy_Escort: Modify Stationary Aircraft, the P-51D-20NA (USAAF, written "us"),
-// Change, P-51D-5NT, Apply, Apply, Update: the line gets the new type and keeps "us".
+// 8. Normandy_Escort: Modify Stationary Aircraft, the P-51D-20NA, Change, P-51D-5NT,
+// Apply, Apply, Update: the line gets the new type and keeps its country as written,
+// "us" (USAAF), or none at all, as hundreds of parked aircraft in campaign missions have.
 TEST_F(AnswersEdits, ANewStationaryTypeKeepsTheCountryAsWritten) {
-    const QString path = Copy(Demo("Normandy_Escort.mis"));
-    const QStringList before = FileLines(path);
-    Start();
-    QString preselected;
-    const QString seen =
-        WhileModal([this] { Find<QPushButton>("cmdModSA")->click(); },
-                   [&preselected](QWidget& editor) {
-                       auto* rows = editor.findChild<QTreeWidget*>("lstStatic");
-                       const QList<QTreeWidgetItem*> p51 =
-                           rows->findItems("P-51D-20NA 1944", Qt::MatchExactly);
-                       ASSERT_EQ(p51.size(), 1);
-                       QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
-                                         rows->visualItemRect(p51[0]).center());
-                       QTimer::singleShot(0, [&preselected] {
-                           QWidget* chooser = QApplication::activeModalWidget();
-                           ASSERT_EQ(chooser->objectName(), "frmChgAC");
-                           const QList<QTreeWidgetItem*> node =
-                               chooser->findChild<QTreeWidget*>("tview")->selectedItems();
-                           preselected = node.isEmpty() ? QString() : node[0]->text(0);
-                           auto* planes = chooser->findChild<QListWidget*>("lstPlanes");
-                           const QList<QListWidgetItem*> p51d5 =
-                               planes->findItems("P-51D-5NT 1944", Qt::MatchStartsWith);
-                           ASSERT_EQ(p51d5.size(), 1);
-                           planes->scrollToItem(p51d5[0]);
-                           QTest::mouseClick(planes->viewport(), Qt::LeftButton, {},
-                                             planes->visualItemRect(p51d5[0]).center());
-                           Click(*chooser, "cmd_0");
+    const QString line = "1_Static vehicles.planes.Plane$%1 1 112500.00 48050.00 90.00 0.0%2";
+    const struct {
+        const char* country;  // the fields after the 0.0, as written
+        const char* preselected;
+    } rows[] = {{" us 1 1.0 null", "USAAF"}, {"", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.country);
+        const QByteArray demo = ReadBytes(Demo("Normandy_Escort.mis"));
+        const QString path = env.WriteFile(
+            "missions/Normandy_Escort.mis",
+            QByteArray(demo).replace(line.arg("P_51D20NA", " us 1 1.0 null").toLatin1(),
+                                     line.arg("P_51D20NA", row.country).toLatin1()));
+        const QStringList before = FileLines(path);
+        Start();
+        QString preselected;
+        const QString seen =
+            WhileModal([this] { Find<QPushButton>("cmdModSA")->click(); },
+                       [&preselected](QWidget& editor) {
+                           auto* rows = editor.findChild<QTreeWidget*>("lstStatic");
+                           const QList<QTreeWidgetItem*> p51 =
+                               rows->findItems("P-51D-20NA 1944", Qt::MatchExactly);
+                           ASSERT_EQ(p51.size(), 1);
+                           QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                                             rows->visualItemRect(p51[0]).center());
+                           QTimer::singleShot(0, [&preselected] {
+                               QWidget* chooser = QApplication::activeModalWidget();
+                               ASSERT_EQ(chooser->objectName(), "frmChgAC");
+                               const QList<QTreeWidgetItem*> node =
+                                   chooser->findChild<QTreeWidget*>("tview")->selectedItems();
+                               preselected = node.isEmpty() ? QString() : node[0]->text(0);
+                               auto* planes = chooser->findChild<QListWidget*>("lstPlanes");
+                               const QList<QListWidgetItem*> p51d5 =
+                                   planes->findItems("P-51D-5NT 1944", Qt::MatchStartsWith);
+                               ASSERT_EQ(p51d5.size(), 1);
+                               planes->scrollToItem(p51d5[0]);
+                               QTest::mouseClick(planes->viewport(), Qt::LeftButton, {},
+                                                 planes->visualItemRect(p51d5[0]).center());
+                               Click(*chooser, "cmd_0");
+                           });
+                           Click(editor, "cmd_1");
+                           Click(editor, "cmd_2");
                        });
-                       Click(editor, "cmd_1");
-                       Click(editor, "cmd_2");
-                   });
-    EXPECT_EQ(seen, "frmStatic");
-    EXPECT_EQ(preselected, "USAAF");
-    ASSERT_TRUE(UpdateLit());
-    Update();
-    const QString line =
-        "1_Static vehicles.planes.Plane$%1 1 112500.00 48050.00 90.00 0.0 us 1 1.0 null";
-    EXPECT_EQ(FileLines(path),
-              Replaced(before, "NStationary", line.arg("P_51D20NA"), line.arg("P_51D5NT")));
+        EXPECT_EQ(seen, "frmStatic");
+        EXPECT_EQ(preselected, row.preselected);
+        ASSERT_TRUE(UpdateLit());
+        Update();
+        EXPECT_EQ(FileLines(path),
+                  Replaced(before, "NStationary", line.arg("P_51D20NA", row.country),
+                           line.arg("P_51D5NT", row.country)));
+    }
 }
 
 }  // namespace answers_edits_test

@@ -65,11 +65,21 @@ TEST_F(PanelTest, ShowsTheMissionWithoutChangingIt) {
     EXPECT_FALSE(Find<QComboBox>("cboWeather")->signalsBlocked());
 }
 
-TEST_F(PanelTest, CloudHeightIsShownClampedWhileTheRecordKeepsIt) {
-    ShowOnly(SampleMission("12.5", "3000.0"));
+// The box shows the file's height as it stands, outside the up-down's range too; the
+// range holds only what the arrows and the user put in.
+TEST_F(PanelTest, CloudHeightIsShownAsTheFileHoldsIt) {
+    for (const char* height : {"20", "3000"}) {
+        SCOPED_TRACE(height);
+        ShowOnly(SampleMission("12.5", QString(height) + ".0"));
+        auto* box = Find<QLineEdit>("txtWeather");
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->text(), height);
+        EXPECT_EQ(Shown().CloudHeight, height);
+        EXPECT_FALSE(UpdateLit());
+    }
+    Find<flights::UpDown>("udClouds")->Step(-1);
     EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "2500");
-    EXPECT_EQ(Shown().CloudHeight, "3000");
-    EXPECT_FALSE(UpdateLit());
+    EXPECT_EQ(Shown().CloudHeight, "2500");
 }
 
 TEST_F(PanelTest, CloudHeightBox) {
@@ -175,8 +185,21 @@ TEST_F(PanelTest, EditThenRevertLightsAndDimsUpdate) {
 TEST_F(PanelTest, TimePickerStoresDecimalHours) {
     ShowOnly(SampleMission("12.5"));
     Find<QTimeEdit>("dtMission")->setTime(QTime(6, 15));
-    EXPECT_EQ(Shown().MissionTime, "06.25");
+    EXPECT_EQ(Shown().MissionTime, "6.25");
     EXPECT_TRUE(UpdateLit());
+}
+
+// "TIME +12.5" is the time line: 12:30 is shown, and a time edit writes into that line.
+TEST_F(PanelTest, ATimeWithASignIsTheTimeLine) {
+    ShowOnly(SampleMission("+12.5"));
+    auto* picker = Find<QTimeEdit>("dtMission");
+    EXPECT_TRUE(picker->isEnabled());
+    EXPECT_EQ(picker->time(), QTime(12, 30));
+    picker->setTime(QTime(13, 0));
+    Find<QPushButton>("cmd_3")->click();
+    const QStringList saved =
+        DecodeAnsi(ReadBytes(missionFolder + "/alpha.mis")).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(saved, SampleMission("13.0"));
 }
 
 TEST_F(PanelTest, TimePickerRefreshesTheFlightsDelayedStart) {
@@ -250,7 +273,7 @@ TEST_F(PanelTest, NoFlightsNoStationaryAircraft) {
     EXPECT_FALSE(Find<QPushButton>("cmdModSA")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("cmdCount")->isEnabled());
     EXPECT_EQ(Find<QLabel>("lbl_9")->toolTip(), "No stationary aircraft for this mission");
-    EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "50");
+    EXPECT_EQ(Find<QLineEdit>("txtWeather")->text(), "");
     EXPECT_FALSE(Find<QComboBox>("cboWeather")->signalsBlocked());
 }
 
@@ -327,9 +350,9 @@ TEST_F(PanelTest, IncompleteMissionIsShownReadOnly) {
 }
 
 // A control that is off shows the file's value, or nothing; never a value the file does not
-// hold. A line not understood gives no value: "CloudHeight 1000.0 l" showed 50 and
-// "CloudType 0 1" showed "Clear". A read-only mission's height beyond the up-down's range
-// is not held to it.
+// hold. A line not understood gives no value: "CloudHeight 1000.0 l" and
+// "CloudHeight 1.5e3" showed 50, "CloudType 0 1" showed "Clear". A read-only mission's
+// height beyond the up-down's range is not held to it.
 TEST_F(PanelTest, OffControlsShowTheFilesValueOrNothing) {
     const struct {
         const char* from;
@@ -337,6 +360,7 @@ TEST_F(PanelTest, OffControlsShowTheFilesValueOrNothing) {
         const char* control;
     } cases[] = {
         {"  CloudHeight 1000.0", "  CloudHeight 1000.0 l", "txtWeather"},
+        {"  CloudHeight 1000.0", "  CloudHeight 1.5e3", "txtWeather"},
         {"  CloudType 1", "  CloudType 0 1", "cboWeather"},
         {"  CloudType 1", "  CloudType  5", "cboWeather"},
         {"  TIME 12.5", "  TIME 25", "dtMission"},

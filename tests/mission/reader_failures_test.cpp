@@ -24,6 +24,9 @@ TEST(ReaderFailures, IncompleteMissionsAreMarked) {
         {"aircraft list without its base", "[BornPlace]\n  1 1000 5 5\n[BornPlace3]\n  YAK_1B\n",
          "LoadBornPlace"},
         {"aircraft list without any base", "[BornPlace0]\n  YAK_1B\n", "LoadBornPlace"},
+        // Removing the flight would join the second [MAIN] to the header.
+        {"[MAIN] after a flight", "[g0100]\n  Planes 1\n[MAIN]\n  TIME 12.0\n",
+         "LoadMissionParams"},
     };
     for (const auto& c : cases) {
         ReaderKit kit;

@@ -59,6 +59,9 @@ TEST(StationaryPlanes, RewritesOnlyTheClassAndTheCountryField) {
          "  9_Static YAK_1B 1 1.0 2.0 0.0 0.0 null"},
         {"  de_Static vehicles.planes.Plane$DE_1 1 1.0 2.0 0.0 0.0 de 1", "ME_262", "fi",
          "  de_Static vehicles.planes.Plane$ME_262 1 1.0 2.0 0.0 0.0 fi 1"},
+        // No country field reads as "null": it is not written in.
+        {"6_Static vehicles.planes.Plane$P_51D20NA 1 113000.00 48050.00 90.00 0.0", "P_51D5NT",
+         "null", "  6_Static vehicles.planes.Plane$P_51D5NT 1 113000.00 48050.00 90.00 0.0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RewriteStationaryLine(c.line, c.cls, c.code), c.expected) << c.line;
@@ -72,7 +75,7 @@ TEST(StationaryPlanes, ApplyLeavesUnchangedRecordsAsRead) {
     records[1].Changed = true;
     ApplyStationary(lines, records);
     EXPECT_EQ(lines[0], "  0_Static vehicles.planes.Plane$YAK_1B 1 1.0 2.0 0.0 0.0");
-    EXPECT_EQ(lines[2], "  1_Static vehicles.planes.Plane$JU_87D3 1 1.0 2.0 0.0 0.0 null");
+    EXPECT_EQ(lines[2], "  1_Static vehicles.planes.Plane$JU_87D3 1 1.0 2.0 0.0 0.0");
 }
 
 TEST(StationaryPlanes, CountryAndArmyLookups) {

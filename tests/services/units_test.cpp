@@ -69,6 +69,20 @@ TEST_P(UnderLocale, ClockToHours) {
         EXPECT_EQ(ClockToHours(input), expected) << "ClockToHours(\"" << input << "\")";
 }
 
+// A picker's time as the game writes it, and the time a picker shows for hours.
+TEST_P(UnderLocale, ClockTimesAndHours) {
+    const std::pair<QTime, const char*> written[] = {
+        {QTime(8, 15), "8.25"}, {QTime(0, 0), "0.0"}, {QTime(12, 59), "12.98334"}};
+    for (const auto& [time, expected] : written)
+        EXPECT_EQ(HoursOfClock(time), expected) << time.toString().toStdString();
+    const std::pair<const char*, QTime> shown[] = {{"6.25", QTime(6, 15)},
+                                                   {"+12.5", QTime(12, 30)},
+                                                   {"23.999", QTime(0, 0)},
+                                                   {"", QTime(12, 0)}};
+    for (const auto& [hours, expected] : shown)
+        EXPECT_EQ(ClockTimeOfHours(hours), expected) << hours;
+}
+
 TEST_P(UnderLocale, ClockRoundTripKeepsWholeMinutes) {
     for (int h = 0; h < 24; h += 5)
         for (int m = 0; m < 60; ++m) {

@@ -156,7 +156,8 @@ TEST_F(FlightsTest, TypedDelayIsWholeMinutesInRangeAndMovesTheClock) {
         env.prompts.Clear();
         TypeInto(Panel().txtDStart, c.typed);
         EXPECT_EQ(Panel().txtDStart->text(), c.stored) << c.typed;
-        EXPECT_EQ(FlightAt(0).StartTime, c.stored) << c.typed;
+        // The flight has no StartTime line: 0 is its start as read, and stays no line.
+        EXPECT_EQ(FlightAt(0).StartTime, QString(c.stored) == "0" ? "" : c.stored) << c.typed;
         EXPECT_EQ(Panel().lblDelayStart->text(), c.clock) << c.typed;
         EXPECT_EQ(env.prompts.Texts(),
                   c.refused ? QStringList{QString("Delay Start: \"%1\" is refused. Enter whole "
