@@ -21,14 +21,6 @@ QString HoursToClock(const QString& hoursText) {
     return hours + ":" + FormatNumber(minutes, "0#");
 }
 
-QString ClockToHours(const QString& clockText) {
-    if (!clockText.contains('.')) return {};
-    const QString hours = clockText.section('.', 0, 0);
-    const QString minutes = clockText.section('.', 1, 1);
-    if (!IsNumeric(minutes)) return {};
-    return hours + MinutesFraction(Val(minutes));
-}
-
 QTime ClockTimeOfHours(const QString& hoursText) {
     const QStringList parts = HoursToClock(hoursText).split(':');
     const QTime time(parts.value(0).toInt() % 24, parts.value(1).toInt());

@@ -8,15 +8,10 @@
 // the text is no number.
 QString HoursToClock(const QString& hoursText);
 
-// A clock time written "H.MM" to decimal hours ("12.30" gives "12.5", "12.00" gives
-// "12.0", "12.59" gives "12.98334"). The minutes are divided by 59.9997, not 60, which
-// the stored missions already carry. An empty text when there is no "." or the minutes
-// are no number.
-QString ClockToHours(const QString& clockText);
-
 // The clock time a picker shows for decimal hours: HoursToClock's, "24:00" as midnight.
 QTime ClockTimeOfHours(const QString& hoursText);
 
 // A clock time as decimal hours the way the game's missions write them: the hour without
-// a leading zero, the minutes as ClockToHours gives them (8:15 gives "8.25").
+// a leading zero ("8:15" gives "8.25", "12:59" gives "12.98334"). The minutes are divided
+// by 59.9997, not 60, which the stored missions already carry.
 QString HoursOfClock(QTime time);

@@ -59,20 +59,11 @@ TEST_P(UnderLocale, HoursToClock) {
         EXPECT_EQ(HoursToClock(input), expected) << "HoursToClock(\"" << input << "\")";
 }
 
-TEST_P(UnderLocale, ClockToHours) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"12.30", "12.5"}, {"12.00", "12.0"},     {"6.15", "6.25"},      {"12.59", "12.98334"},
-        {"0.45", "0.75"},  {"05.05", "05.08333"}, {"23.59", "23.98334"}, {"12", ""},
-        {"", ""},          {"12.ab", ""},
-    };
-    for (const auto& [input, expected] : cases)
-        EXPECT_EQ(ClockToHours(input), expected) << "ClockToHours(\"" << input << "\")";
-}
-
 // A picker's time as the game writes it, and the time a picker shows for hours.
 TEST_P(UnderLocale, ClockTimesAndHours) {
     const std::pair<QTime, const char*> written[] = {
-        {QTime(8, 15), "8.25"}, {QTime(0, 0), "0.0"}, {QTime(12, 59), "12.98334"}};
+        {QTime(8, 15), "8.25"},      {QTime(0, 0), "0.0"},     {QTime(12, 30), "12.5"},
+        {QTime(12, 59), "12.98334"}, {QTime(5, 5), "5.08333"}, {QTime(23, 59), "23.98334"}};
     for (const auto& [time, expected] : written)
         EXPECT_EQ(HoursOfClock(time), expected) << time.toString().toStdString();
     const std::pair<const char*, QTime> shown[] = {{"6.25", QTime(6, 15)},
@@ -86,8 +77,7 @@ TEST_P(UnderLocale, ClockTimesAndHours) {
 TEST_P(UnderLocale, ClockRoundTripKeepsWholeMinutes) {
     for (int h = 0; h < 24; h += 5)
         for (int m = 0; m < 60; ++m) {
-            const QString clock = QString("%1.%2").arg(h).arg(m, 2, 10, QChar('0'));
-            EXPECT_EQ(HoursToClock(ClockToHours(clock)),
+            EXPECT_EQ(HoursToClock(HoursOfClock(QTime(h, m))),
                       QString("%1:%2").arg(h).arg(m, 2, 10, QChar('0')));
         }
 }
