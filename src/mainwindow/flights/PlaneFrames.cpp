@@ -131,12 +131,15 @@ void FlightsPane::SetupPlaneSlot(bool enabled, int index, bool noPlayerMark) {
     if (index < 0 || index > 3) return;
     PlaneFrameWidgets& w = frames_[index];
     const BlockedSignals quiet(FrameControls(index));
-    for (QWidget* c : {static_cast<QWidget*>(w.fraPlane), static_cast<QWidget*>(w.chkMark),
-                       static_cast<QWidget*>(w.chkPlayer)})
-        SetBackRef(c, kButtonFace);
-
     const MissionRecord* m = CurMissionRecord();
     const FlightRecord* f = CurFlightRecord();
+    const bool playerMark = !noPlayerMark && m && f && m->Player == f->WingName &&
+                            !m->Player.isEmpty() && WholePart<int>(Val(m->PlayerNum)) == index;
+    // One colour each, set once: a frame's palette change reaches all its children.
+    for (QWidget* c : {static_cast<QWidget*>(w.fraPlane), static_cast<QWidget*>(w.chkMark),
+                       static_cast<QWidget*>(w.chkPlayer)})
+        SetBackRef(c, playerMark ? kLightBlue : kButtonFace);
+
     QString country;
     bool noseArtAllowed = false;
     if (m && m->Loaded && f) {
@@ -159,13 +162,7 @@ void FlightsPane::SetupPlaneSlot(bool enabled, int index, bool noPlayerMark) {
                                 ? QString("Selects the aircraft the player will fly")
                                 : playerProblem);
 
-    if (!noPlayerMark && m && f && m->Player == f->WingName && !m->Player.isEmpty() &&
-        WholePart<int>(Val(m->PlayerNum)) == index) {
-        for (QWidget* c : {static_cast<QWidget*>(w.fraPlane), static_cast<QWidget*>(w.chkMark),
-                           static_cast<QWidget*>(w.chkPlayer)})
-            SetBackRef(c, kLightBlue);
-        w.chkPlayer->setChecked(true);
-    }
+    if (playerMark) w.chkPlayer->setChecked(true);
 }
 
 void FlightsPane::ChkLabels(int index) {
