@@ -55,6 +55,8 @@ void FlightsPane::LoadPlaneList(int index) {
     // The rows are made first and added at once: one insertion for the view, not one per row.
     QList<QTreeWidgetItem*> rows;
     rows.reserve(count);
+    const QString menuTip = QStringLiteral("Right click for menu options");
+    const QString notSupported = QString::fromLatin1(kNotSupported);
     for (int i = 0; i < count; ++i) {
         const FlightRecord& f = m->Flights[i];
         const QString wing = f.WingName;
@@ -78,14 +80,14 @@ void FlightsPane::LoadPlaneList(int index) {
         row->setTextAlignment(2, Qt::AlignCenter);
         const QString userData = UserDataByGroup(ctx_, wing);
         if (known) {
-            row->setToolTip(0, "Right click for menu options");
+            row->setToolTip(0, menuTip);
             row->setToolTip(1, userData.isEmpty() ? group : userData);
-            row->setToolTip(2, "Right click for menu options");
+            row->setToolTip(2, menuTip);
         } else {
-            for (int c = 0; c < 3; ++c) row->setToolTip(c, kNotSupported);
+            for (int c = 0; c < 3; ++c) row->setToolTip(c, notSupported);
         }
         row->setIcon(0, CountryFlag(CntyNameByGroup(ctx_, wing)));
-        const QColor color = ArmyColor(army);
+        const QBrush color(ArmyColor(army));  // one brush shared by the row's columns
         for (int c = 0; c < 5; ++c) row->setForeground(c, color);
         rows.append(row);
     }
