@@ -1,10 +1,12 @@
 // The plane frames: what they show for a flight and what their edits store.
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QTest>
 
 #include "FlightsFixture.h"
+#include "services/gui/Colors.h"
 
 using namespace flights;
 
@@ -293,6 +295,31 @@ TEST_F(PlaneFrames, ValuesWithoutAnItemShowAsWrittenOrNothing) {
     EXPECT_EQ(F(0).cboPSkin->placeholderText(), "");
     EXPECT_EQ(Mission().Flights, before);
     EXPECT_EQ(modifiedSpy->count(), 0);
+}
+
+// The colour references reach the palettes, through a mark set, taken away and set again,
+// and over a palette that something else replaced.
+TEST_F(PlaneFrames, ColourReferencesReachThePalettes) {
+    MissionRecord m;
+    m.Player = "r0101";
+    m.PlayerNum = "0";
+    m.Flights = {MakeFlight("r0100", "I_16TYPE24", "1"), MakeFlight("r0101", "I_16TYPE24", "1")};
+    Show(m);
+    const QColor face = QApplication::palette(F(0).fraPlane).color(QPalette::Window);
+    const auto window = [this] { return F(0).fraPlane->palette().color(QPalette::Window); };
+    for (const int row : {1, 0, 1}) {
+        ClickRow(row);
+        const QColor expected = row == 1 ? ColorFromRef(kLightBlue) : face;
+        EXPECT_EQ(window(), expected) << row;
+        EXPECT_EQ(F(0).lbl1->palette().color(QPalette::Window), expected) << row;
+        EXPECT_EQ(F(0).chkPlayer->palette().color(QPalette::Window), expected) << row;
+    }
+
+    QLabel* label = F(0).lbl2;
+    SetForeRef(label, kBlue);
+    label->setPalette(QPalette(Qt::green, Qt::green));
+    SetForeRef(label, kBlue);
+    EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), ColorFromRef(kBlue));
 }
 
 // A player line names its flight in one word: a flight whose name holds a blank cannot
