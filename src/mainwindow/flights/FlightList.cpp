@@ -34,12 +34,13 @@ QColor ArmyColor(const QString& army) {
 QString FlightsPane::GetSqFltText(const QString& wing) {
     const QString w = wing.trimmed();
     if (w.size() < 2) return wing;
+    // Two digits, 01 to 10; built directly, as the list asks for it on every row.
     auto number = [](QChar c) {
-        return (c.isDigit() && c.unicode() < 128 ? c.digitValue() : 0) + 1;
+        const int n = (c.isDigit() && c.unicode() < 128 ? c.digitValue() : 0) + 1;
+        const QChar digits[] = {n < 10 ? u'0' : u'1', QChar(u'0' + n % 10)};
+        return QString(digits, 2);
     };
-    return QString("%1 %2")
-        .arg(number(w[w.size() - 2]), 2, 10, QChar('0'))
-        .arg(number(w[w.size() - 1]), 2, 10, QChar('0'));
+    return number(w[w.size() - 2]) + u' ' + number(w[w.size() - 1]);
 }
 
 void FlightsPane::LoadPlaneList(int index) {

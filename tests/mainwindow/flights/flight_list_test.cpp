@@ -9,13 +9,8 @@ TEST(GetSqFltText, TakesTheLastTwoCharactersAsSquadronAndFlight) {
     const struct {
         const char* wing;
         const char* text;
-    } cases[] = {{"r0100", "01 01"},
-                 {"I_JG5413", "02 04"},
-                 {"r0112", "02 03"},
-                 {"g01ab", "01 01"},
-                 {" r0101 ", "01 02"},
-                 {"x", "x"},
-                 {"", ""}};
+    } cases[] = {{"r0100", "01 01"}, {"I_JG5413", "02 04"}, {"r0112", "02 03"}, {"r0199", "10 10"},
+                 {"g01ab", "01 01"}, {" r0101 ", "01 02"},  {"x", "x"},         {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(FlightsPane::GetSqFltText(c.wing), c.text) << c.wing;
 }
 
