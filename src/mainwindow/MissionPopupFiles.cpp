@@ -23,11 +23,6 @@ const QString kMis = QStringLiteral(".mis");
 bool Changed(PairOutcome outcome) {
     return outcome == PairOutcome::Done || outcome == PairOutcome::Partial;
 }
-
-// The mission file and every briefing that goes with it.
-QStringList PairFiles(const QString& missionPath) {
-    return QStringList{missionPath} + BriefingFilesOf(missionPath);
-}
 }  // namespace
 
 void TellShortfall(Prompts& prompts, const QString& doing, PairOutcome outcome,
@@ -85,7 +80,7 @@ MissionPopupCommands::End MissionPopupCommands::DeleteMission() {
     Prompts& prompts = ctx_.services.prompts;
     if (prompts.MsgBox("Are you sure you want to delete\n" + Shown().BaseName +
                            "?\n\nThese files are deleted:\n" +
-                           FileNameLines(PairFiles(ShownPath())),
+                           FileNameLines(PairFilesOf(ShownPath())),
                        MsgButtons::YesNo, MsgIcon::Exclamation, "Confirm Delete") != MsgAnswer::Yes)
         return End::Done;
     if (!KeepOrDropEdits()) return End::Abort;
@@ -101,7 +96,7 @@ MissionPopupCommands::End MissionPopupCommands::MoveMission() {
     const QString folder = AskFolder("Select a directory to move the mission to", start);
     if (folder.isEmpty()) return End::Done;
     if (s.prompts.MsgBox("Move these files to " + QDir::cleanPath(folder) + "?\n\n" +
-                             FileNameLines(PairFiles(ShownPath())),
+                             FileNameLines(PairFilesOf(ShownPath())),
                          MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return End::Done;
     if (!KeepOrDropEdits()) return End::Abort;
@@ -131,7 +126,7 @@ void MissionPopupCommands::Rename(MissionList::RenameCase how) {
         case RenameCase::Manual:
             newName = prompts.InputBox("Enter the new name for " + baseName +
                                            "\n\nThese files take it:\n" +
-                                           FileNameLines(PairFiles(missionPath)),
+                                           FileNameLines(PairFilesOf(missionPath)),
                                        kAppTitle, baseName);
             if (newName.isEmpty()) return;
             if (!IsPlainFileName(newName)) {

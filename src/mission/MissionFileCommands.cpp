@@ -140,9 +140,10 @@ PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetM
     // The target's own briefings that no copy replaces would stay with the new mission and
     // speak of the old one: the whole pair is replaced.
     QStringList written, replaced, removed;
-    for (const FileMove& copy : copies) written << copy.To;
-    for (const FileMove& copy : copies)
+    for (const FileMove& copy : copies) {
+        written << copy.To;
         if (EntryExists(copy.To)) replaced << copy.To;
+    }
     for (const QString& old : BriefingFilesOf(targetMission))
         if (!AmongPaths(written, old) && !AmongPaths(sources, old)) removed << old;
     // The save dialog asked for the mission file only; anything more is asked for, all of it
@@ -165,7 +166,7 @@ PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetM
 
 PairOutcome DeleteMissionPair(const QString& missionPath, PairReport* report) {
     if (!FileExists(missionPath)) return Refused(report, NameOf(missionPath) + " is not there.");
-    const QStringList files = QStringList{missionPath} + BriefingFilesOf(missionPath);
+    const QStringList files = PairFilesOf(missionPath);
     // All are checked first, so that a briefing that cannot go keeps its mission too.
     for (const QString& file : files)
         if (!Deletable(file)) return Refused(report, NameOf(file) + " is write-protected.");
@@ -254,6 +255,10 @@ QStringList BriefingFilesOf(const QString& missionPath) {
     const QString plain = FindBriefingFile(missionPath);
     if (!plain.isEmpty()) files << plain;
     return files + LocalisedBriefings(missionPath);
+}
+
+QStringList PairFilesOf(const QString& missionPath) {
+    return QStringList{missionPath} + BriefingFilesOf(missionPath);
 }
 
 QString BriefingToEdit(const QString& missionPath, const QString& language) {

@@ -63,6 +63,8 @@ QStringList LocalisedBriefings(const QString& missionPath);
 // Every briefing that travels with a mission: the plain one when it exists, then the
 // localised ones.
 QStringList BriefingFilesOf(const QString& missionPath);
+// The files a command on the mission handles: the mission file, then BriefingFilesOf.
+QStringList PairFilesOf(const QString& missionPath);
 // The briefing the editor opens: the plain one, else a localised one (the system's
 // language first), else the plain one's path for a new file.
 QString BriefingToEdit(const QString& missionPath, const QString& language);

@@ -126,7 +126,7 @@ CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFol
     QList<QStringList> pairs;
     QStringList done, notDone;
     for (const QString& file : files) {
-        pairs << QStringList{file} + BriefingFilesOf(file);
+        pairs << PairFilesOf(file);
         notDone += pairs.last();
     }
     enum class Copy { Done, Skipped, Failed };

@@ -21,23 +21,25 @@ QString FileRefusal(const QString& path) {
 }
 
 namespace {
-const QString kNoWriteBit = QStringLiteral("no write permission");
-
-bool HasWriteBit(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0; }
-
 // The system asked for the effective user, as the write itself would be judged.
 QString AccessRefusal(const QString& path, int mode) {
     if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0)
         return {};
     return QString::fromLocal8Bit(std::strerror(errno));
 }
+
+// WriteRefusal for a file whose mode is known: no write bit for anyone is the user's own
+// protection, kept even where the system would allow the write (root).
+QString WriteRefusalOfMode(const QString& path, mode_t mode) {
+    if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return QStringLiteral("no write permission");
+    return AccessRefusal(path, W_OK);
+}
 }  // namespace
 
 QString WriteRefusal(const QString& path) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !HasWriteBit(st.st_mode))
-        return kNoWriteBit;
-    return AccessRefusal(path, W_OK);
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return AccessRefusal(path, W_OK);
+    return WriteRefusalOfMode(path, st.st_mode);
 }
 
 QString FolderWriteRefusal(const QString& folder) { return AccessRefusal(folder, W_OK | X_OK); }
@@ -79,7 +81,7 @@ FileRead ReadRegularFile(const QString& path) {
         ::close(fd);
         return read;
     }
-    read.writeRefusal = HasWriteBit(st.st_mode) ? AccessRefusal(path, W_OK) : kNoWriteBit;
+    read.writeRefusal = WriteRefusalOfMode(path, st.st_mode);
     read.writeProtected = !read.writeRefusal.isEmpty();
     if (!S_ISREG(st.st_mode)) {
         read.refusal = S_ISDIR(st.st_mode) ? QStringLiteral("is a folder")
