@@ -45,16 +45,21 @@ void frmZEV::RestoreFromSnapshot() { ctx_.document.RevertCurrent(); }
 // The save rule for leaving the shown mission, after the number still being typed is
 // taken. False when the user stays on it: a refused number, Cancel, or a save that did
 // not happen (its edits are still on screen, unsaved).
-bool frmZEV::ApplySaveRule() {
+bool frmZEV::ApplySaveRule(bool* saveFailed) {
     if (!TakeTypedValue()) return false;
     if (!HasCurrentMission() || !CurrentMission().IsModified) return true;
+    const auto save = [this, saveFailed] {
+        const bool saved = UpdateCommand();
+        if (saveFailed) *saveFailed = !saved;
+        return saved;
+    };
     switch (ctx_.SaveWarn) {
         case 0:
             switch (ctx_.services.prompts.MsgBox("Do you wish to save the changes to this mission?",
                                                  MsgButtons::YesNoCancel, MsgIcon::Question,
                                                  kAppTitle)) {
                 case MsgAnswer::Yes:
-                    return UpdateCommand();
+                    return save();
                 case MsgAnswer::No:
                     RestoreFromSnapshot();
                     return true;
@@ -62,7 +67,7 @@ bool frmZEV::ApplySaveRule() {
                     return false;
             }
         case 1:
-            return UpdateCommand();
+            return save();
         case 2:
             // The keyboard path drops the edits like the mouse path, so that both show the
             // chosen mission.
@@ -74,12 +79,12 @@ bool frmZEV::ApplySaveRule() {
 }
 
 // Before a command drops the shown mission's unsaved edits (a folder load, the end of
-// the program): the save rule. False when the user cancelled or the save failed: the
-// command ends. A save loads the folder again; the command goes on with the mission it
-// was started for, shown again.
-bool frmZEV::KeepOrDropEdits() {
+// the program): the save rule. False when the user cancelled or the save failed (then
+// saveFailed, when given, is set): the command ends. A save loads the folder again; the
+// command goes on with the mission it was started for, shown again.
+bool frmZEV::KeepOrDropEdits(bool* saveFailed) {
     const QString shown = MissionPopupCommands::ShownMissionPath(ctx_);
-    if (!ApplySaveRule()) return false;
+    if (!ApplySaveRule(saveFailed)) return false;
     const int index = static_cast<int>(ctx_.MissionFiles.indexOf(shown));
     if (index >= 0 && index != ctx_.document.CurMission()) {
         ctx_.document.SetCurMission(index);

@@ -27,7 +27,9 @@ class MissionPopupCommands : public QObject {
 public:
     MissionPopupCommands(AppContext& ctx, QWidget* window);
 
-    void SetKeepRule(std::function<bool()> rule) { keepRule_ = std::move(rule); }
+    // The rule returns false when the command is to end; saveFailed, when given, tells a
+    // save that failed or was refused from Cancel.
+    void SetKeepRule(std::function<bool(bool* saveFailed)> rule) { keepRule_ = std::move(rule); }
 
     void Run(MissionList::PopupItem item);
     void Rename(MissionList::RenameCase how);
@@ -44,7 +46,9 @@ signals:
 
 private:
     enum class End { Done, Reload, Abort };
-    bool KeepOrDropEdits() const { return !keepRule_ || keepRule_(); }
+    bool KeepOrDropEdits(bool* saveFailed = nullptr) const {
+        return !keepRule_ || keepRule_(saveFailed);
+    }
     const MissionRecord& Shown() const;
     QString ShownPath() const { return ShownMissionPath(ctx_); }
     QString AskFolder(const QString& title, const QString& start) const;
@@ -60,5 +64,5 @@ private:
 
     AppContext& ctx_;
     QWidget* window_;
-    std::function<bool()> keepRule_;
+    std::function<bool(bool*)> keepRule_;
 };

@@ -9,7 +9,9 @@
 
 #include "app/AppContext.h"
 #include "mainwindow/MissionPopup.h"
+#include "mission/MissionBuilder.h"
 #include "mission/MissionFileCommands.h"
+#include "mission/MissionSave.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
 #include "services/DialogService.h"
@@ -60,10 +62,24 @@ MissionPopupCommands::End MissionPopupCommands::SaveMissionAs() {
         return s.prompts.MsgBox(parts.join("\n\n") + "\n\nDo you want to go on?", MsgButtons::YesNo,
                                 MsgIcon::Exclamation, kAppTitle) == MsgAnswer::Yes;
     };
-    // Saved first, the copy holds the edits; either way the reload would drop them.
-    if (!KeepOrDropEdits()) return End::Abort;
+    // Saved first, the copy holds the edits; either way the reload would drop them. When
+    // the mission's own file cannot take them, the copy holds them all the same and the
+    // file stays as it is.
+    bool saveFailed = false;
+    if (!KeepOrDropEdits(&saveFailed) && !saveFailed) return End::Abort;
+    QByteArray edited;
+    if (saveFailed) {
+        QStringList lines;
+        QString reason;
+        if (!BuildMissionFile(lines, Shown(), s.log, &reason)) {
+            s.prompts.MsgBox(reason, MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+            return End::Abort;
+        }
+        edited = MissionFileBytes(lines);
+    }
     PairReport report;
-    const PairOutcome outcome = SaveMissionPairAs(missionPath, chosen, agreed, confirm, &report);
+    const PairOutcome outcome = SaveMissionPairAs(missionPath, chosen, agreed, confirm, &report,
+                                                  saveFailed ? &edited : nullptr);
     if (outcome == PairOutcome::NameTaken)
         s.prompts.MsgBox(QFileInfo(chosen).fileName() +
                              " differs only in letter case from a file already in that "

@@ -13,6 +13,7 @@
 #include "mainwindow/MissionPopup.h"
 #include "mainwindow/frmZEV.h"
 #include "mainwindow/prefs/SetPrefs.h"
+#include "mission/BriefingOwners.h"
 #include "mission/MissionPairs.h"
 #include "platform/Prompts.h"
 #include "services/AppInfo.h"
@@ -128,15 +129,33 @@ void frmZEV::ConvertMissionFolder() {
             MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
         return;
     }
+    // A folder at a name, or a name of another mission's briefing, refuses the whole
+    // conversion before anything is written.
+    QStringList refusals = NonFileTargets(jobs);
+    if (const QStringList foreign = ConversionForeignBriefings(jobs); !foreign.isEmpty())
+        refusals << ForeignBriefingsText(foreign);
+    if (!refusals.isEmpty()) {
+        s.prompts.MsgBox(refusals.join("\n\n") + "\n\nNo mission was converted.", MsgButtons::OK,
+                         MsgIcon::Exclamation, kAppTitle);
+        return;
+    }
+    // A mission replaced is replaced whole: its briefings that no copy replaces go too.
     const QStringList existing = ExistingTargets(jobs);
+    const QStringList removed = BriefingsLeftBehind(jobs);
+    QString question =
+        "These files already exist in the destination folder:\n" + NameList(existing);
+    if (!removed.isEmpty())
+        question +=
+            "\n\nThese briefings of the missions replaced are deleted, as the copies have "
+            "none in their place:\n" +
+            NameList(removed);
     if (!existing.isEmpty() &&
-        s.prompts.MsgBox("These files already exist in the destination folder:\n" +
-                             NameList(existing) + "\n\nDo you want to replace them?",
-                         MsgButtons::YesNo, MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
+        s.prompts.MsgBox(question + "\n\nDo you want to replace them?", MsgButtons::YesNo,
+                         MsgIcon::Question, kAppTitle) != MsgAnswer::Yes)
         return;
     if (!KeepOrDropEdits()) return;
     PairReport report;
-    const PairOutcome outcome = RunConversion(jobs, &report);
+    const PairOutcome outcome = RunConversion(jobs, removed, &report);
     TellShortfall(s.prompts, "Convert Mission Folder", outcome, report);
     if (outcome == PairOutcome::Unchanged) return;
 

@@ -91,7 +91,7 @@ void frmZEV::ConnectParts() {
     connect(list_, &MissionList::minimizeRequested, this, &QWidget::showMinimized);
     connect(list_, &MissionList::updateRequested, this, &frmZEV::UpdateCommand);
     commands_ = new MissionPopupCommands(ctx_, this);
-    commands_->SetKeepRule([this] { return KeepOrDropEdits(); });
+    commands_->SetKeepRule([this](bool* saveFailed) { return KeepOrDropEdits(saveFailed); });
     connect(list_, &MissionList::popupItemTriggered, commands_, &MissionPopupCommands::Run);
     connect(list_, &MissionList::renameTriggered, commands_, &MissionPopupCommands::Rename);
     connect(commands_, &MissionPopupCommands::folderChanged, this, &frmZEV::Start);

@@ -88,8 +88,8 @@ private:
     void EmptyFolder();
     // Empties the window and fills its fixed lists.
     void InitForm();
-    bool ApplySaveRule();
-    bool KeepOrDropEdits();
+    bool ApplySaveRule(bool* saveFailed = nullptr);
+    bool KeepOrDropEdits(bool* saveFailed = nullptr);
     void RestoreFromSnapshot();
     bool HasCurrentMission() const;
     // The shown mission; only while HasCurrentMission().

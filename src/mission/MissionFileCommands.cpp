@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 
+#include "mission/BriefingOwners.h"
 #include "mission/LinePatterns.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "services/FileHelpers.h"
+#include "services/FileMove.h"
 
 namespace {
 const QString kMis = QStringLiteral(".mis");
@@ -37,10 +39,6 @@ PairOutcome Refused(PairReport* report, const QString& reason) {
     return PairOutcome::Unchanged;
 }
 
-namespace {
-
-// Deletes files in turn, each moving from notDone to done; stops at the first that stays
-// and returns why ("" when all went).
 QString RemoveInTurn(const QStringList& files, QStringList& done, QStringList& notDone) {
     for (const QString& path : files) {
         QFile file(path);
@@ -51,6 +49,7 @@ QString RemoveInTurn(const QStringList& files, QStringList& done, QStringList& n
     return {};
 }
 
+namespace {
 bool SamePath(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
@@ -67,15 +66,28 @@ QString BriefingPathFor(const QString& missionPath) {
     return missionPath + kProperties;
 }
 
+namespace {
+// The names of a mission's folder, the mission counted as there (a target may be new).
+FolderNames NamesAround(const QString& missionPath) {
+    FolderNames names(QFileInfo(missionPath).path());
+    names.AddMission(NameOf(missionPath));
+    return names;
+}
+
+QString Beside(const QString& missionPath, const QString& name) {
+    return JoinName(QFileInfo(missionPath).path(), name);
+}
+}  // namespace
+
 QString FindBriefingFile(const QString& missionPath) {
-    const QString exact = BriefingPathFor(missionPath);
-    if (FileExists(exact)) return exact;
-    const QFileInfo info(exact);
-    const QDir folder = info.dir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names)
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) return folder.filePath(name);
-    return {};
+    const QString plain = NamesAround(missionPath).PlainBriefingOf(NameOf(missionPath));
+    return plain.isEmpty() ? QString() : Beside(missionPath, plain);
+}
+
+QString NonFileAtTarget(const QString& path) {
+    if (!EntryExists(path) || QFileInfo(path).isSymLink()) return {};
+    const QString refusal = FileRefusal(path);
+    return refusal.isEmpty() ? QString() : NameOf(path) + " " + refusal + ".";
 }
 
 bool IsPlainFileName(const QString& name) { return FileNameProblem(name).isEmpty(); }
@@ -113,10 +125,21 @@ bool CopyFileIntoFolder(const QString& source, const QString& target, IfExists i
     return CopyFileAtomically(source, target, ifExists, error, AtLink::Replace);
 }
 
+namespace {
+// Writes bytes at target as CopyFileIntoFolder writes a copy.
+bool WriteCopy(const QByteArray& bytes, const QString& target, QString* error) {
+    const WriteOutcome out =
+        WriteFileAtomic(target, bytes, IfExists::Replace, nullptr, AtLink::Replace);
+    if (!out.ok) *error = out.error;
+    return out.ok;
+}
+}  // namespace
+
 PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetMission,
-                              bool targetAgreed, const ConfirmReplace& confirm,
-                              PairReport* report) {
-    if (!FileExists(missionPath) || targetMission.isEmpty()) return Refused(report);
+                              bool targetAgreed, const ConfirmReplace& confirm, PairReport* report,
+                              const QByteArray* missionText) {
+    if ((!missionText && !FileExists(missionPath)) || targetMission.isEmpty())
+        return Refused(report);
     if (SameFile(missionPath, targetMission))
         return Refused(report, NameOf(targetMission) + " is the mission's own file.");
     // A link counts as taken, a dangling one too, and is replaced, never written through.
@@ -141,9 +164,15 @@ PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetM
     // speak of the old one: the whole pair is replaced.
     QStringList written, replaced, removed;
     for (const FileMove& copy : copies) {
+        // A folder at a name would stop the copies part way.
+        if (const QString refusal = NonFileAtTarget(copy.To); !refusal.isEmpty())
+            return Refused(report, refusal);
         written << copy.To;
         if (EntryExists(copy.To)) replaced << copy.To;
     }
+    if (const QStringList foreign = ForeignBriefings({{targetMission, written.mid(1)}});
+        !foreign.isEmpty())
+        return Refused(report, ForeignBriefingsText(foreign));
     for (const QString& old : BriefingFilesOf(targetMission))
         if (!AmongPaths(written, old) && !AmongPaths(sources, old)) removed << old;
     // The save dialog asked for the mission file only; anything more is asked for, all of it
@@ -156,7 +185,9 @@ PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetM
     QStringList done, notDone = written + removed;
     for (const FileMove& copy : copies) {
         QString error;
-        if (!CopyFileIntoFolder(copy.From, copy.To, IfExists::Replace, &error))
+        const bool edited = missionText && copy.To == targetMission;
+        if (!(edited ? WriteCopy(*missionText, copy.To, &error)
+                     : CopyFileIntoFolder(copy.From, copy.To, IfExists::Replace, &error)))
             return Ended(report, done, notDone, error);
         done << notDone.takeFirst();
     }
@@ -200,14 +231,24 @@ bool NameTaken(const QList<FileMove>& plan) {
     return false;
 }
 
+// Other missions' files that the plan's mission (its first move) and its briefings would
+// take; the plan's sources leave their names.
+QStringList ForeignTargets(const QList<FileMove>& plan) {
+    Arrival arrival{plan.first().To, {}};
+    QStringList leaving;
+    for (const FileMove& move : plan) {
+        if (&move != &plan.first()) arrival.Briefings << move.To;
+        leaving << move.From;
+    }
+    return ForeignBriefings({arrival}, leaving);
+}
 }  // namespace
 
 PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder, PairReport* report) {
     if (!FileExists(missionPath) || folder.isEmpty()) return Refused(report);
     if (!FolderExists(folder)) return Refused(report, "The folder " + folder + " is not there.");
-    // A move into the mission's own folder is no move.
-    if (QFileInfo(GetFolderOfPath(missionPath)).canonicalFilePath() ==
-        QFileInfo(folder).canonicalFilePath())
+    // A move into the mission's own folder is no move, under whatever path it is reached.
+    if (SameFile(GetFolderOfPath(missionPath), folder))
         return Refused(report, "The mission is in that folder already.");
     // Each file keeps its name, whatever it holds: a backslash in it leads to no folder.
     const QString targetMission = JoinName(folder, QFileInfo(missionPath).fileName());
@@ -217,6 +258,8 @@ PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder, P
     if (!AllTargetsNamed(plan)) return Refused(report);
     // Nothing is replaced, nor joined by a name that differs only in letter case.
     if (NameTaken(plan)) return PairOutcome::NameTaken;
+    if (const QStringList foreign = ForeignTargets(plan); !foreign.isEmpty())
+        return Refused(report, ForeignBriefingsText(foreign));
     return RunRenamePlan(plan, report);
 }
 
@@ -228,33 +271,27 @@ PairOutcome RenameMissionPair(const QString& missionPath, const QString& newBase
     if (!AllTargetsNamed(plan)) return Refused(report);
     // The new names may only be held by the pair itself (a change of letter case).
     if (NameTaken(plan)) return PairOutcome::NameTaken;
+    if (const QStringList foreign = ForeignTargets(plan); !foreign.isEmpty())
+        return Refused(report, ForeignBriefingsText(foreign));
     return RunRenamePlan(plan, report);
 }
 
 QStringList LocalisedBriefings(const QString& missionPath) {
-    const QFileInfo mission(missionPath);
-    const QString base = mission.completeBaseName();
-    static const QRegularExpression suffix("^_([A-Za-z]{2})\\.properties$",
-                                           QRegularExpression::CaseInsensitiveOption);
-    const QDir folder = mission.dir();
     QStringList found;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (!name.startsWith(base, Qt::CaseInsensitive)) continue;
-        const QRegularExpressionMatch match = suffix.match(name.mid(base.size()));
-        if (!match.hasMatch()) continue;
-        // "<base>_de.properties" beside "<base>_de.mis" is that mission's own briefing.
-        const QString other = name.left(name.size() - QStringLiteral(".properties").size()) + kMis;
-        if (!FindNameNoCase(folder.path(), other).isEmpty()) continue;
-        found << folder.filePath(name);
-    }
+    for (const QString& name : NamesAround(missionPath).TranslatedBriefingsOf(NameOf(missionPath)))
+        found << Beside(missionPath, name);
     return found;
 }
 
 QStringList BriefingFilesOf(const QString& missionPath) {
+    const FolderNames names = NamesAround(missionPath);
+    const QString mission = NameOf(missionPath);
     QStringList files;
-    const QString plain = FindBriefingFile(missionPath);
-    if (!plain.isEmpty()) files << plain;
-    return files + LocalisedBriefings(missionPath);
+    if (const QString plain = names.PlainBriefingOf(mission); !plain.isEmpty())
+        files << Beside(missionPath, plain);
+    for (const QString& name : names.TranslatedBriefingsOf(mission))
+        files << Beside(missionPath, name);
+    return files;
 }
 
 QStringList PairFilesOf(const QString& missionPath) {
@@ -311,6 +348,16 @@ QStringList BlockedTargets(const QList<FileMove>& plan) {
     return blocked;
 }
 
+namespace {
+// Takes every landed copy away again, the sources being still there.
+void RemoveCopies(const QList<FileMove>& plan, const QList<bool>& copied,
+                  const QList<bool>& landed) {
+    for (int i = 0; i < plan.size(); ++i)
+        if (copied.at(i))
+            UnplaceFile(plan.at(i).From, plan.at(i).To + (landed.at(i) ? "" : kTmp), true);
+}
+}  // namespace
+
 bool RunRenames(const QList<FileMove>& plan, QString* why) {
     for (const FileMove& move : plan)
         if (move.From.isEmpty() || move.To.isEmpty()) return false;
@@ -319,20 +366,45 @@ bool RunRenames(const QList<FileMove>& plan, QString* why) {
         if (why && why->isEmpty()) *why = QFileInfo(from).fileName() + ": " + error;
         return false;
     };
+    // A file copied to another file system keeps its source until every file has landed.
+    QList<bool> copied;
     for (int i = 0; i < plan.size(); ++i) {
-        const QString error = RenameFile(plan.at(i).From, plan.at(i).To + kTmp);
-        if (error.isEmpty()) continue;
-        for (int k = i - 1; k >= 0; --k) RenameFile(plan.at(k).To + kTmp, plan.at(k).From);
-        return failed(plan.at(i).From, error);
+        const Placed placed = PlaceFile(plan.at(i).From, plan.at(i).To + kTmp);
+        if (placed.error.isEmpty()) {
+            copied << placed.copied;
+            continue;
+        }
+        for (int k = i - 1; k >= 0; --k)
+            UnplaceFile(plan.at(k).From, plan.at(k).To + kTmp, copied.at(k));
+        return failed(plan.at(i).From, placed.error);
     }
     bool allDone = true;
-    for (const FileMove& move : plan) {
+    QList<bool> landed;
+    for (int i = 0; i < plan.size(); ++i) {
+        const FileMove& move = plan.at(i);
+        // Beside the target, in its folder: a rename.
         const QString error = RenameFile(move.To + kTmp, move.To);
+        landed << error.isEmpty();
         if (error.isEmpty()) continue;
-        RenameFile(move.To + kTmp, move.From);
+        if (!copied.at(i)) UnplaceFile(move.From, move.To + kTmp, false);
         allDone = failed(move.From, error);
     }
-    return allDone;
+    if (!copied.contains(true)) return allDone;
+    if (!allDone) {
+        RemoveCopies(plan, copied, landed);
+        return false;
+    }
+    // Every file landed: the sources of the copies go, or, where one cannot, the copies
+    // not yet finished go and their sources stay.
+    for (int i = 0; i < plan.size(); ++i) {
+        if (!copied.at(i)) continue;
+        const QString error = RemoveCopiedSource(plan.at(i).From, plan.at(i).To);
+        if (error.isEmpty()) continue;
+        for (int k = i + 1; k < plan.size(); ++k)
+            if (copied.at(k)) UnplaceFile(plan.at(k).From, plan.at(k).To, true);
+        return failed(plan.at(i).From, error);
+    }
+    return true;
 }
 
 PairOutcome RunRenamePlan(const QList<FileMove>& plan, PairReport* report) {

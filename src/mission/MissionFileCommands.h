@@ -10,9 +10,13 @@
 // unless the caller says it may (the save dialog asked, or ConfirmReplace answered yes).
 // Renames and moves also refuse a name that another file of the target folder holds in
 // other letters' case: the game's file system ignores case, so the two would collide.
-// Every target is a name joined to its folder and kept whole (a backslash in a name is
-// part of it), and a link at a target is never written through.
-// Nothing here shows a message or logs; the outcome says what happened on disk, and a
+// A briefing belongs to one mission (mission/BriefingOwners.h): a command never takes
+// another mission's briefing, nor writes one under a name that is another mission's, and
+// a folder or other non-file at a target's name refuses the command before anything is
+// written. A move to another file system copies, and removes the sources only once every
+// file of the pair has landed (services/FileMove.h). Every target is a name joined to its folder
+// and kept whole (a backslash in a name is part of it), and a link at a target is never written
+// through. Nothing here shows a message or logs; the outcome says what happened on disk, and a
 // PairReport, when given, which files were handled, which not, and why.
 #include <QList>
 #include <QString>
@@ -43,6 +47,10 @@ PairOutcome Ended(PairReport* report, const QStringList& done, const QStringList
 // Refused before any file changed; reason "" when the user declined or nothing was to do.
 PairOutcome Refused(PairReport* report, const QString& reason = {});
 
+// Deletes files in turn, each moving from notDone to done; stops at the first that stays
+// and returns why ("<name>: <reason>"; "" when all went).
+QString RemoveInTurn(const QStringList& files, QStringList& done, QStringList& notDone);
+
 // Asked once before existing files are replaced (replaced) or deleted (removed, the
 // target's briefings that no copy takes the place of); true lets all of it happen.
 using ConfirmReplace = std::function<bool(const QStringList& replaced, const QStringList& removed)>;
@@ -51,14 +59,16 @@ using ConfirmReplace = std::function<bool(const QStringList& replaced, const QSt
 // ".properties"; a path without that extension gets ".properties" appended. Only the
 // extension changes, so a ".mis" inside a folder name stays as it is.
 QString BriefingPathFor(const QString& missionPath);
-// The existing briefing file beside a mission, its name matched without regard to letter
-// case (an exact match first); "" when there is none.
+// The existing briefing file of a mission, its name matched without regard to letter
+// case (an exact match first), never one that belongs to another mission of the folder
+// (mission/BriefingOwners.h); "" when there is none.
 QString FindBriefingFile(const QString& missionPath);
 
 // The localised briefings beside a mission, "<base>_<lang>.properties" with a language
 // code of two letters, names matched without regard to letter case, sorted. A longer
-// suffix ("_old", "_bak") is some other file and stays out, and so does a file that is the
-// plain briefing of another mission ("<base>_<lang>.mis").
+// suffix ("_old", "_bak") is some other file and stays out, and so does a file that
+// belongs to another mission ("<base>_<lang>.mis", or the mission whose name it holds
+// exactly where this one matches it only in letter case).
 QStringList LocalisedBriefings(const QString& missionPath);
 // Every briefing that travels with a mission: the plain one when it exists, then the
 // localised ones.
@@ -88,7 +98,10 @@ QStringList BlockedTargets(const QList<FileMove>& plan);
 // file may take a name that a later file of the plan still holds, or change only its
 // letter case. When the first step fails, the files moved so far go back to their old
 // names and false is returned. A failing second step puts that file back as well where
-// it can. why, when given, gets the failing file's name and the system's reason.
+// it can. A file that goes to another file system is copied (services/FileMove.h) and its
+// source removed only after every file of the plan has landed; when one cannot land, the
+// copies are removed and the sources stay. why, when given, gets the failing file's name
+// and the system's reason.
 bool RunRenames(const QList<FileMove>& plan, QString* why = nullptr);
 // RunRenames, reported file by file: a file is done when it left its old name for its
 // new one.
@@ -99,6 +112,10 @@ PairOutcome RunRenamePlan(const QList<FileMove>& plan, PairReport* report = null
 QString ShortfallText(const QString& doing, PairOutcome outcome, const PairReport& report);
 // The file names of paths, one a line.
 QString FileNameLines(const QStringList& paths);
+
+// Why no copy may be written at path: "<name> is a folder." or "<name> is not a regular
+// file." for something other than a file or a link standing there; "" otherwise.
+QString NonFileAtTarget(const QString& path);
 
 // A base name the user typed is usable as a file name inside the mission folder: one
 // entry name (not "." or "..", no "/"; a backslash is a character of the name), not blank, no
@@ -128,19 +145,25 @@ bool CopyFileIntoFolder(const QString& source, const QString& target,
 // whole pair is replaced. confirm is asked once, naming every file replaced or deleted,
 // unless the only one is the agreed targetMission. A target that another file holds in
 // other letters' case gives NameTaken: the game's file system would take them for one. A
-// copy onto the mission itself changes nothing.
+// copy onto the mission itself changes nothing. A folder at a target's name, or a target
+// that is another mission's briefing (ForeignBriefings), refuses it with the reason.
+// missionText, when given, is written as the new mission in place of the mission file's
+// bytes (the edited mission whose own file could not be saved).
 PairOutcome SaveMissionPairAs(const QString& missionPath, const QString& targetMission,
                               bool targetAgreed, const ConfirmReplace& confirm,
-                              PairReport* report = nullptr);
+                              PairReport* report = nullptr,
+                              const QByteArray* missionText = nullptr);
 // Deletes the mission file and its briefing files. A file without write permission is not
 // deleted, and then none is.
 PairOutcome DeleteMissionPair(const QString& missionPath, PairReport* report = nullptr);
 // Moves the pair into folder under their own names. Nothing is replaced: the mission's own
-// folder leaves the pair where it is (Unchanged), a name taken in folder gives NameTaken.
+// folder leaves the pair where it is (Unchanged), a name taken in folder gives NameTaken,
+// another mission's briefing name Unchanged with the reason.
 PairOutcome MoveMissionPair(const QString& missionPath, const QString& folder,
                             PairReport* report = nullptr);
 // Renames the pair inside its folder to newBaseName (".mis" and ".properties"), through
 // intermediate names ending in "tmp" so that a change of letter case alone takes effect.
-// newBaseName must pass IsPlainFileName (Unchanged otherwise).
+// newBaseName must pass IsPlainFileName (Unchanged otherwise); a new name whose briefings
+// would be another mission's is refused with the reason (Unchanged).
 PairOutcome RenameMissionPair(const QString& missionPath, const QString& newBaseName,
                               PairReport* report = nullptr);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "mission/BriefingOwners.h"
 #include "mission/MissionFileCommands.h"
 #include "mission/MissionUtilities.h"
 #include "platform/AtomicFile.h"
@@ -77,7 +78,46 @@ QStringList CaseTwinTargets(const QList<CopyJob>& jobs) {
     return twinned;
 }
 
-PairOutcome RunConversion(const QList<CopyJob>& givenJobs, PairReport* report) {
+QStringList NonFileTargets(const QList<CopyJob>& jobs) {
+    QStringList refusals;
+    for (const CopyJob& job : jobs)
+        if (const QString refusal = NonFileAtTarget(job.To); !refusal.isEmpty())
+            refusals << refusal;
+    return refusals;
+}
+
+namespace {
+// Each mission job with the briefing jobs that follow it.
+QList<Arrival> Arrivals(const QList<CopyJob>& jobs) {
+    QList<Arrival> arrivals;
+    for (const CopyJob& job : jobs) {
+        if (job.Mission)
+            arrivals.append({job.To, {}});
+        else if (!arrivals.isEmpty())
+            arrivals.last().Briefings << job.To;
+    }
+    return arrivals;
+}
+}  // namespace
+
+QStringList ConversionForeignBriefings(const QList<CopyJob>& jobs) {
+    return ForeignBriefings(Arrivals(jobs));
+}
+
+QStringList BriefingsLeftBehind(const QList<CopyJob>& jobs) {
+    QSet<QString> targets;
+    for (const CopyJob& job : jobs) targets.insert(Canonical(job.To));
+    QStringList left;
+    for (const CopyJob& job : jobs) {
+        if (!job.Mission || !EntryExists(job.To)) continue;
+        for (const QString& old : BriefingFilesOf(job.To))
+            if (!targets.contains(Canonical(old)) && !left.contains(old)) left << old;
+    }
+    return left;
+}
+
+PairOutcome RunConversion(const QList<CopyJob>& givenJobs, const QStringList& removed,
+                          PairReport* report) {
     // A source that an earlier copy replaces (converting in place under a new name) is
     // read from a copy taken before anything is written.
     QList<CopyJob> jobs = givenJobs;
@@ -107,6 +147,7 @@ PairOutcome RunConversion(const QList<CopyJob>& givenJobs, PairReport* report) {
     QStringList done, notDone;
     for (const CopyJob& job : jobs)
         if (writes(job)) notDone << job.To;
+    notDone += removed;
     for (const CopyJob& job : jobs) {
         if (!writes(job)) continue;
         QString error;
@@ -116,7 +157,9 @@ PairOutcome RunConversion(const QList<CopyJob>& givenJobs, PairReport* report) {
         if (!copied) return Ended(report, done, notDone, error);
         done << notDone.takeFirst();
     }
-    return Ended(report, done, notDone, {});
+    // Every source has been read: the replaced missions' own briefings go.
+    const QString why = RemoveInTurn(removed, done, notDone);
+    return Ended(report, done, notDone, why);
 }
 
 CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFolder) {
@@ -129,18 +172,38 @@ CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFol
         pairs << PairFilesOf(file);
         notDone += pairs.last();
     }
+    const auto targetOf = [&destFolder](const QString& file) {
+        return JoinName(destFolder, QFileInfo(file).fileName());
+    };
+    // Whatever holds the name, a dangling link too, keeps it; so does a name that differs
+    // only in letter case, which would be the same file where the game runs.
+    const auto held = [](const QString& target) {
+        return EntryExists(target) || !CaseTwins(target).isEmpty();
+    };
+    // The pairs that would arrive, with the briefings whose names are free.
+    QList<Arrival> arrivals;
+    for (const QStringList& pair : pairs) {
+        const QString mission = targetOf(pair.first());
+        if (mission.isEmpty() || held(mission)) continue;
+        arrivals.append({mission, {}});
+        for (const QString& briefing : pair.mid(1))
+            if (const QString target = targetOf(briefing); !target.isEmpty() && !held(target))
+                arrivals.last().Briefings << target;
+    }
+    if (const QStringList foreign = ForeignBriefings(arrivals); !foreign.isEmpty()) {
+        result.Outcome = Refused(&result.Report, ForeignBriefingsText(foreign));
+        return result;
+    }
     enum class Copy { Done, Skipped, Failed };
     QString why;
     const auto copyInto = [&](const QString& file) {
         const QString name = QFileInfo(file).fileName();
-        const QString target = JoinName(destFolder, name);
+        const QString target = targetOf(file);
         if (target.isEmpty()) {
             why = NotAFileNameText(name);
             return Copy::Failed;
         }
-        // Whatever holds the name, a dangling link too, keeps it; so does a name that
-        // differs only in letter case, which would be the same file where the game runs.
-        if (EntryExists(target) || !CaseTwins(target).isEmpty()) {
+        if (held(target)) {
             result.Skipped << name;
             notDone.removeOne(file);
             return Copy::Skipped;

@@ -43,9 +43,21 @@ QStringList ExistingTargets(const QList<CopyJob>& jobs);
 // file not itself a target): the game's file system would take the two for one file.
 QStringList CaseTwinTargets(const QList<CopyJob>& jobs);
 
-// Writes the jobs in order. Report: the targets written and those not; a briefing
-// converted onto itself is neither.
-PairOutcome RunConversion(const QList<CopyJob>& jobs, PairReport* report = nullptr);
+// Why targets cannot be written: a folder or other non-file at the name
+// (NonFileAtTarget), one text for each.
+QStringList NonFileTargets(const QList<CopyJob>& jobs);
+// Other missions' files that the converted missions and their briefings would take in the
+// destination folder (ForeignBriefings, mission/BriefingOwners.h).
+QStringList ConversionForeignBriefings(const QList<CopyJob>& jobs);
+// The briefings of the missions replaced that no job writes: deleted after the copies, so
+// a replaced mission is replaced whole, as SaveAs does.
+QStringList BriefingsLeftBehind(const QList<CopyJob>& jobs);
+
+// Writes the jobs in order, then deletes removed (BriefingsLeftBehind). Report: the
+// targets written and the files deleted, and those not; a briefing converted onto itself
+// is neither.
+PairOutcome RunConversion(const QList<CopyJob>& jobs, const QStringList& removed = {},
+                          PairReport* report = nullptr);
 
 struct CopyFromResult {
     PairOutcome Outcome = PairOutcome::Done;
@@ -56,4 +68,6 @@ struct CopyFromResult {
 // "Copy From": copies each mission and its briefings into destFolder under their own
 // names. A file whose name the folder already holds, also in other letters' case, is
 // never replaced: that mission and its briefings are skipped.
+// Nothing is copied when a mission or briefing copied would take another mission's
+// briefing (ForeignBriefings): the outcome is Unchanged and the report says which.
 CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFolder);

@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/DirectoryNames.h"
 #include "platform/RegularFile.h"
+#include "services/FileMove.h"
 
 int GetFileList(QStringList& files, const QString& folder, const QString& pattern, bool namesOnly,
                 const QString& excludeList, QStringList* unlisted) {
@@ -64,13 +65,9 @@ QString GetFolderOfPath(const QString& path) {
 }
 
 QString RenameFile(const QString& oldPath, const QString& newPath) {
-    QFile file(oldPath);
-    if (!file.exists()) return "File not found";
-    // A dangling link holds its name too: a move onto it would write where it points.
-    if (EntryExists(newPath) && QFileInfo(oldPath) != QFileInfo(newPath))
-        return "File already exists";
-    if (!file.rename(newPath)) return file.errorString();
-    return {};
+    const Placed placed = PlaceFile(oldPath, newPath);
+    if (!placed.error.isEmpty() || !placed.copied) return placed.error;
+    return RemoveCopiedSource(oldPath, newPath);
 }
 
 namespace {

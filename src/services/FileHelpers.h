@@ -29,7 +29,9 @@ int GetFileList(QStringList& files, const QString& folder, const QString& patter
 // The folder of a path, ending with a separator ("/m/a.mis" gives "/m/").
 QString GetFolderOfPath(const QString& path);
 
-// Renames or moves one file; an empty text on success, else the reason.
+// Renames or moves one file, never replacing what stands at newPath; across file systems
+// a checked copy, the source removed only after it landed (services/FileMove.h). An
+// empty text on success, else the reason; the file is then where it was.
 QString RenameFile(const QString& oldPath, const QString& newPath);
 
 // A name is one word of one line: in a mission, a setting or a list, a line break would

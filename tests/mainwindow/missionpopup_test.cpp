@@ -120,6 +120,33 @@ TEST_F(MissionPopupTest, SaveAsCopiesThePairAndRemembersTheFolder) {
     EXPECT_EQ(dialogs.Calls().last().StartFolder, elsewhere + "/");
 }
 
+// When the mission's own file cannot take the edits (its write bits were taken after the
+// read), Save As still writes the edited mission under the new name, with its briefing,
+// and the file keeps its bytes. Cancel at the save question writes nothing.
+TEST_F(MissionPopupTest, SaveAsKeepsTheEditsWhenTheMissionItselfCannotBeSaved) {
+    LaunchThree();
+    const QString alpha = missionFolder + "/alpha.mis";
+    const QByteArray before = ReadBytes(alpha);
+    ctx.document.SetHeader(MissionDocument::HeaderField::CloudType, "5");
+    ASSERT_TRUE(QFile::setPermissions(
+        alpha, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    dialogs.QueuePath(missionFolder + "/kept.mis");
+    env.prompts.QueueAnswer(MsgAnswer::Cancel);
+    Pop(5);
+    EXPECT_FALSE(QFileInfo::exists(missionFolder + "/kept.mis"));
+
+    dialogs.QueuePath(missionFolder + "/alpha edited.mis");
+    env.prompts.QueueAnswer(MsgAnswer::Yes);  // save the changes: the file refuses them
+    Pop(5);
+    EXPECT_EQ(ReadBytes(alpha), before);
+    QByteArray edited = before;
+    edited.replace("  CloudType 1\r\n", "  CloudType 5\r\n");
+    EXPECT_EQ(ReadBytes(missionFolder + "/alpha edited.mis"), edited);
+    EXPECT_EQ(ReadBytes(missionFolder + "/alpha edited.properties"), "Name Alpha\r\n");
+    EXPECT_EQ(Rows(), QStringList({"alpha edited", "alpha", "bravo", "charlie"}));
+}
+
 TEST_F(MissionPopupTest, MoveTakesThePairAwayButNotIntoItsOwnFolder) {
     LaunchThree();
     dialogs.QueuePath(missionFolder);
@@ -626,8 +653,8 @@ TEST_F(DemoPairTest, ACommandThatFallsShortSaysSo) {
     env.prompts.QueueInput(QString(300, 'x'));
     Case(0);
     EXPECT_EQ(Told(),
-              "Renaming Normandy_Escort changed no file.\n\nNormandy_Escort.mis: Cannot open "
-              "destination file: File name too long");
+              "Renaming Normandy_Escort changed no file.\n\nNormandy_Escort.mis: File name too "
+              "long");
     QFile(missionFolder + "/Normandy_Escort_ru.properties").setPermissions(QFileDevice::ReadOwner);
     env.prompts.QueueAnswer(MsgAnswer::Yes);
     Pop(6);

@@ -138,8 +138,7 @@ TEST_F(ToolsTest, RenameAllThatTheSystemRefusesSaysWhy) {
 
     RenameAllWith(QString(260, 'x'), "1");
     EXPECT_EQ(env.prompts.Texts().last(),
-              "Rename All changed no file.\n\na.mis: Cannot open destination file: File name too "
-              "long");
+              "Rename All changed no file.\n\na.mis: File name too long");
     EXPECT_EQ(Files(missionFolder), QStringList({"a.mis", "a.properties"}));
 }
 
@@ -244,6 +243,46 @@ TEST_F(ToolsTest, ConvertInPlaceAsksBeforeRewritingTheMissions) {
     }
     EXPECT_EQ(Text(campaign + "/one.properties"), "Name one\r\n");
     EXPECT_NE(QDir(shownFolder), QDir(campaign));
+}
+
+// A mission replaced is replaced whole: the question names its briefings that no copy
+// replaces, and Yes deletes them. A folder at a target's name, or a target that is another
+// mission's briefing, refuses the conversion before anything is written.
+TEST_F(ToolsTest, ConvertReplacesAMissionWholeAndRefusesWhatIsNoFileOfItsOwn) {
+    const QString campaign = env.MakeFolder("campaign");
+    env.WriteFile("campaign/x.mis", EncodeAnsi(SampleMission().join("\r\n") + "\r\n"));
+    const QString dest = env.MakeFolder("converted");
+    env.WriteFile("converted/Op-01.mis", "theirs");
+    env.WriteFile("converted/Op-01.properties", "Name theirs");
+    env.WriteFile("converted/Op-01_ru.properties", "Name theirs ru");
+    ASSERT_EQ(Launch(), Result::Run);
+    const auto convert = [&] {
+        dialogs.QueuePath(campaign);
+        dialogs.QueuePath(dest);
+        env.prompts.QueueInput("Op");
+        env.prompts.QueueAnswer(MsgAnswer::Yes);
+        Find<QAction>("mnuTools_2")->trigger();
+        return env.prompts.Texts().last();
+    };
+    EXPECT_EQ(convert(),
+              "These files already exist in the destination folder:\nOp-01.mis\n\nThese "
+              "briefings of the missions replaced are deleted, as the copies have none in their "
+              "place:\nOp-01.properties\nOp-01_ru.properties\n\nDo you want to replace them?");
+    EXPECT_EQ(Files(dest), QStringList{"Op-01.mis"});
+    const QByteArray converted = ReadBytes(dest + "/Op-01.mis");
+    EXPECT_TRUE(converted.contains("  army 1"));
+
+    env.WriteFile("campaign/x.properties", "Name x");
+    env.MakeFolder("converted/Op-01.properties");
+    EXPECT_EQ(convert(), "Op-01.properties is a folder.\n\nNo mission was converted.");
+    QDir(dest).rmdir("Op-01.properties");
+    env.WriteFile("campaign/x_ru.properties", "Name x ru");
+    env.WriteFile("converted/Op-01_ru.mis", "[MAIN]");
+    EXPECT_EQ(convert(),
+              "The new name would mix the mission's files with other missions' briefings:\n"
+              "Op-01_ru.properties belongs to Op-01_ru.mis\n\nNo mission was converted.");
+    EXPECT_EQ(Files(dest), QStringList({"Op-01.mis", "Op-01_ru.mis"}));
+    EXPECT_EQ(ReadBytes(dest + "/Op-01.mis"), converted);
 }
 
 TEST_F(ToolsTest, ConvertCancelledOrWithAFolderInTheNameChangesNothing) {

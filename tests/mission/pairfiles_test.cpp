@@ -11,6 +11,7 @@
 #include "TestKit.h"
 #include "mission/BriefSoundLine.h"
 #include "mission/MissionFileCommands.h"
+#include "mission/MissionPairs.h"
 
 namespace {
 
@@ -284,6 +285,95 @@ TEST_F(PairFilesTest, LocalisedBriefingsTravelWithTheirMission) {
 
     EXPECT_EQ(DeleteMissionPair(env.Path("copy/c.mis")), PairOutcome::Done);
     EXPECT_TRUE(Names("copy").isEmpty());
+}
+
+// "<base>_<lang>.properties" beside the mission "<base>_<lang>.mis" is that mission's
+// briefing: no command gives it to another mission, nor writes another's there. Each is
+// refused before a file changes, naming the file and the mission it belongs to.
+TEST_F(PairFilesTest, NoCommandTakesAnotherMissionsBriefing) {
+    const QString mission = Pair("Mission");
+    env.WriteFile("m/Mission_ru.properties", "Name ru");
+    env.WriteFile("m/Q_ru.mis", "[MAIN]");
+    Pair("B", false);
+    env.WriteFile("m/B_ru.properties", "Name B ru");
+    const QString lone = Pair("lone", false);
+    env.WriteFile("dest/Mission_ru.mis", "[MAIN]");
+    const QStringList before = Names();
+    const QString header =
+        "The new name would mix the mission's files with other missions' briefings:\n";
+    struct Row {
+        const char* name;
+        std::function<PairOutcome(PairReport*)> command;
+        QString owned;
+    };
+    const QList<Row> rows = {
+        {"rename onto the name of Q_ru's briefing",
+         [&](PairReport* r) { return RenameMissionPair(mission, "Q", r); },
+         "Q_ru.properties belongs to Q_ru.mis"},
+        {"rename that would take B's translation",
+         [&](PairReport* r) { return RenameMissionPair(lone, "B_ru", r); },
+         "B_ru.properties belongs to B.mis"},
+        {"move beside Mission_ru.mis",
+         [&](PairReport* r) { return MoveMissionPair(mission, env.Path("dest"), r); },
+         "Mission_ru.properties belongs to Mission_ru.mis"},
+        {"save as onto the name of Q_ru's briefing",
+         [&](PairReport* r) {
+             return SaveMissionPairAs(mission, env.Path("m/Q.mis"), true, answer(true), r);
+         },
+         "Q_ru.properties belongs to Q_ru.mis"},
+        {"save as that would take B's translation",
+         [&](PairReport* r) {
+             return SaveMissionPairAs(lone, env.Path("m/B_ru.mis"), true, answer(true), r);
+         },
+         "B_ru.properties belongs to B.mis"},
+        {"copy into the folder of Mission_ru.mis",
+         [&](PairReport* r) {
+             const CopyFromResult result = CopyMissionPairs({mission}, env.Path("dest"));
+             *r = result.Report;
+             return result.Outcome;
+         },
+         "Mission_ru.properties belongs to Mission_ru.mis"},
+    };
+    for (const Row& row : rows) {
+        PairReport report;
+        EXPECT_EQ(row.command(&report), PairOutcome::Unchanged) << row.name;
+        EXPECT_EQ(report.Reason, header + row.owned) << row.name;
+    }
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(Names("dest"), QStringList{"Mission_ru.mis"});
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+// Beside "A.mis", "A.properties" and "A_ru.properties" are A's: the mission "a.mis" has
+// no briefing, and its commands leave them alone.
+TEST_F(PairFilesTest, AFileThatExactlyNamesAnotherMissionsIsNeverTaken) {
+    const QString a = Pair("a", false);
+    const QString capital = Pair("A");
+    env.WriteFile("m/A_ru.properties", "Name A ru");
+    EXPECT_EQ(BriefingFilesOf(a), QStringList());
+    EXPECT_EQ(BriefingFilesOf(capital),
+              QStringList({env.Path("m/A.properties"), env.Path("m/A_ru.properties")}));
+    const QStringList theirs = {"A.mis", "A.properties", "A_ru.properties"};
+
+    EXPECT_EQ(DeleteMissionPair(a), PairOutcome::Done);
+    EXPECT_EQ(Names(), theirs);
+    Pair("a", false);
+    EXPECT_EQ(RenameMissionPair(a, "b"), PairOutcome::Done);
+    EXPECT_EQ(Names(), theirs + QStringList{"b.mis"});
+    EXPECT_EQ(Read("m/A_ru.properties"), "Name A ru");
+}
+
+// A folder where a copy would go stops the command before anything is written, and is
+// not offered as a file to replace.
+TEST_F(PairFilesTest, AFolderAtATargetsNameStopsSaveAsBeforeAnyWrite) {
+    const QString mission = Pair("a");
+    env.MakeFolder("m/F.properties");
+    PairReport report;
+    EXPECT_EQ(SaveMissionPairAs(mission, env.Path("m/F.mis"), true, answer(true), &report),
+              PairOutcome::Unchanged);
+    EXPECT_EQ(report.Reason, "F.properties is a folder.");
+    EXPECT_EQ(Names(), QStringList({"a.mis", "a.properties"}));
+    EXPECT_TRUE(asked.isEmpty());
 }
 
 TEST_F(PairFilesTest, TheEditorOpensThePlainBriefingElseALocalisedOne) {
