@@ -99,10 +99,14 @@ void frmZEV::ShowReadOnlyState() {
     const bool readOnly = HasCurrentMission() && ShownReadOnly(CurrentMission());
     const bool noMain =
         HasCurrentMission() && CurrentMission().Loaded && CurrentMission().MainSpan.IsEmpty();
+    // A mission read through a link is saved where the link leads: the user sees where.
+    const QString linkTarget = HasCurrentMission() ? CurrentMission().Stamp.LinkTarget : QString();
     staPanel[0]->setText(
         readOnly ? ReadOnlyText(CurrentMission())
         : noMain ? QString("No [MAIN] section: time, weather and switches cannot be saved")
-                 : ctx_.MissionFolder);
+        : !linkTarget.isEmpty()
+            ? CurrentMission().MissionFile + " is a link: it is saved to " + linkTarget
+            : ctx_.MissionFolder);
     panel_->ShowReadOnlyState(readOnly);
     flights_->SetReadOnly(readOnly);
     list_->ShowMissionState(HasCurrentMission() && CurrentMission().HasBornPlace, readOnly, noMain);

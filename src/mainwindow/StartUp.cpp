@@ -41,6 +41,8 @@ frmZEV::StartResult frmZEV::LoadForm(const QStringList& args) {
                          MsgIcon::Information, kAppTitle);
         return StartResult::EndQuietly;
     }
+    s.settings.Store().OnWriteFailed(
+        [this](const QString& reason) { TellSettingsNotSaved(reason); });
     // What the start-up changes in the settings goes to disk in one write, at its end.
     const RegistryStore::Batch settingsBatch(s.settings.Store());
 
@@ -124,6 +126,18 @@ void frmZEV::TellSettingsSetAside() {
     s.prompts.MsgBox("The settings file could not be read:\n" + s.settings.Store().FilePath() +
                          "\n\nIt was kept as:\n" + copy +
                          "\n\nZEV starts with its default settings.",
+                     MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
+}
+
+// A settings write failed: said once a run, with the reason, and logged; the store keeps
+// trying at every later change.
+void frmZEV::TellSettingsNotSaved(const QString& reason) {
+    AppServices& s = ctx_.services;
+    s.log.LogError("The settings could not be saved: " + reason + " ", "SaveRegSetting");
+    s.prompts.MsgBox("The settings could not be saved to:\n" + s.settings.Store().FilePath() +
+                         "\n\n" + reason +
+                         "\n\nChanged settings (folders, preferences, window places) are not "
+                         "kept after ZEV ends.",
                      MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
 }
 

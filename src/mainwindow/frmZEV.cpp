@@ -28,7 +28,8 @@ frmZEV::frmZEV(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmZEV::CommitSession);
 }
 
-frmZEV::~frmZEV() = default;
+// The store outlives the window; no failure is told to a window that is gone.
+frmZEV::~frmZEV() { ctx_.services.settings.Store().OnWriteFailed({}); }
 
 void frmZEV::closeEvent(QCloseEvent* event) {
     if (!EndAllowed()) {

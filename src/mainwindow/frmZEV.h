@@ -81,6 +81,7 @@ private:
     // StartUp.cpp
     void ReadStartSettings();
     void TellSettingsSetAside();
+    void TellSettingsNotSaved(const QString& reason);
     bool FindGameFolder();
     void ShutDown();
 

@@ -1,5 +1,7 @@
 #include "mission/BriefingFile.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -349,13 +351,13 @@ bool SaveBriefingFile(const QString& path, const BriefingText& text, bool backup
     };
     if (path.isEmpty()) return refuse(QStringLiteral("No briefing file name"));
     // The file belongs to its mission's folder: a link that leads nowhere or out of it is
-    // only ever replaced, when the caller says so, never written through. Checked before
-    // the backup, so that nothing is written for a write that cannot happen.
-    if (const WriteTarget target = CheckWriteTarget(path, atLink); !target.refusal.isEmpty())
-        return refuse(path + " " + target.refusal);
-    const bool leadsNowhere = QFileInfo(path).isSymLink() && !QFileInfo::exists(path);
-    if (EntryExists(path) && !leadsNowhere) {
-        const FileRead old = ReadRegularFile(path);
+    // only ever replaced, when the caller says so, never written through. Resolved once,
+    // before the backup, so that nothing is written for a write that cannot happen, and
+    // the file read for the backup is the file written.
+    const WriteTarget target = CheckWriteTarget(path, atLink);
+    if (!target.ok()) return refuse(path + " " + target.refusal);
+    if (target.exists && S_ISREG(target.mode)) {
+        const FileRead old = ReadRegularFileAt(target.folder->get(), target.entry, false);
         if (!old.ok) return refuse(path + " " + old.refusal);
         if (old.writeProtected) return refuse(path + " is read-only");
         // A file that is no briefing (binary, another format) is never replaced by one.
@@ -363,7 +365,6 @@ bool SaveBriefingFile(const QString& path, const BriefingText& text, bool backup
             return refuse(path + " holds no briefing lines; it was not replaced");
         if (backups && !BackUp(path, old.bytes, paths, now, refuse)) return false;
     }
-    const WriteOutcome out =
-        WriteFileAtomic(path, BriefingBytes(text), IfExists::Replace, nullptr, atLink);
+    const WriteOutcome out = WriteFileAtomic(target, BriefingBytes(text));
     return out.ok || refuse(out.error);
 }

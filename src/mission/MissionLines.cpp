@@ -57,8 +57,11 @@ bool FixLineBreaks(const QString& path, FileRead& read, const QString& backupFol
     // too. So does one in a folder that takes no new file, which the rewrite needs; neither
     // gets a backup for a write that cannot happen.
     if (read.writeProtected) return true;
-    if (!FolderWriteRefusal(QFileInfo(ResolvedFilePath(path)).absolutePath()).isEmpty())
-        return true;
+    // The mission's own link is followed as the save follows it, wherever it leads; the
+    // name is resolved once and the repair writes the file found.
+    const WriteTarget target = CheckWriteTarget(path, AtLink::Own);
+    if (!target.ok() || !target.exists) return false;
+    if (!FolderWriteRefusal(QFileInfo(target.path).absolutePath()).isEmpty()) return true;
     const QByteArrayList parts = text.toByteArray().split('\n');
     QByteArray fixed;
     fixed.reserve(text.size() + parts.size());
@@ -75,7 +78,7 @@ bool FixLineBreaks(const QString& path, FileRead& read, const QString& backupFol
             BackupFilePath(backupFolder, QFileInfo(path).fileName(), QDateTime::currentDateTime());
         if (!QDir().mkpath(backupFolder) || !WriteFileAtomically(backup, bytes)) return false;
     }
-    if (!WriteFileAtomically(path, fixed)) {
+    if (!WriteFileAtomic(target, fixed).ok) {
         if (!backup.isEmpty()) QFile::remove(backup);
         return false;
     }

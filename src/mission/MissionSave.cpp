@@ -19,10 +19,12 @@
 namespace {
 const QString kSaveSource = QStringLiteral("WriteMissionFile");
 
-QByteArray ReadAll(const QString& path, QString* error) {
+// The bytes of the entry a save resolved, the file it is about to write; a link put there
+// since is not read through.
+QByteArray ReadAll(const WriteTarget& target, QString* error) {
     // Opened first and checked after: a pipe put in the mission's place is refused at once.
-    FileRead read = ReadRegularFile(path);
-    if (!read.ok) *error = path + " " + read.refusal;
+    FileRead read = ReadRegularFileAt(target.folder->get(), target.entry, false);
+    if (!read.ok) *error = target.path + " " + read.refusal;
     return std::move(read.bytes);
 }
 
@@ -63,7 +65,7 @@ QString MakeBackup(const QString& fileName, const QByteArray& oldBytes, const Ap
 
 // A folder that refused the new file: the mission is written over in place; the copies
 // made before are on disk by now. A write that fails part-way puts the old bytes back.
-bool WriteInPlace(const QString& target, const QByteArray& bytes, const QByteArray& oldBytes,
+bool WriteInPlace(const WriteTarget& target, const QByteArray& bytes, const QByteArray& oldBytes,
                   const WriteOutcome& refused, SaveContext& context, SaveReport& report) {
     const WriteOutcome out = WriteFileInPlace(target, bytes, context.Faults);
     if (out.ok) {
@@ -80,37 +82,28 @@ bool WriteInPlace(const QString& target, const QByteArray& bytes, const QByteArr
     if (ReadAll(target, &readError) == oldBytes) return false;  // nothing was written
     if (!WriteFileInPlace(target, oldBytes).ok)
         context.log.LogError(
-            "Cannot restore " + target + " from " + context.paths.TempCopyPath() + " ",
+            "Cannot restore " + target.path + " from " + context.paths.TempCopyPath() + " ",
             kSaveSource);
     else
         report.Restored = true;
     return false;
 }
 
-// The file a save may write, as it stands now: its path (a link's target) and bytes.
+// The file a save may write, as it stands now: resolved once (a link the mission was read
+// through is followed wherever it leads) and its bytes.
 struct SaveTarget {
-    QString path;
+    WriteTarget file;
     QByteArray oldBytes;
 };
 
-// The checks before a write: the file is there, a regular file nobody protected, and
-// readable; the reason when not.
-QString ReadTarget(const QString& missionPath, SaveTarget& target, SaveReport& report) {
-    const QFileInfo link(missionPath);
-    target.path = ResolvedFilePath(missionPath);
-    if (link.isSymLink()) {
-        report.LinkTarget = target.path;
-        if (!QFileInfo::exists(target.path))
-            return "The link " + missionPath + " points to " + target.path +
-                   ", which does not exist";
-    }
-    const QFileInfo info(target.path);
-    if (!info.exists()) return QString::fromLocal8Bit(std::strerror(ENOENT)) + ": " + missionPath;
-    if (!info.isFile()) return "Not a file: " + target.path;
-    if (IsWriteProtected(info)) return "The file is read-only: " + target.path;
-    QString error;
-    target.oldBytes = ReadAll(target.path, &error);
-    return error;
+// The checks before a write: the file is a regular file nobody protected, and readable;
+// the reason when not.
+QString ReadTarget(SaveTarget& target) {
+    FileRead read = ReadRegularFileAt(target.file.folder->get(), target.file.entry, false);
+    if (!read.ok) return target.file.path + " " + read.refusal;
+    if (read.writeProtected) return "The file is read-only: " + target.file.path;
+    target.oldBytes = std::move(read.bytes);
+    return {};
 }
 
 // The user's answer to a question before a write; No declines the save.
@@ -121,12 +114,13 @@ bool Agreed(const QString& question, SaveContext& context, SaveReport& report) {
 }
 
 // A mission deleted on disk since it was read: written again whole, from the lines read
-// and the edits, under a name that nothing took meanwhile.
-QString WriteAgain(const QStringList& lines, const QString& missionPath, SaveContext& context,
-                   SaveReport& report) {
-    RemoveStaleSaveFiles(context.paths, QFileInfo(missionPath).absolutePath());
+// and the edits, where its name (or the link read) leads, under a name that nothing took
+// meanwhile.
+QString WriteAgain(const QStringList& lines, const QString& missionPath, const WriteTarget& target,
+                   SaveContext& context, SaveReport& report) {
+    RemoveStaleSaveFiles(context.paths, target.folder->Path());
     const QByteArray bytes = MissionFileBytes(lines);
-    const WriteOutcome out = WriteFileAtomic(missionPath, bytes, IfExists::Keep, context.Faults);
+    const WriteOutcome out = WriteFileAtomic(target, bytes, IfExists::Keep, context.Faults);
     if (!out.ok) return out.error;
     report.Written = StampOf(missionPath, bytes);
     return {};
@@ -137,21 +131,33 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
                     SaveReport& report) {
     const QString missionPath = MissionFilePath(mission);
     SaveTarget target;
-    // Only the file that was read is written, and backed up under this mission's name. Bytes
-    // changed since are written over only when the user says so, and kept as a backup; the
-    // file is checked again after the answer, against what the user agreed to replace. Only
-    // the bytes are taken again: the link stays the one read. A mission deleted meanwhile is
-    // written again only when the user says so; whatever took its name during the question
-    // is checked like any file there.
+    // Only the file that was read is written, and backed up under this mission's name. The
+    // name is resolved once a round, and that file is what the save reads, copies and
+    // writes: a link is followed only while it is the link the mission was read through.
+    // Bytes changed since the read are written over only when the user says so, and kept as
+    // a backup; the file is resolved again after the answer, against what the user agreed
+    // to replace. Only the bytes are taken again: the link stays the one read. A mission
+    // deleted meanwhile (or the file its link leads to) is written again only when the
+    // user says so; whatever took its name during the question is checked like any file.
     ReadStamp expected = mission.Stamp;
     bool replacing = false;
     bool writingAgain = false;
     for (;;) {
-        if (!EntryExists(missionPath)) {
-            if (!FolderExists(mission.Folder))
-                return "The folder " + mission.Folder + " no longer exists, so " +
-                       mission.MissionFile + " cannot be saved again";
-            if (writingAgain) return WriteAgain(lines, missionPath, context, report);
+        if (!EntryExists(missionPath) && !FolderExists(mission.Folder))
+            return "The folder " + mission.Folder + " no longer exists, so " + mission.MissionFile +
+                   " cannot be saved again";
+        // A link that is not the one read is named as such, also where it leads nowhere.
+        if (const DiskChange link = LinkChangedSinceRead(expected, missionPath);
+            link.kind != DiskChange::Kind::None)
+            return link.reason;
+        target.file = CheckWriteTarget(missionPath, AtLink::Own);
+        if (!target.file.ok()) return missionPath + " " + target.file.refusal;
+        report.LinkTarget = target.file.viaLink ? target.file.path : QString();
+        if (const DiskChange link = LinkChangedSinceRead(expected, missionPath, target.file);
+            link.kind != DiskChange::Kind::None)
+            return link.reason;
+        if (!target.file.exists) {
+            if (writingAgain) return WriteAgain(lines, missionPath, target.file, context, report);
             if (!Agreed(mission.MissionFile + " was deleted on disk after it was read. Save it "
                                               "again with your edits?",
                         context, report))
@@ -160,9 +166,9 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
             continue;
         }
         writingAgain = false;
-        QString error = ReadTarget(missionPath, target, report);
-        if (!error.isEmpty()) return error;
-        const DiskChange change = ChangedSinceRead(expected, missionPath, target.oldBytes);
+        if (QString error = ReadTarget(target); !error.isEmpty()) return error;
+        const DiskChange change =
+            ChangedSinceRead(expected, missionPath, target.file, target.oldBytes);
         if (change.kind == DiskChange::Kind::None) break;
         if (change.kind == DiskChange::Kind::Refused) return change.reason;
         if (!Agreed(mission.MissionFile +
@@ -172,31 +178,27 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
         replacing = true;
         expected = WithBytes(expected, target.oldBytes);
     }
-    // The rule of every write: no link out of the mission's folder, nothing but a file.
-    if (const QString refusal = CheckWriteTarget(missionPath).refusal; !refusal.isEmpty())
-        return missionPath + " " + refusal;
-    const QFileInfo info(target.path);
-    RemoveStaleSaveFiles(context.paths, info.absolutePath());
+    const WriteTarget& file = target.file;
+    RemoveStaleSaveFiles(context.paths, file.folder->Path());
     const QString tempPath = context.paths.TempCopyPath();
     const QByteArray& oldBytes = target.oldBytes;
     QString error = MakeTempCopy(tempPath, oldBytes, context.Faults);
     if (!error.isEmpty()) return error;
     if (context.BackupOn || replacing)
         error = MakeBackup(mission.MissionFile, oldBytes, context.paths, context.Faults);
-    // The copies took a moment: a link that came meanwhile is refused all the same.
+    // The copies took a moment: a link that came meanwhile is refused all the same, and
+    // the write goes to the file resolved above whatever the name leads to now.
     if (error.isEmpty()) error = LinkChangedSinceRead(expected, missionPath).reason;
     if (error.isEmpty()) {
         const QByteArray bytes = MissionFileBytes(lines);
-        const WriteOutcome out =
-            WriteFileAtomic(target.path, bytes, IfExists::Replace, context.Faults);
+        const WriteOutcome out = WriteFileAtomic(file, bytes, IfExists::Replace, context.Faults);
         if (!out.ok && out.noTemporary && out.code != EROFS) {
             error = FlushTempCopy(tempPath);
-            if (error.isEmpty() &&
-                !WriteInPlace(target.path, bytes, oldBytes, out, context, report)) {
+            if (error.isEmpty() && !WriteInPlace(file, bytes, oldBytes, out, context, report)) {
                 error = report.Reason;
                 QString readError;
                 // The copy stays when the file could not be put back.
-                if (ReadAll(target.path, &readError) != oldBytes) {
+                if (ReadAll(file, &readError) != oldBytes) {
                     report.Restored = false;
                     report.CopyKept = true;
                     return error;
@@ -286,10 +288,6 @@ bool UpdateChanges(MissionState& state, SaveContext& context) {
         // Saved again without a reload, the mission is checked against what was written.
         record.Stamp = report.Written;
         if (i < state.MissionSnapshot.size()) state.MissionSnapshot[i].Stamp = report.Written;
-        if (!report.LinkTarget.isEmpty())
-            context.prompts.MsgBox(record.MissionFile + " is a link: the mission was saved to " +
-                                       report.LinkTarget + ".",
-                                   MsgButtons::OK, MsgIcon::Information, context.AppTitle);
         record.IsModified = false;
     }
     return allSaved;

@@ -7,15 +7,18 @@
 // complete; temporary files that a killed save left behind are removed by the next save.
 // "$$$TEMP" is removed by the save that made it and is not flushed to disk on its own.
 // A folder that cannot take a new file gets the mission written in place, after those
-// copies are flushed (the log says so). A mission that is a link is saved to the link's
-// target and the user is told where that is. A save writes only the file that was read
-// (MissionStamp.h): another file of the same bytes is that file; bytes changed since the
-// read are written over only when the user answers Yes to "<name> was changed on disk
-// after it was read. Replace it with your edits?", and then kept as a backup whatever the
-// backup setting; a link that now leads elsewhere is refused, up to the write. A mission
-// deleted on disk since the read is written again whole only when the user answers Yes to
-// "<name> was deleted on disk after it was read. Save it again with your edits?"; one
-// whose folder is gone is refused. A failed save leaves the
+// copies are flushed (the log says so). A mission read through a link is saved where the
+// link leads, inside its folder or not (a folder of links into a shared collection), and
+// the status bar says where (SaveReport::LinkTarget). A save writes only the file that
+// was read (MissionStamp.h), resolving the name once and writing the very file it
+// checked: another file of the same bytes is that file; bytes changed since the read are
+// written over only when the user answers Yes to "<name> was changed on disk after it was
+// read. Replace it with your edits?", and then kept as a backup whatever the backup
+// setting; a link that now leads elsewhere, or one where none was, is refused, up to the
+// write. A mission deleted on disk since the read (or the file its link leads to) is
+// written again whole only when the user answers Yes to "<name> was deleted on disk after
+// it was read. Save it again with your edits?"; one whose folder is gone is refused. A
+// failed save leaves the
 // mission file and the record's edits as they were, logs the reason under
 // "WriteMissionFile" and names it in the message, which says whether the file had to be
 // restored; No to the question leaves them so without a message. The caller keeps the

@@ -19,17 +19,12 @@ QByteArray HashOf(const QByteArray& bytes) {
 QString LinkTargetOf(const QString& path) {
     return QFileInfo(path).isSymLink() ? ResolvedFilePath(path) : QString();
 }
-}  // namespace
 
-ReadStamp StampOf(const QString& path, const QByteArray& bytes) {
-    return ReadStamp{true, LinkTargetOf(path), HashOf(bytes)};
-}
+QString LinkTargetOf(const WriteTarget& now) { return now.viaLink ? now.path : QString(); }
 
-DiskChange LinkChangedSinceRead(const ReadStamp& stamp, const QString& path) {
+DiskChange LinkChangedTo(const ReadStamp& stamp, const QString& path, const QString& link) {
     using Kind = DiskChange::Kind;
-    if (!stamp.Taken) return {};
-    const QString link = LinkTargetOf(path);
-    if (link == stamp.LinkTarget) return {};
+    if (!stamp.Taken || link == stamp.LinkTarget) return {};
     if (stamp.LinkTarget.isEmpty())
         return {Kind::Refused, path + " is now a link to " + link + ", not the file that was read"};
     if (link.isEmpty())
@@ -38,10 +33,25 @@ DiskChange LinkChangedSinceRead(const ReadStamp& stamp, const QString& path) {
     return {Kind::Refused,
             path + " now leads to " + link + ", not to " + stamp.LinkTarget + " that was read"};
 }
+}  // namespace
 
-DiskChange ChangedSinceRead(const ReadStamp& stamp, const QString& path, const QByteArray& bytes) {
+ReadStamp StampOf(const QString& path, const QByteArray& bytes) {
+    return ReadStamp{true, LinkTargetOf(path), HashOf(bytes)};
+}
+
+DiskChange LinkChangedSinceRead(const ReadStamp& stamp, const QString& path) {
+    return LinkChangedTo(stamp, path, LinkTargetOf(path));
+}
+
+DiskChange LinkChangedSinceRead(const ReadStamp& stamp, const QString& path,
+                                const WriteTarget& now) {
+    return LinkChangedTo(stamp, path, LinkTargetOf(now));
+}
+
+DiskChange ChangedSinceRead(const ReadStamp& stamp, const QString& path, const WriteTarget& now,
+                            const QByteArray& bytes) {
     if (!stamp.Taken) return {};
-    if (DiskChange refused = LinkChangedSinceRead(stamp, path);
+    if (DiskChange refused = LinkChangedSinceRead(stamp, path, now);
         refused.kind != DiskChange::Kind::None)
         return refused;
     // Another file of the same bytes (an editor's save by rename) holds all that was read.

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "mission/MissionRecord.h"
+#include "platform/ResolvedName.h"
 
 // The stamp of the mission file at path whose content is bytes: where its link leads
 // (when it is one) and the bytes' hash.
@@ -26,13 +27,17 @@ struct DiskChange {
     QString reason;  // why, for Changed and Refused
 };
 
-// The file at path, now holding bytes, against the stamp taken of it; None when the
-// record carries no stamp.
-DiskChange ChangedSinceRead(const ReadStamp& stamp, const QString& path, const QByteArray& bytes);
+// The file at path, resolved as now (AtLink::Own) and holding bytes, against the stamp
+// taken of it; None when the record carries no stamp.
+DiskChange ChangedSinceRead(const ReadStamp& stamp, const QString& path, const WriteTarget& now,
+                            const QByteArray& bytes);
 
 // Where path leads now against the stamp's link alone: Refused when a write would land in
-// another file than the one read, else None. For the moment just before a write.
+// another file than the one read, else None. For the moment just before a write; the
+// second form takes where the name was resolved.
 DiskChange LinkChangedSinceRead(const ReadStamp& stamp, const QString& path);
+DiskChange LinkChangedSinceRead(const ReadStamp& stamp, const QString& path,
+                                const WriteTarget& now);
 
 // The stamp with the bytes taken again (the user agreed to replace them) and the link kept
 // as it was read: a link that came later never becomes the file the save may write.

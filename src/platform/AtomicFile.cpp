@@ -69,19 +69,18 @@ QString RandomSuffix() {
     return s;
 }
 
-// A new temporary file beside target, opened for writing; -errno when none could be made.
-int CreateTemporary(const QString& target, QString* tempPath) {
-    const QFileInfo info(target);
+// A new temporary file beside the entry, in the folder it was resolved in, opened for
+// writing; -errno when none could be made.
+int CreateTemporary(const WriteTarget& target, QByteArray* tempName) {
     // A short prefix of the name keeps the temporary name within the file system's limit.
-    const QString prefix = info.fileName().left(40);
+    const QString prefix = QFile::decodeName(target.entry).left(40);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString path =
-            QDir(info.absolutePath())
-                .filePath(prefix + kMarker + QString::number(::getpid()) + '.' + RandomSuffix());
-        const int fd =
-            ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const QByteArray name = QFile::encodeName(prefix + kMarker + QString::number(::getpid()) +
+                                                  '.' + RandomSuffix());
+        const int fd = ::openat(target.folder->get(), name.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            *tempPath = path;
+            *tempName = name;
             return fd;
         }
         if (errno != EEXIST) return -errno;
@@ -89,30 +88,20 @@ int CreateTemporary(const QString& target, QString* tempPath) {
     return -EEXIST;
 }
 
-bool Exists(const QString& path) {
-    struct stat st {};
-    return ::lstat(Native(path).constData(), &st) == 0;
-}
-
-int Rename(const QString& from, const QString& to, IfExists ifExists) {
-    const QByteArray a = Native(from), b = Native(to);
+int RenameInFolder(int folder, const QByteArray& from, const QByteArray& to, IfExists ifExists) {
     if (ifExists == IfExists::Keep) {
-        if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+        if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
             return 0;
         if (errno != EINVAL && errno != ENOSYS) return errno;
         // This file system cannot refuse the replace by itself.
-        if (Exists(to)) return EEXIST;
+        struct stat st {};
+        if (::fstatat(folder, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
     }
-    return ::rename(a.constData(), b.constData()) == 0 ? 0 : errno;
+    return ::renameat(folder, from.constData(), folder, to.constData()) == 0 ? 0 : errno;
 }
 
-// The rename itself reaches the disk only with its folder.
-void SyncFolder(const QString& folder) {
-    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
+// The rename itself reaches the disk only with its folder (opened readable where it could be).
+void SyncFolder(const FolderFd& folder) { ::fsync(folder.get()); }
 
 // Flushes (unless told not to) and closes fd; the first errno, 0 when both worked.
 int SyncAndClose(int fd, int code, bool flush = true) {
@@ -128,16 +117,39 @@ WriteOutcome Refused(const WriteTarget& checked) {
     return out;
 }
 
-// Opens a checked file for writing: a link that took its name since the check is not
+// Whatever stands at a resolved entry that held a file is still no link, pipe or folder:
+// one put there since the look is not the file the caller checked.
+bool EntryStillAFile(const WriteTarget& target) {
+    if (!target.exists || !S_ISREG(target.mode)) return true;
+    struct stat st {};
+    if (::fstatat(target.folder->get(), target.entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return true;  // gone meanwhile: the new file takes the free name
+    return S_ISREG(st.st_mode);
+}
+
+// Opens a resolved entry for writing: a link that took its name since the look is not
 // followed, and a pipe or device there is refused without waiting (-1 with errno set).
-int OpenChecked(const QString& target, int flags) {
-    const int fd = ::open(Native(target).constData(),
-                          O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0666);
+int OpenEntry(const WriteTarget& target, int flags) {
+    const int fd =
+        ::openat(target.folder->get(), target.entry.constData(),
+                 O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0666);
     struct stat st {};
     if (fd < 0 || (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))) return fd;
     ::close(fd);
     errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     return -1;
+}
+
+bool Exists(const QString& path) {
+    struct stat st {};
+    return ::lstat(Native(path).constData(), &st) == 0;
+}
+
+WriteOutcome Written(const WriteTarget& target) {
+    WriteOutcome out;
+    out.ok = true;
+    out.writtenPath = target.path;
+    return out;
 }
 
 bool ProcessAlive(qint64 pid) {
@@ -150,6 +162,57 @@ const QRegularExpression& TemporaryPattern() {
         QStringLiteral("\\.zev-tmp\\.(\\d{1,10})\\.[A-Za-z0-9]{6}$"));
     return pattern;
 }
+
+WriteOutcome WriteAtomicTo(const WriteTarget& target, const QByteArray& bytes, IfExists ifExists,
+                           const WriteFaults* f, Durability durability) {
+    if (!target.ok()) return Refused(target);
+    const bool flushed = durability == Durability::Flushed;
+    // A link that is replaced passes none of its target's permissions on.
+    const bool keepMode = target.exists && S_ISREG(target.mode);
+    QByteArray temp;
+    const int fd = f && f->CreateError ? -f->CreateError : CreateTemporary(target, &temp);
+    if (fd < 0) {
+        const QString folder = target.folder->Path();
+        WriteOutcome out =
+            Failed(-fd, "cannot make a new file in " +
+                            (folder.isEmpty() ? QFileInfo(target.path).absolutePath() : folder));
+        out.noTemporary = true;
+        return out;
+    }
+    const int dir = target.folder->get();
+    int code = WriteAll(fd, bytes, f);
+    if (!code && keepMode) ::fchmod(fd, target.mode & 07777);
+    code = SyncAndClose(fd, code, flushed);
+    if (!code && !EntryStillAFile(target)) {
+        ::unlinkat(dir, temp.constData(), 0);
+        WriteOutcome out;
+        out.code = ELOOP;
+        out.error =
+            target.path + " was replaced by a link or another non-file while it was written";
+        return out;
+    }
+    if (!code)
+        code = f && f->RenameError ? f->RenameError
+                                   : RenameInFolder(dir, temp, target.entry, ifExists);
+    if (code) {
+        ::unlinkat(dir, temp.constData(), 0);
+        return Failed(code, "cannot write " + target.path);
+    }
+    if (flushed) SyncFolder(*target.folder);
+    return Written(target);
+}
+
+WriteOutcome WriteInPlaceTo(const WriteTarget& target, const QByteArray& bytes,
+                            const WriteFaults* f) {
+    if (!target.ok()) return Refused(target);
+    const int fd = f && f->InPlaceError ? (errno = f->InPlaceError, -1) : OpenEntry(target, 0);
+    if (fd < 0) return Failed(errno, "cannot open " + target.path);
+    int code = WriteAll(fd, bytes, f);
+    if (!code && ::ftruncate(fd, bytes.size()) != 0) code = errno;
+    code = SyncAndClose(fd, code);
+    if (code) return Failed(code, "cannot write " + target.path);
+    return Written(target);
+}
 }  // namespace
 
 bool SameFile(const QString& a, const QString& b) {
@@ -160,11 +223,13 @@ bool SameFile(const QString& a, const QString& b) {
 }
 
 QString ResolvedFilePath(const QString& path) {
+    const WriteTarget target = ResolveWriteTarget(path, AtLink::Own);
+    if (target.ok()) return target.viaLink ? target.path : path;
     const QFileInfo info(path);
     if (!info.isSymLink()) return path;
     const QString canonical = info.canonicalFilePath();
     if (!canonical.isEmpty()) return canonical;
-    // A dangling link: as far as the chain goes, so the error names the missing file.
+    // A link into a folder that is gone: as far as the chain goes, so the error names it.
     QString current = path;
     for (int i = 0; i < 40 && QFileInfo(current).isSymLink(); ++i)
         current = QFileInfo(current).symLinkTarget();
@@ -172,68 +237,26 @@ QString ResolvedFilePath(const QString& path) {
 }
 
 WriteTarget CheckWriteTarget(const QString& path, AtLink atLink) {
-    const auto refused = [&path](const QString& why, int code) {
-        return WriteTarget{path, why, code};
-    };
-    struct stat st {};
-    if (::lstat(Native(path).constData(), &st) != 0) return {path, {}, 0};  // a new file
-    QString target = path;
-    if (S_ISLNK(st.st_mode)) {
-        // A link that gives way to the new file leads the write nowhere.
-        if (atLink == AtLink::Replace) return {path, {}, 0};
-        // Following one that leads nowhere would make a file wherever it points.
-        const QString link = LinkRefusal(path, QFileInfo(path).absolutePath());
-        const bool leads = ::stat(Native(path).constData(), &st) == 0;
-        if (!link.isEmpty() || !leads)
-            return refused(leads ? link : QStringLiteral("is a link that leads nowhere"),
-                           leads ? ELOOP : ENOENT);
-        target = ResolvedFilePath(path);
-    }
-    if (S_ISDIR(st.st_mode)) return refused(QStringLiteral("is a folder"), EISDIR);
-    if (!S_ISREG(st.st_mode)) return refused(QStringLiteral("is not a regular file"), EINVAL);
-    return {target, {}, 0};
+    return ResolveWriteTarget(path, atLink);
 }
 
 WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes, IfExists ifExists,
                              const WriteFaults* faults, AtLink atLink, Durability durability) {
-    const bool follow = atLink == AtLink::Follow;
-    const bool flushed = durability == Durability::Flushed;
-    if (ifExists == IfExists::Keep && Exists(path)) return Failed(EEXIST, "cannot write " + path);
+    // Kept: nothing standing at the name is replaced or followed, a dangling link included.
+    if (ifExists == IfExists::Keep) {
+        if (Exists(path)) return Failed(EEXIST, "cannot write " + path);
+        atLink = AtLink::Replace;
+    }
     const WriteTarget checked = CheckWriteTarget(path, atLink);
-    if (!checked.refusal.isEmpty()) return Refused(checked);
-    const QString& target = checked.path;
-    const WriteFaults* f = FaultsFor(faults, path, target);
-    const QString folder = QFileInfo(target).absolutePath();
-    struct stat old {};
-    // A link that is replaced passes none of its target's permissions on.
-    const bool hadOld =
-        follow ? ::stat(Native(target).constData(), &old) == 0
-               : ::lstat(Native(target).constData(), &old) == 0 && S_ISREG(old.st_mode);
+    if (!checked.ok()) return Refused(checked);
+    return WriteAtomicTo(checked, bytes, ifExists, FaultsFor(faults, path, checked.path),
+                         durability);
+}
 
-    QString temp;
-    const int fd = f && f->CreateError ? -f->CreateError : CreateTemporary(target, &temp);
-    if (fd < 0) {
-        WriteOutcome out = Failed(-fd, "cannot make a new file in " + folder);
-        out.noTemporary = true;
-        return out;
-    }
-    int code = WriteAll(fd, bytes, f);
-    if (!code && hadOld) ::fchmod(fd, old.st_mode & 07777);
-    code = SyncAndClose(fd, code, flushed);
-    if (code) {
-        ::unlink(Native(temp).constData());
-        return Failed(code, "cannot write " + target);
-    }
-    code = f && f->RenameError ? f->RenameError : Rename(temp, target, ifExists);
-    if (code) {
-        ::unlink(Native(temp).constData());
-        return Failed(code, "cannot replace " + target);
-    }
-    if (flushed) SyncFolder(folder);
-    WriteOutcome out;
-    out.ok = true;
-    out.writtenPath = target;
-    return out;
+WriteOutcome WriteFileAtomic(const WriteTarget& target, const QByteArray& bytes, IfExists ifExists,
+                             const WriteFaults* faults, Durability durability) {
+    return WriteAtomicTo(target, bytes, ifExists, FaultsFor(faults, target.path, target.path),
+                         durability);
 }
 
 bool FlushToDisk(const QString& path, QString* error) {
@@ -244,7 +267,9 @@ bool FlushToDisk(const QString& path, QString* error) {
         if (error) *error = Reason(code) + ": cannot write " + path;
         return false;
     }
-    SyncFolder(QFileInfo(path).absolutePath());
+    const int folder = ::open(Native(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) SyncFolder(FolderFd(folder));
     return true;
 }
 
@@ -257,32 +282,24 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
                               const WriteFaults* faults) {
     const WriteTarget checked = CheckWriteTarget(path);
-    if (!checked.refusal.isEmpty()) return Refused(checked);
-    const QString& target = checked.path;
-    const WriteFaults* f = FaultsFor(faults, path, target);
-    const int fd = f && f->InPlaceError ? (errno = f->InPlaceError, -1) : OpenChecked(target, 0);
-    if (fd < 0) return Failed(errno, "cannot open " + target);
-    int code = WriteAll(fd, bytes, f);
-    if (!code && ::ftruncate(fd, bytes.size()) != 0) code = errno;
-    code = SyncAndClose(fd, code);
-    if (code) return Failed(code, "cannot write " + target);
-    WriteOutcome out;
-    out.ok = true;
-    out.writtenPath = target;
-    return out;
+    if (!checked.ok()) return Refused(checked);
+    return WriteInPlaceTo(checked, bytes, FaultsFor(faults, path, checked.path));
 }
 
-bool AppendToFile(const QString& path, const QByteArray& bytes, QString* error) {
+WriteOutcome WriteFileInPlace(const WriteTarget& target, const QByteArray& bytes,
+                              const WriteFaults* faults) {
+    return WriteInPlaceTo(target, bytes, FaultsFor(faults, target.path, target.path));
+}
+
+bool AppendToFile(const QString& path, const QByteArray& bytes, QString* error, AtLink atLink) {
     const WriteOutcome out = [&] {
-        const WriteTarget checked = CheckWriteTarget(path);
-        if (!checked.refusal.isEmpty()) return Refused(checked);
-        const int fd = OpenChecked(checked.path, O_APPEND | O_CREAT);
+        const WriteTarget checked = CheckWriteTarget(path, atLink);
+        if (!checked.ok()) return Refused(checked);
+        const int fd = OpenEntry(checked, O_APPEND | O_CREAT);
         if (fd < 0) return Failed(errno, "cannot open " + checked.path);
         const int code = SyncAndClose(fd, WriteAll(fd, bytes, nullptr), false);
         if (code) return Failed(code, "cannot write " + checked.path);
-        WriteOutcome done;
-        done.ok = true;
-        return done;
+        return Written(checked);
     }();
     if (!out.ok && error) *error = out.error;
     return out.ok;

@@ -8,14 +8,19 @@
 // Every write of the program keeps one rule (CheckWriteTarget): a name is written in its
 // own folder. A link standing there is written through only while it leads to a file
 // inside that folder; one that leads out of it or nowhere is refused, or replaced by the
-// new file where the caller says the user agreed (AtLink::Replace). A pipe, a device or a
-// folder at the name is refused: a write into it would hold the program or go nowhere.
+// new file where the caller says the user agreed (AtLink::Replace). The user's own links
+// (AtLink::Own) are followed wherever they lead. A pipe, a device or a folder at the name
+// is refused: a write into it would hold the program or go nowhere. The name is resolved
+// once, and the write goes where it was resolved (ResolvedName.h): a name changed after
+// the check fails the write or is replaced by the new file, but is never written through.
 //
 // Failures return false (or an outcome that is not ok) with the system's reason ("No
 // space left on device", "Permission denied", "Read-only file system", ...) and what was
 // being done, or the refusal; the target is then as it was. Nothing here throws.
 #include <QByteArray>
 #include <QString>
+
+#include "platform/ResolvedName.h"
 
 // Failures a disk can produce, for tests: applied to the writes of one target (every
 // target when Target is empty). The codes are errno values.
@@ -30,21 +35,11 @@ struct WriteFaults {
 
 enum class IfExists { Replace, Keep };
 
-// What a write does with a link at the target path: Follow writes the file it points to,
-// inside the name's folder, and the link stays; Replace puts the new file in the link's
-// place and leaves what it pointed to alone (the user agreed to replace what stands there).
-enum class AtLink { Follow, Replace };
-
-// Where a write to a name goes under the rule above, or why it may not.
-struct WriteTarget {
-    QString path;     // the file to write: the name, or the file a link there leads to
-    QString refusal;  // "" when the write may go on; else fit to follow the name in a message
-    int code = 0;     // errno standing for the refusal
-};
-
-// The rule itself, asked just before the write: refusal is "is a link that leads
-// nowhere", "is a link to <target>, outside the folder <folder>" (LinkRefusal), "is a
-// folder" or "is not a regular file".
+// The rule itself (ResolvedName.h), asked once: the write then goes to the folder and the
+// entry it found, whatever the name leads to meanwhile. Follow is the rule of every write;
+// Replace puts the new file in a link's place and leaves what it pointed to alone (the
+// user agreed to replace what stands there); Own follows the user's own link wherever it
+// leads (the mission as read, the settings file, the log).
 WriteTarget CheckWriteTarget(const QString& path, AtLink atLink = AtLink::Follow);
 
 // Whether a write returns only once its bytes and its name are on the disk. Unflushed
@@ -68,6 +63,14 @@ WriteOutcome WriteFileAtomic(const QString& path, const QByteArray& bytes,
                              const WriteFaults* faults = nullptr, AtLink atLink = AtLink::Follow,
                              Durability durability = Durability::Flushed);
 
+// The same for a name already resolved: the entry target found is written, in the folder
+// it found (with IfExists::Keep only where nothing stands at that entry). A link or other
+// non-file put at the entry since it held a file fails the write.
+WriteOutcome WriteFileAtomic(const WriteTarget& target, const QByteArray& bytes,
+                             IfExists ifExists = IfExists::Replace,
+                             const WriteFaults* faults = nullptr,
+                             Durability durability = Durability::Flushed);
+
 // Flushes a file written Unflushed to the disk, with its name; false, with the reason in
 // error when given, when that failed.
 bool FlushToDisk(const QString& path, QString* error = nullptr);
@@ -80,10 +83,13 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 // damaged: the caller holds a copy.
 WriteOutcome WriteFileInPlace(const QString& path, const QByteArray& bytes,
                               const WriteFaults* faults = nullptr);
+WriteOutcome WriteFileInPlace(const WriteTarget& target, const QByteArray& bytes,
+                              const WriteFaults* faults = nullptr);
 
 // Adds bytes at the end of path (made when missing), under the rule above; for a log.
 // False, with the reason in error when given, when nothing was added.
-bool AppendToFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool AppendToFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                  AtLink atLink = AtLink::Follow);
 
 // Copies from to to all at once, for every command that copies a file. Refuses to copy
 // a file onto itself (a link at to that leads to from counts as itself only while it is
@@ -100,8 +106,8 @@ int RemoveStaleTemporaries(const QString& folder);
 // True when fileName is a temporary file of this naming.
 bool IsAtomicTemporaryName(const QString& fileName);
 
-// The final file a path stands for: a link's target (followed through every link), else
-// the path itself.
+// The final file a path stands for: a link's target (followed through every link, also
+// when it leads nowhere), else the path itself.
 QString ResolvedFilePath(const QString& path);
 
 // True when both paths name one existing file (also under another letter case on a file

@@ -1,8 +1,15 @@
 #include "platform/PathGuard.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
+
+#include "platform/ResolvedName.h"
 
 QString ResolvedPath(const QString& path) {
     if (path.isEmpty()) return {};
@@ -44,11 +51,16 @@ bool PathInsideFolder(const QString& path, const QString& folder) {
 }
 
 QString LinkRefusal(const QString& path, const QString& folder) {
-    const QFileInfo info(path);
-    if (!info.isSymLink()) return {};
-    const QString target = ResolvedPath(path);
-    if (target.isEmpty() || !QFileInfo::exists(target))
-        return QStringLiteral("is a link that leads nowhere");
-    if (PathInsideFolder(path, folder)) return {};
-    return "is a link to " + target + ", outside the folder " + QDir::toNativeSeparators(folder);
+    if (!QFileInfo(path).isSymLink()) return {};
+    const WriteTarget target = ResolveWriteTarget(path, AtLink::Own);
+    // A link to a folder or a pipe: the write refuses it as what it is.
+    if (!target.ok() && (target.code == EISDIR || target.code == EINVAL)) return {};
+    if (!target.ok() || !target.exists) return QStringLiteral("is a link that leads nowhere");
+    const int root =
+        ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const bool inside = root >= 0 && FolderWithin(target.folder->get(), root);
+    if (root >= 0) ::close(root);
+    if (inside) return {};
+    return "is a link to " + target.path + ", outside the folder " +
+           QDir::toNativeSeparators(folder);
 }

@@ -15,6 +15,7 @@ bool PathInsideFolder(const QString& path, const QString& folder);
 
 // Why a write to path would follow a link that stands there out of folder, fit to follow
 // path in a message: "" when path is no link, or a link to a file that lies inside folder
-// (resolved); else "is a link that leads nowhere" or "is a link to <target>, outside the
-// folder <folder>". The writer then refuses, or asks and replaces the link itself.
+// (the same folder or one below it by device and inode, a bind mount too); else "is a
+// link that leads nowhere" or "is a link to <target>, outside the folder <folder>". The
+// writer then refuses, or asks and replaces the link itself.
 QString LinkRefusal(const QString& path, const QString& folder);

@@ -82,9 +82,11 @@ QJsonObject RegistryStore::ReadFile() const {
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (readable && error.error == QJsonParseError::NoError && document.isObject())
         return document.object();
-    // Keep what the user had; the next write must not replace it.
-    const QString copy = DatedCopyName(filePath_);
-    if (QFile::rename(filePath_, copy)) setAside_ = copy;
+    // Keep what the user had; the next write must not replace it. A link's target is
+    // kept beside itself, so that the link stays and the next write makes its target anew.
+    const QString file = ResolvedFilePath(filePath_);
+    const QString copy = DatedCopyName(file);
+    if (QFile::rename(file, copy)) setAside_ = copy;
     return {};
 }
 
@@ -99,9 +101,20 @@ void RegistryStore::Commit(const QJsonObject& before, const QJsonObject& all) {
 }
 
 void RegistryStore::Write(const QJsonObject& all) {
-    QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    WriteFileAtomically(filePath_, QJsonDocument(all).toJson());
     ++writes_;
+    const QString folder = QFileInfo(filePath_).absolutePath();
+    QString error;
+    if (!QDir().mkpath(folder)) {
+        error = "Cannot create the folder " + folder;
+    } else {
+        const WriteOutcome out = WriteFileAtomic(filePath_, QJsonDocument(all).toJson(),
+                                                 IfExists::Replace, nullptr, AtLink::Own);
+        if (!out.ok) error = out.error;
+    }
+    writeError_ = error;
+    if (error.isEmpty() || failureTold_) return;
+    failureTold_ = true;
+    if (onWriteFailed_) onWriteFailed_(error);
 }
 
 template <typename Change>

@@ -4,16 +4,22 @@
 // Each call reads the file afresh and every change is written back at once (atomically and
 // flushed to disk), so two running instances see each other's writes; a change that leaves
 // the store as it was writes nothing. Within a Batch the file is read once and written
-// once at its end. Failures are silent: a read gives "nothing" (an invalid QVariant), a
-// failed write is lost, as callers expect.
+// once at its end. A read that fails gives "nothing" (an invalid QVariant). A write that
+// fails is lost, as callers expect, but never silently: the first one of a run is handed
+// to the handler set with OnWriteFailed (the window tells the user and logs it), and
+// WriteError keeps the last reason.
+// A settings file kept as a link (a dotfiles folder) is the user's own: it is written at
+// the link's target, wherever that is, atomically, and the link stays; a link that leads
+// nowhere makes its target when the target's folder exists.
 // A file that cannot be read as a store is never written over: it is renamed to a dated
 // copy beside it ("registry.json.unreadable-yyyyMMdd-hhmmss") and the store starts empty;
 // SetAsideCopy names that copy so that the program can tell the user. What is no file at
 // the name (a pipe, a folder, a link that leads nowhere) holds no settings and stays as it
-// is; like a link out of the file's folder, it is never written (WriteFileAtomic's rule).
+// is: it is never written.
 #include <QJsonObject>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 enum class RootKey : quint32 { ClassesRoot = 0x80000000u, CurrentUser = 0x80000001u };
 
@@ -42,6 +48,12 @@ public:
     const QString& SetAsideCopy() const { return setAside_; }
     // How often this store has written its file.
     int Writes() const { return writes_; }
+    // Why the last write failed; "" when every write went to disk.
+    const QString& WriteError() const { return writeError_; }
+    // Called with the reason of the first write of this store that fails (once a run).
+    void OnWriteFailed(std::function<void(const QString&)> handler) {
+        onWriteFailed_ = std::move(handler);
+    }
 
     // While one lives, the store works on the content it read first and keeps its changes;
     // the last one to end writes them, once. For a sequence such as the start-up, where no
@@ -73,4 +85,7 @@ private:
     mutable QJsonObject held_;
     bool changed_ = false;  // held_ differs from the file
     int writes_ = 0;
+    QString writeError_;
+    bool failureTold_ = false;
+    std::function<void(const QString&)> onWriteFailed_;
 };

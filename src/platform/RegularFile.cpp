@@ -22,27 +22,29 @@ QString FileRefusal(const QString& path) {
 
 namespace {
 // The system asked for the effective user, as the write itself would be judged.
-QString AccessRefusal(const QString& path, int mode) {
-    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0)
-        return {};
+QString AccessRefusal(int at, const QByteArray& path, int mode) {
+    if (::faccessat(at, path.constData(), mode, AT_EACCESS) == 0) return {};
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 // WriteRefusal for a file whose mode is known: no write bit for anyone is the user's own
 // protection, kept even where the system would allow the write (root).
-QString WriteRefusalOfMode(const QString& path, mode_t mode) {
+QString WriteRefusalOfMode(int at, const QByteArray& path, mode_t mode) {
     if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return QStringLiteral("no write permission");
-    return AccessRefusal(path, W_OK);
+    return AccessRefusal(at, path, W_OK);
 }
 }  // namespace
 
 QString WriteRefusal(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return AccessRefusal(path, W_OK);
-    return WriteRefusalOfMode(path, st.st_mode);
+    if (::stat(native.constData(), &st) != 0) return AccessRefusal(AT_FDCWD, native, W_OK);
+    return WriteRefusalOfMode(AT_FDCWD, native, st.st_mode);
 }
 
-QString FolderWriteRefusal(const QString& folder) { return AccessRefusal(folder, W_OK | X_OK); }
+QString FolderWriteRefusal(const QString& folder) {
+    return AccessRefusal(AT_FDCWD, QFile::encodeName(folder), W_OK | X_OK);
+}
 
 namespace {
 QString CannotRead(int code) {
@@ -50,10 +52,11 @@ QString CannotRead(int code) {
 }
 
 // Why an open of path failed with code.
-FileRead OpenFailed(const QByteArray& native, int code) {
+FileRead OpenFailed(int at, const QByteArray& native, int code) {
     FileRead read;
     struct stat st {};
-    if (code == ENOENT && ::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (code == ENOENT && ::fstatat(at, native.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(st.st_mode)) {
         read.refusal = QStringLiteral("is a link that leads nowhere");
     } else if (code == ENOENT || code == ENOTDIR) {
         read.missing = true;
@@ -70,10 +73,15 @@ FileRead OpenFailed(const QByteArray& native, int code) {
 
 FileRead ReadRegularFile(const QString& path) {
     if (path.isEmpty()) return FileRead{false, {}, true, QStringLiteral("doesn't exist")};
-    const QByteArray native = QFile::encodeName(path);
+    return ReadRegularFileAt(AT_FDCWD, QFile::encodeName(path));
+}
+
+FileRead ReadRegularFileAt(int folder, const QByteArray& native, bool followLink) {
     // O_NONBLOCK: a pipe opens without a writer, a device without waiting for a line.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return OpenFailed(native, errno);
+    const int fd =
+        ::openat(folder, native.constData(),
+                 O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    if (fd < 0) return OpenFailed(folder, native, errno);
     FileRead read;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -81,7 +89,7 @@ FileRead ReadRegularFile(const QString& path) {
         ::close(fd);
         return read;
     }
-    read.writeRefusal = WriteRefusalOfMode(path, st.st_mode);
+    read.writeRefusal = WriteRefusalOfMode(folder, native, st.st_mode);
     read.writeProtected = !read.writeRefusal.isEmpty();
     if (!S_ISREG(st.st_mode)) {
         read.refusal = S_ISDIR(st.st_mode) ? QStringLiteral("is a folder")

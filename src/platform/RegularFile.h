@@ -46,3 +46,8 @@ QString FolderWriteRefusal(const QString& folder);
 // the name between a look and this open is either read as the regular file it is or
 // refused; nothing can hold the caller.
 FileRead ReadRegularFile(const QString& path);
+
+// The same for the entry (a name, or a path relative to it) of an open folder. Without
+// followLink, a link at the entry is refused: the entry a writer resolved
+// (ResolvedName.h) is read as the file about to be written, or not at all.
+FileRead ReadRegularFileAt(int folder, const QByteArray& entry, bool followLink = true);

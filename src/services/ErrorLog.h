@@ -1,7 +1,8 @@
 #pragma once
 // "Error.txt": one line per entry, the message immediately followed by its source
 // (no separator, no date), CR LF, UTF-8: it holds folder and file names of every
-// language. A line that cannot be written is lost; logging never stops the program.
+// language. A line that cannot be written is lost; logging never stops the program. A log
+// kept as a link is written where the link leads, and the link stays.
 #include <QString>
 
 class ErrorLog {

@@ -242,3 +242,24 @@ TEST_F(WindowTest, UnreadableSettingsAreKeptAndTheUserIsTold) {
     EXPECT_EQ(ReadBytes(copy), broken);
 }
 }  // namespace
+
+namespace {
+// A settings write that fails is told once in the window, with the reason, and logged.
+TEST_F(WindowTest, ASettingsWriteThatFailsIsToldOnceAndLogged) {
+    ASSERT_EQ(Launch(), Result::Run);
+    EXPECT_TRUE(env.prompts.Records().isEmpty());
+    const QString path = env.store.FilePath();
+    ASSERT_TRUE(QFile::remove(path));
+    QDir().mkpath(path);  // what stands at the name now takes no settings
+    env.settings.Save("LastDirPath", "/elsewhere");
+    env.settings.Save("LastMovePath", "/elsewhere");
+    Window().close();
+    const QStringList told = env.prompts.Texts();
+    ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith("The settings could not be saved to:\n" + path + "\n\n" + path +
+                                   " is a folder"))
+        << told[0].toStdString();
+    EXPECT_TRUE(LogText().contains(path + " is a folder SaveRegSetting"))
+        << LogText().toStdString();
+}
+}  // namespace

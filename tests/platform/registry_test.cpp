@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "TestKit.h"
@@ -138,4 +140,47 @@ TEST(RegistryStore, WritesOnlyChangesAndABatchAtItsEnd) {
         store.WriteText(RootKey::CurrentUser, key, "WorkDir", "/opt/zev");
     }
     EXPECT_EQ(store.Writes(), 4);
+}
+
+// A settings file kept as a link (a dotfiles folder) is the user's own: the settings are
+// written where it leads, and the link stays; one that leads nowhere makes its target in
+// a folder that exists. Read again by a new store, as at the next start.
+TEST(RegistryStore, ASettingsFileKeptAsALinkIsWrittenWhereItLeads) {
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "a link to the dotfiles' copy" : "a link that leads nowhere");
+        TestEnv env;
+        const QString dotfile = env.Path("dotfiles/zev/registry.json");
+        env.MakeFolder("dotfiles/zev");
+        if (targetExists) {
+            RegistryStore(dotfile).WriteText(RootKey::CurrentUser, "K", "Kept", "yes");
+        }
+        const QString path = env.store.FilePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(QFile::link(dotfile, path));
+        env.store.WriteText(RootKey::CurrentUser, "K", "LastDirPath", "/missions/Пример");
+        EXPECT_TRUE(env.store.WriteError().isEmpty()) << env.store.WriteError().toStdString();
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        RegistryStore next(path);
+        EXPECT_EQ(next.Read(RootKey::CurrentUser, "K", "LastDirPath").toString(),
+                  "/missions/Пример");
+        EXPECT_EQ(next.Read(RootKey::CurrentUser, "K", "Kept").toString(),
+                  targetExists ? "yes" : "");
+        EXPECT_EQ(QDir(env.Path("dotfiles/zev")).entryList(QDir::Files),
+                  QStringList{"registry.json"});
+    }
+}
+
+// A write that fails is never silent: the first failure of a run goes to the handler with
+// the reason, once, however many writes fail after it.
+TEST(RegistryStore, AFailedWriteIsToldOnceWithTheReason) {
+    TestEnv env;
+    const QString path = env.store.FilePath();
+    QDir().mkpath(path);  // a folder where the file should be
+    QStringList told;
+    env.store.OnWriteFailed([&told](const QString& reason) { told << reason; });
+    env.store.WriteText(RootKey::CurrentUser, "K", "A", "1");
+    env.store.WriteText(RootKey::CurrentUser, "K", "B", "2");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], path + " is a folder");
+    EXPECT_EQ(env.store.WriteError(), told[0]);
 }

@@ -31,8 +31,8 @@ const Row kRows[] = {
     {"outside_paths.mis", ReadOutcome::Read, 24, 1, Save::Written, "-"},
     {"absolute_sound.mis", ReadOutcome::Read, 21, 1, Save::Written, "etc/passwd"},
     {"ten_mb_line", ReadOutcome::Read, 21, 1, Save::Written, "-"},
-    // A link out of the missions' folder is read and shown, never written through.
-    {"link", ReadOutcome::Read, 20, 1, Save::Refused, "-"},
+    // A link out of the missions' folder is the user's own: saved where it leads.
+    {"link", ReadOutcome::Read, 20, 1, Save::Written, "-"},
     {"indented_bracket.mis", ReadOutcome::Read, 19, 1, Save::Written, "-"},
     {"../later_versions/odd_names.mis", ReadOutcome::Read, 17, 1, Save::Written, "-"},
     {"../later_versions/malformed_sections.mis", ReadOutcome::Incomplete, 12, 0, Save::Refused,

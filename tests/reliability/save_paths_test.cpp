@@ -33,25 +33,62 @@ TEST(SavePaths, BackslashInTheNameIsACharacterNotAFolder) {
     EXPECT_EQ(ReadBytes(QDir(kit.env.paths.BackupFolder()).filePath("a\\b.mis.bak")), kit.original);
 }
 
-// A link that stays in the mission's folder (one that leads out of it is refused).
-TEST(SavePaths, LinkedMissionIsSavedToItsTargetAndTheUserIsTold) {
-    SavedMissionKit kit(CoopEditBytes());
-    const QString target = kit.env.WriteFile("missions/real/real.mis", kit.original);
-    QFile::remove(kit.path);
-    ASSERT_TRUE(QFile::link(target, kit.path));
-    kit.Reload("a.mis");
-    kit.Edit("3");
-    SaveContext context = kit.Context(true);
-    ASSERT_TRUE(UpdateChanges(kit.state, context)) << kit.Log().toStdString();
-    EXPECT_TRUE(QFileInfo(kit.path).isSymLink());
-    EXPECT_EQ(ReadBytes(target), kit.Expected());
-    ASSERT_EQ(kit.env.prompts.Records().size(), 1);
-    EXPECT_EQ(kit.env.prompts.Records()[0].text, "a.mis is a link: the mission was saved to " +
-                                                     QFileInfo(target).canonicalFilePath() + ".");
-    EXPECT_EQ(kit.env.prompts.Records()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(SavedMissionKit::Files(kit.env.Path("missions/real")), QStringList{"real.mis"});
+// A mission read through a link is saved where the link leads, in the mission's folder or
+// out of it (a folder of links into a shared collection); the link stays, and nothing else
+// is written there.
+TEST(SavePaths, LinkedMissionIsSavedWhereItsLinkLeads) {
+    const struct {
+        const char* where;
+        const char* target;
+    } cases[] = {{"inside the folder", "missions/real/real.mis"},
+                 {"a shared collection", "collection/Kuban Sweep/real.mis"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        SavedMissionKit kit(CoopEditBytes());
+        const QString target = kit.env.WriteFile(c.target, kit.original);
+        QFile::remove(kit.path);
+        ASSERT_TRUE(QFile::link(target, kit.path));
+        kit.Reload("a.mis");
+        kit.Edit("3");
+        SaveContext context = kit.Context(true);
+        SaveReport report;
+        QStringList lines;
+        ASSERT_TRUE(BuildMissionFile(lines, kit.state.MissionArray[0], kit.env.log));
+        ASSERT_TRUE(WriteMissionFile(lines, kit.state.MissionArray[0], context, &report))
+            << report.Reason.toStdString();
+        EXPECT_EQ(report.LinkTarget, QFileInfo(target).canonicalFilePath());
+        EXPECT_TRUE(QFileInfo(kit.path).isSymLink());
+        EXPECT_EQ(ReadBytes(target), kit.Expected());
+        EXPECT_TRUE(kit.env.prompts.Records().isEmpty());
+        EXPECT_EQ(SavedMissionKit::Files(QFileInfo(target).absolutePath()),
+                  QStringList{"real.mis"});
+        EXPECT_EQ(kit.Backups(), QStringList{"a.mis.bak"});
+    }
 }
 
+// The file a mission's link leads to was deleted after the read: the user is asked, as for
+// a mission deleted on disk, and Yes writes it again where the link leads.
+TEST(SavePaths, ALinkedMissionWhoseFileWasDeletedIsAskedAbout) {
+    SavedMissionKit kit(CoopEditBytes());
+    const QString target = kit.env.WriteFile("missions/real.mis", kit.original);
+    QFile::remove(kit.path);
+    ASSERT_TRUE(QFile::link("real.mis", kit.path));
+    kit.Reload("a.mis");
+    ASSERT_TRUE(QFile::remove(target));
+    kit.Edit("3");
+    kit.env.prompts.QueueAnswer(MsgAnswer::Yes);
+    SaveContext context = kit.Context(false);
+    ASSERT_TRUE(UpdateChanges(kit.state, context))
+        << kit.env.prompts.Texts().join('|').toStdString();
+    EXPECT_EQ(kit.env.prompts.Texts(),
+              QStringList{"a.mis was deleted on disk after it was read. Save it again with your "
+                          "edits?"});
+    EXPECT_TRUE(QFileInfo(kit.path).isSymLink());
+    EXPECT_EQ(ReadBytes(target), kit.Expected());
+}
+
+// A mission read as a file that is now a link leading nowhere is not written: the link is
+// named, and nothing is made where it points.
 TEST(SavePaths, DanglingLinkIsRefusedWithWhereItPoints) {
     SavedMissionKit kit(CoopEditBytes());
     QFile::remove(kit.path);
@@ -61,7 +98,7 @@ TEST(SavePaths, DanglingLinkIsRefusedWithWhereItPoints) {
     SaveContext context = kit.Context(false);
     EXPECT_FALSE(UpdateChanges(kit.state, context));
     ASSERT_EQ(kit.env.prompts.Texts().size(), 1);
-    EXPECT_TRUE(kit.env.prompts.Texts()[0].contains(gone + ", which does not exist"))
+    EXPECT_TRUE(kit.env.prompts.Texts()[0].contains(" is now a link to " + gone))
         << kit.env.prompts.Texts()[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(gone));
 }

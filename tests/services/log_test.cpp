@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "TestKit.h"
 
 TEST(ErrorLog, ExactBytesAndAppend) {
@@ -18,4 +20,18 @@ TEST(ErrorLog, ExactBytesAndAppend) {
 TEST(ErrorLog, UnwritableLogIsNotAnError) {
     ErrorLog log("/nonexistent-folder/Error.txt");
     log.LogError("x", "y");  // lost, silently
+}
+
+// A log kept as a link is the user's own: lines go where it leads, the start of a run
+// empties that file and keeps the link.
+TEST(ErrorLog, ALogKeptAsALinkIsWrittenWhereItLeads) {
+    TestEnv env;
+    const QString kept = env.WriteFile("logs/zev.txt", "old run\r\n");
+    const QString path = env.paths.ErrorLogPath();
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link(kept, path));
+    env.log.Delete();
+    env.log.LogError("a line", "Test");
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(ReadBytes(kept), "a lineTest\r\n");
 }

@@ -1,6 +1,7 @@
 #include "PipeAtOpenKit.h"
 
 #include <dlfcn.h>
+#include <sys/syscall.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,49 @@ extern "C" int open(const char* path, int flags, ...) {
 
 // The same function on this system; Qt opens its files through this name.
 extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+
+namespace {
+using OpenAtFunction = int (*)(int, const char*, int, ...);
+
+// The path an open relative to a folder descriptor stands for.
+std::string PathAt(int folder, const char* name) {
+    if (folder == AT_FDCWD || !name || name[0] == '/') return name ? name : "";
+    char buffer[4096];
+    const std::string proc = "/proc/self/fd/" + std::to_string(folder);
+    const ssize_t n = ::readlink(proc.c_str(), buffer, sizeof buffer);
+    if (n <= 0) return name;
+    return std::string(buffer, size_t(n)) + "/" + name;
+}
+
+// The system's open of a path, for an open the program made relative to a folder.
+int OpenByPath(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+}
+}  // namespace
+
+// The program opens a file relative to its folder, once that folder is open.
+extern "C" int openat(int folder, const char* name, int flags, ...) {
+    static const auto system = reinterpret_cast<OpenAtFunction>(dlsym(RTLD_NEXT, "openat"));
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    const std::string path = PathAt(folder, name);
+    bool watched = false;
+    {
+        const std::lock_guard<std::mutex> lock(armedMutex);
+        watched = !watchedPath.empty() && watchedPath == path;
+    }
+    if (!watched) return system(folder, name, flags, mode);
+    return Intercept(OpenByPath, path.c_str(), flags, mode);
+}
+
+extern "C" int openat64(int folder, const char* name, int flags, ...)
+    __attribute__((alias("openat")));
 
 namespace pipe_at_open {
 void Arm(const QString& path) {
