@@ -7,8 +7,8 @@
 #include "services/FileHelpers.h"
 
 namespace {
-const QString kMis = QStringLiteral(".mis");
-const QString kProperties = QStringLiteral(".properties");
+const QString kMisExtension = QStringLiteral(".mis");
+const QString kBriefingExtension = QStringLiteral(".properties");
 
 QString Folded(const QString& name) { return name.toCaseFolded(); }
 
@@ -68,7 +68,7 @@ bool FolderNames::IsMission(const QString& name) const {
 // The mission "<stem>.mis": the stem exactly (the extension in any case) first, then one
 // that differs from it in letter case.
 QString FolderNames::MissionNamed(const QString& stem) const {
-    const QStringList candidates = folded_.value(Folded(stem + kMis));
+    const QStringList candidates = folded_.value(Folded(stem + kMisExtension));
     for (const bool exact : {true, false})
         for (const QString& name : candidates)
             if (name.startsWith(stem) == exact && IsMission(name)) return name;
@@ -76,7 +76,7 @@ QString FolderNames::MissionNamed(const QString& stem) const {
 }
 
 QString FolderNames::OwnerOf(const QString& briefing) const {
-    QString stem = Stem(briefing, kProperties);
+    QString stem = Stem(briefing, kBriefingExtension);
     if (EndsInLanguage(stem)) {
         const QString own = MissionNamed(stem);
         if (!own.isEmpty()) return own;
@@ -86,12 +86,13 @@ QString FolderNames::OwnerOf(const QString& briefing) const {
 }
 
 QStringList FolderNames::BriefingNamesFor(const QString& mission) const {
-    const QString stem = Stem(mission, kMis);
+    const QString stem = Stem(mission, kMisExtension);
     QStringList found;
     for (const QString& name : names_) {
         if (!name.startsWith(stem, Qt::CaseInsensitive)) continue;
         const QString rest = name.mid(stem.size());
-        if ((rest.compare(kProperties, Qt::CaseInsensitive) == 0 || IsTranslationRest(rest)) &&
+        if ((rest.compare(kBriefingExtension, Qt::CaseInsensitive) == 0 ||
+             IsTranslationRest(rest)) &&
             IsFile(name))
             found << name;
     }
@@ -99,7 +100,7 @@ QStringList FolderNames::BriefingNamesFor(const QString& mission) const {
 }
 
 QString FolderNames::PlainBriefingOf(const QString& mission) const {
-    const QString exact = Stem(mission, kMis) + kProperties;
+    const QString exact = Stem(mission, kMisExtension) + kBriefingExtension;
     QString other;
     for (const QString& name : BriefingNamesFor(mission)) {
         if (name.size() != exact.size() || OwnerOf(name) != mission) continue;
@@ -110,7 +111,7 @@ QString FolderNames::PlainBriefingOf(const QString& mission) const {
 }
 
 QStringList FolderNames::TranslatedBriefingsOf(const QString& mission) const {
-    const QString plainName = Stem(mission, kMis) + kProperties;
+    const QString plainName = Stem(mission, kMisExtension) + kBriefingExtension;
     QStringList found;
     for (const QString& name : BriefingNamesFor(mission))
         if (name.compare(plainName, Qt::CaseInsensitive) != 0 && OwnerOf(name) == mission)
