@@ -14,50 +14,57 @@
 #include "services/FileHelpers.h"
 
 namespace {
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+QString MoveReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-QString Reason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+// A name resolved once in its folder, not followed: a link at the name is what is moved,
+// and every later step is taken relative to the folder opened.
+WriteTarget Entry(const QString& path) { return ResolveWriteTarget(path, AtLink::Replace); }
 
 // Renames without replacing what stands at to; errno of the failure, 0 when done.
-int RenameNoReplace(const QString& from, const QString& to) {
-    const QByteArray a = Native(from), b = Native(to);
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+int RenameNoReplace(const WriteTarget& from, const WriteTarget& to) {
+    const int a = from.folder->get(), b = to.folder->get();
+    if (::renameat2(a, from.entry.constData(), b, to.entry.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     // This file system cannot refuse the replace by itself.
-    if (EntryExists(to)) return EEXIST;
-    return ::rename(a.constData(), b.constData()) == 0 ? 0 : errno;
-}
-
-// The copy takes the source's permission bits; the file at to is opened, never a link.
-void KeepMode(const QString& to, mode_t mode) {
-    const int fd = ::open(Native(to).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, mode & 0777);
-    ::close(fd);
+    if (::fstatat(b, to.entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    return ::renameat(a, from.entry.constData(), b, to.entry.constData()) == 0 ? 0 : errno;
 }
 
 // Writes a whole copy of from at to, through a temporary file flushed and renamed into
-// place, and checks that it holds as many bytes as the source.
-QString CopyAcross(const QString& from, const QString& to) {
-    struct stat before {};
-    if (::stat(Native(from).constData(), &before) != 0) return Reason(errno);
-    const FileRead source = ReadRegularFile(from);
+// place, checks that it holds as many bytes as the source and gives it the source's
+// permission bits, all in the folder resolved for to.
+QString CopyAcross(const WriteTarget& from, const WriteTarget& to) {
+    const FileRead source = ReadRegularFileAt(from.folder->get(), from.entry);
     if (!source.ok) return "the source " + source.refusal;
-    const WriteOutcome written =
-        WriteFileAtomic(to, source.bytes, IfExists::Keep, nullptr, AtLink::Replace);
-    if (!written.ok) return written.code ? Reason(written.code) : written.error;
+    struct stat before {};
+    if (::fstatat(from.folder->get(), from.entry.constData(), &before, 0) != 0)
+        return MoveReason(errno);
+    const WriteOutcome written = WriteFileAtomic(to, source.bytes, IfExists::Keep);
+    if (!written.ok) return written.code ? MoveReason(written.code) : written.error;
+    const int folder = to.folder->get();
     struct stat after {};
     const qint64 size = source.bytes.size();
-    const bool whole = ::lstat(Native(to).constData(), &after) == 0 && after.st_size == size &&
-                       before.st_size == size;
+    const bool whole = ::fstatat(folder, to.entry.constData(), &after, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       S_ISREG(after.st_mode) && after.st_size == size && before.st_size == size;
     if (!whole) {
-        ::unlink(Native(to).constData());
+        ::unlinkat(folder, to.entry.constData(), 0);
         return QStringLiteral("the copy does not hold the source's %1 bytes").arg(before.st_size);
     }
-    KeepMode(to, before.st_mode);
+    ::fchmodat(folder, to.entry.constData(), before.st_mode & 0777, 0);
     return {};
+}
+
+// Why a name could not be resolved: what stands there, or the system's reason.
+QString Why(const WriteTarget& entry) {
+    return entry.code == EISDIR || entry.code == EINVAL ? entry.refusal : MoveReason(entry.code);
+}
+
+int Unlink(const QString& path) {
+    const WriteTarget entry = Entry(path);
+    if (!entry.ok()) return entry.code;
+    return ::unlinkat(entry.folder->get(), entry.entry.constData(), 0) == 0 ? 0 : errno;
 }
 }  // namespace
 
@@ -65,22 +72,31 @@ Placed PlaceFile(const QString& from, const QString& to) {
     if (!QFile::exists(from)) return {QStringLiteral("File not found")};
     // A dangling link holds its name too: a move onto it would write where it points.
     if (EntryExists(to)) return {QStringLiteral("File already exists")};
-    const int code = RenameNoReplace(from, to);
+    const WriteTarget source = Entry(from), target = Entry(to);
+    if (!source.ok()) return {Why(source)};
+    if (!target.ok()) return {Why(target)};
+    const int code = RenameNoReplace(source, target);
     if (code == 0) return {};
-    if (code != EXDEV) return {Reason(code)};
-    const QString error = CopyAcross(from, to);
+    if (code != EXDEV) return {MoveReason(code)};
+    const QString error = CopyAcross(source, target);
     return {error, error.isEmpty()};
 }
 
 QString RemoveCopiedSource(const QString& from, const QString& to) {
-    if (::unlink(Native(from).constData()) == 0) return {};
-    const QString why = Reason(errno);
-    ::unlink(Native(to).constData());
-    return why;
+    const int code = Unlink(from);
+    if (code == 0) return {};
+    Unlink(to);
+    return MoveReason(code);
 }
 
 QString UnplaceFile(const QString& from, const QString& to, bool copied) {
-    if (copied) return ::unlink(Native(to).constData()) == 0 ? QString() : Reason(errno);
-    const int code = RenameNoReplace(to, from);
-    return code == 0 ? QString() : Reason(code);
+    if (copied) {
+        const int code = Unlink(to);
+        return code == 0 ? QString() : MoveReason(code);
+    }
+    const WriteTarget placed = Entry(to), source = Entry(from);
+    if (!placed.ok()) return Why(placed);
+    if (!source.ok()) return Why(source);
+    const int code = RenameNoReplace(placed, source);
+    return code == 0 ? QString() : MoveReason(code);
 }
