@@ -18,12 +18,13 @@ std::unique_ptr<QWaveDecoder> OpenWave(QBuffer& file) {
 
 // Runs on a thread of the pool.
 SoundPlayer::Loaded LoadSound(const QString& path) {
-    FileRead read = ReadRegularFile(path);
+    const FileRead read = ReadRegularFile(path);
     if (!read.ok) return {};
-    QBuffer file(&read.bytes);
+    QBuffer file;
+    file.setData(read.bytes);  // shared, as everywhere below: the bytes are never copied
     const std::unique_ptr<QWaveDecoder> wave = OpenWave(file);
     if (!wave || !wave->audioFormat().isValid()) return {};
-    return {std::move(read.bytes), wave->audioFormat()};
+    return {read.bytes, wave->audioFormat()};
 }
 }  // namespace
 
@@ -66,7 +67,7 @@ void SoundPlayer::Finished(QFutureWatcher<Loaded>* watcher) {
     loading_.release()->deleteLater();
     if (!loaded.format.isValid()) return;
     auto file = std::make_unique<QBuffer>();
-    file->setData(loaded.bytes);  // shared, not copied
+    file->setData(loaded.bytes);
     std::unique_ptr<QWaveDecoder> wave = OpenWave(*file);
     if (!wave) return;
     Release();
