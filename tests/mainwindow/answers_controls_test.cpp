@@ -220,26 +220,13 @@ TEST_F(AnswersControls, TheHelpPageSaysWhatEveryWayOutDoes) {
 // or backed up, shown read-only with the reason in the status bar. Without any write bit
 // it is so for root too; another owner and a read-only mount are the system's answer.
 TEST_F(AnswersControls, AWriteProtectedMissionIsShownReadOnlyAndLeftAlone) {
-    const struct {
-        const char* what;
-        int denied;  // errno of the system's write check, 0: the write bits are taken away
-        const char* reason;
-    } protections[] = {
-        {"no write bit", 0, "no write permission"},
-        {"another owner", EACCES, "Permission denied"},
-        {"a read-only mount", EROFS, "Read-only file system"},
-    };
     for (const QString& source : {Corpus("TEST.mis"), Demo("Kuban_Sweep.mis")}) {
         if (source.isEmpty()) continue;  // no corpus beside the checkout
-        for (const auto& p : protections) {
+        for (const Protection& p : kProtections) {
             SCOPED_TRACE(source.toStdString() + ", " + p.what);
             const QString path = Copy(source);
-            const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
             DeniedWrites denied;
-            if (p.denied)
-                denied.Deny(path, p.denied);
-            else
-                ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+            ASSERT_TRUE(Protect(path, p, denied));
             Start();
             EXPECT_EQ(ReadBytes(path), ReadBytes(source));
             EXPECT_EQ(Shown().FileLines, FileLines(source));
@@ -252,7 +239,7 @@ TEST_F(AnswersControls, AWriteProtectedMissionIsShownReadOnlyAndLeftAlone) {
             EXPECT_FALSE(UpdateLit());
             EXPECT_TRUE(env.prompts.Records().isEmpty());
             Window().close();
-            QFile::setPermissions(path, readOnly | QFile::WriteOwner);
+            Unprotect(path);
             QFile::remove(path);
         }
     }

@@ -3,15 +3,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QWaveDecoder>
-
-#include "platform/RegularFile.h"
 
 namespace {
 QUrl ToUrl(const QString& pathOrUrl) {
@@ -98,26 +94,6 @@ bool DesktopLauncher::OpenHelp(const QString& helpFile) {
     return QFileInfo::exists(page) && OpenDocument(page);
 }
 
-void DesktopLauncher::StopSound() {
-    if (sink_) sink_->stop();
-}
+void DesktopLauncher::StopSound() { sound_.Stop(); }
 
-// The sound is read here, through the open that cannot wait, and played from memory. A
-// sound library that opens the name on a thread of its own would wait there for ever on a
-// pipe swapped in meanwhile, and the program could not end.
-bool DesktopLauncher::PlaySound(const QString& wavFile) {
-    const FileRead read = ReadRegularFile(wavFile);
-    if (!read.ok) return false;
-    QBuffer file;
-    file.setData(read.bytes);
-    file.open(QIODevice::ReadOnly);
-    QWaveDecoder wave(&file);
-    if (!wave.open(QIODevice::ReadOnly) || !wave.audioFormat().isValid()) return false;
-    sink_.reset();
-    samples_ = std::make_unique<QBuffer>();
-    samples_->setData(wave.readAll());
-    samples_->open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), wave.audioFormat());
-    sink_->start(samples_.get());
-    return true;
-}
+bool DesktopLauncher::PlaySound(const QString& wavFile) { return sound_.Play(wavFile); }

@@ -1,14 +1,12 @@
 #pragma once
 // The desktop's handlers: QDesktopServices for documents, web pages and help pages,
 // the user's editor ($VISUAL, $EDITOR) started with an argument list (never a shell),
-// and ".wav" sounds read whole through the checked open (ReadRegularFile) and played from
-// memory. No sound device is not an error.
-#include <QAudioSink>
-#include <QBuffer>
+// and ".wav" sounds played by SoundPlayer: PlaySound returns at once, true when the name
+// is a regular file, and the sound plays once it is read.
 #include <functional>
-#include <memory>
 
 #include "platform/Launcher.h"
+#include "platform/gui/SoundPlayer.h"
 
 class DesktopLauncher : public Launcher {
 public:
@@ -19,9 +17,7 @@ public:
     void StopSound() override;
 
 private:
-    // The decoded samples and the sink that plays them; the sink goes first.
-    std::unique_ptr<QBuffer> samples_;
-    std::unique_ptr<QAudioSink> sink_;
+    SoundPlayer sound_;
 };
 
 // The full path of an installed program, "" when there is none (QStandardPaths in use).

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "services/FileHelpers.h"
 #include "services/IniFiles.h"
 #include "services/reference/AircraftTable.h"
@@ -110,6 +111,11 @@ SkinInfo ReadSkinInfo(const QString& infoFile, const QString& skin) {
 }
 
 QString WriteSkinInfo(const QString& infoFile, const QString& skin, const SkinInfo& info) {
+    // The write replaces the file whole, which its folder allows even when the file itself
+    // is protected: a file this user may not write is left as it is.
+    if (IsRegularFile(infoFile))
+        if (const QString refusal = WriteRefusal(infoFile); !refusal.isEmpty())
+            return infoFile + " may not be written (" + refusal + ")";
     QDir().mkpath(QFileInfo(infoFile).absolutePath());
     const std::pair<const char*, const QString*> notes[] = {
         {kSkinnerKey, &info.Skinner}, {kCountryKey, &info.Country}, {kCommentsKey, &info.Comments}};

@@ -57,5 +57,6 @@ inline constexpr const char* kEmptyNote = "Empty";
 SkinInfo ReadSkinInfo(const QString& infoFile, const QString& skin);
 // Writes the three notes into the skin's section (a blank note as "Empty"); line breaks
 // are stored as the two characters "\n" so each value stays on one line. Returns why the
-// file was not written ("" when it was): the first note that could not be stops the rest.
+// file was not written ("" when it was): a file this user may not write (no write bit,
+// another user's) is not touched, and the first note that could not be stops the rest.
 QString WriteSkinInfo(const QString& infoFile, const QString& skin, const SkinInfo& info);

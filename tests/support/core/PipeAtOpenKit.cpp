@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstring>
 #include <mutex>
@@ -19,9 +21,23 @@ std::string watchedPath;
 std::atomic<bool> swapped{false};
 std::atomic<int> waitingOpens{0};
 
+std::mutex heldMutex;
+std::condition_variable heldReleased;
+std::string heldPath;
+std::atomic<bool> holding{false};
+
+void WaitIfHeld(const char* path) {
+    std::unique_lock<std::mutex> lock(heldMutex);
+    if (heldPath.empty() || !path || heldPath != path) return;
+    holding = true;
+    heldReleased.wait_for(lock, std::chrono::seconds(5), [] { return heldPath.empty(); });
+    holding = false;
+}
+
 using OpenFunction = int (*)(const char*, int, ...);
 
 int Intercept(OpenFunction system, const char* path, int flags, mode_t mode) {
+    WaitIfHeld(path);
     bool watched = false;
     bool swapNow = false;
     {
@@ -122,3 +138,20 @@ bool Swapped() { return swapped; }
 
 int WaitingOpens() { return waitingOpens; }
 }  // namespace pipe_at_open
+
+namespace held_open {
+void Hold(const QString& path) {
+    const std::lock_guard<std::mutex> lock(heldMutex);
+    heldPath = QFile::encodeName(path).toStdString();
+}
+
+bool Holding() { return holding; }
+
+void Release() {
+    {
+        const std::lock_guard<std::mutex> lock(heldMutex);
+        heldPath.clear();
+    }
+    heldReleased.notify_all();
+}
+}  // namespace held_open

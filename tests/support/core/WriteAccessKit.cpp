@@ -46,3 +46,21 @@ void DeniedWrites::Deny(const QString& path, int code) {
     const std::lock_guard<std::mutex> lock(deniedMutex);
     denied[Key(path)] = code;
 }
+
+const Protection kProtections[3] = {
+    {"no write bit", 0, "no write permission"},
+    {"another owner", EACCES, "Permission denied"},
+    {"a read-only mount", EROFS, "Read-only file system"},
+};
+
+namespace {
+constexpr auto kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+}
+
+bool Protect(const QString& path, const Protection& p, DeniedWrites& guard) {
+    if (!p.denied) return QFile::setPermissions(path, kReadOnly);
+    guard.Deny(path, p.denied);
+    return true;
+}
+
+void Unprotect(const QString& path) { QFile::setPermissions(path, kReadOnly | QFile::WriteOwner); }

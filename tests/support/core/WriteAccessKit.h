@@ -16,3 +16,19 @@ public:
     // EACCES or EROFS).
     void Deny(const QString& path, int code);
 };
+
+// The ways a file is kept from this user, each with the reason WriteRefusal gives: no write
+// bit at all (so for root too), and the system's answer for another owner or a read-only
+// mount.
+struct Protection {
+    const char* what;
+    int denied;  // errno of the system's write check, 0: the write bits are taken away
+    const char* reason;
+};
+extern const Protection kProtections[3];
+
+// Keeps path from this user as p says: its write bits taken away, or the system's write
+// check refused through guard. False when the bits could not be changed.
+bool Protect(const QString& path, const Protection& p, DeniedWrites& guard);
+// Gives the owner the write bit back.
+void Unprotect(const QString& path);

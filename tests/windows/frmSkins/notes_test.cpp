@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "SkinsFixture.h"
+#include "WriteAccessKit.h"
 #include "services/IniFiles.h"
 #include "services/reference/PaintSchemes.h"
 
@@ -185,4 +186,38 @@ TEST_F(SkinsTest, NotesThroughALinkOutOfAircraftImagesAreRefusedWithTheReason) {
     EXPECT_EQ(env.prompts.Texts(), QStringList({why, why}));
     EXPECT_EQ(ReadBytes(outside), theirs);
     EXPECT_TRUE(QFileInfo(ini).isSymLink());
+}
+
+// A notes file this user may not write is left byte for byte, although its folder would
+// let a write replace it: the refresh, which writes unasked, says why once, and "Update"
+// says it each time.
+TEST_F(SkinsTest, AProtectedNotesFileIsLeftAsItIsAndUpdateSaysWhy) {
+    WritePicture(Images("Winter.jpg"), Qt::blue);
+    WritePicture(Images("JG52.jpg"), Qt::red);
+    // Keys missing and line ends the writer would change: any write shows in the bytes.
+    const QByteArray theirs = "[Winter]\nSkinner=Hans\n";
+    for (const Protection& p : kProtections) {
+        SCOPED_TRACE(p.what);
+        env.prompts.Clear();
+        const QString ini = Images("Bf-109 G-2.ini");
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(theirs) == theirs.size());
+        file.close();
+        DeniedWrites denied;
+        ASSERT_TRUE(Protect(ini, p, denied));
+        Open("Bf-109G-2");
+        ChooseSkin("Winter");
+        EXPECT_EQ(Notes(), (QStringList{"Hans", "", ""}));
+        ChooseSkin("JG52");
+        ChooseSkin("Winter");
+        Type("Erich", "", "");
+        Click(4);
+        const QString why =
+            ini + " may not be written (" + p.reason + ").\nThe skin notes are not saved.";
+        EXPECT_EQ(env.prompts.Texts(), QStringList({why, why}));
+        EXPECT_EQ(ReadBytes(ini), theirs);
+        window.reset();
+        Unprotect(ini);
+        QFile::remove(ini);
+    }
 }
