@@ -114,6 +114,10 @@ extern "C" int openat(int folder, const char* name, int flags, ...) {
         const std::lock_guard<std::mutex> lock(armedMutex);
         watched = !watchedPath.empty() && watchedPath == path;
     }
+    {
+        const std::lock_guard<std::mutex> lock(heldMutex);
+        watched = watched || (!heldPath.empty() && heldPath == path);
+    }
     if (!watched) return system(folder, name, flags, mode);
     return Intercept(OpenByPath, path.c_str(), flags, mode);
 }
