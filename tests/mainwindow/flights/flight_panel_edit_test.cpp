@@ -204,12 +204,15 @@ TEST_F(FlightsTest, ShowingAFlightWritesNothingBack) {
     EXPECT_FALSE(updateOn);
 }
 
-TEST_F(FlightsTest, PlanesOutsideTheListAreShownClamped) {
+// A count the list does not hold is an item of its own; the frames show at most four.
+TEST_F(FlightsTest, PlanesOutsideTheListAreShownAsWritten) {
     MissionRecord m = ThreeFlights();
     m.Flights[0].Planes = "7";
     m.Flights[1].Planes = "";
     Show(m);
-    EXPECT_EQ(Panel().cboPlanes->currentText(), "4");
+    EXPECT_EQ(Panel().cboPlanes->currentText(), "7");
+    EXPECT_EQ(Panel().cboPlanes->currentIndex(), 4);
+    EXPECT_TRUE(pane->Frame(3).fraPlane->isEnabled());
     EXPECT_EQ(FlightAt(0).Planes, "7");
     EXPECT_FALSE(Panel().cboPlanes->signalsBlocked());
     ClickRow(1);
