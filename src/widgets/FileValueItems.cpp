@@ -55,9 +55,12 @@ private:
         option.currentText = list->currentText();
         option.currentIcon = list->itemIcon(list->currentIndex());
         option.iconSize = list->iconSize();
+        // A list that is off looks as any other that is off.
         const QColor grey = Grey(list);
-        option.palette.setColor(QPalette::ButtonText, grey);
-        option.palette.setColor(QPalette::Text, grey);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            option.palette.setColor(group, QPalette::ButtonText, grey);
+            option.palette.setColor(group, QPalette::Text, grey);
+        }
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
@@ -72,7 +75,8 @@ private:
         QPalette palette;  // nothing of its own: the list's colours again
         if (marked) {
             palette = list->palette();
-            palette.setColor(QPalette::Text, Grey(list));
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                palette.setColor(group, QPalette::Text, Grey(list));
         }
         edit->setPalette(palette);
     }

@@ -108,8 +108,10 @@ void FlightsPane::ClearAll() {
     EmptyList();
     ClearFrames(true);
     for (const PlaneFrameWidgets& w : frames_) w.cboAPSkin->clear();
-    panel_.cboPlanes->setCurrentIndex(-1);
-    panel_.cboSkill->setCurrentIndex(-1);
+    for (QComboBox* list : {panel_.cboPlanes, panel_.cboSkill}) {
+        fileitems::Clear(list);
+        list->setCurrentIndex(-1);
+    }
     panel_.cboWeap->clear();
     // setText, not clear(): a cleared box counts as typed into (clear() can be undone).
     panel_.txtFuel->setText(QString());

@@ -20,7 +20,6 @@
 #include "mainwindow/flights/FlightWindows.h"
 #include "mission/DuplicateGroups.h"
 #include "mission/MissionDocument.h"
-#include "services/NumberRange.h"
 #include "widgets/FileValueItems.h"
 
 struct AppContext;
