@@ -63,6 +63,7 @@ quint32 BackRef(const QWidget* w) {
     const QVariant v = w->property("backRef");
     return v.isValid() ? v.value<quint32>() : kButtonFace;
 }
+
 void MarkMissing(QLabel* label) {
     SetForeRef(label, kRed);
     label->setToolTip("Click here");

@@ -168,11 +168,11 @@ bool FlightsPane::TakeTypedValue() {
     return !panel_.txtDStart->isModified() || CommitDStart();
 }
 
+// The box shows the delay as stored: the file's own text when it was given back.
 void FlightsPane::StoreDStart(const QString& minutes) {
-    const FlightRecord* f = CurFlightRecord();
-    if (!f) return;
+    if (!CurFlightRecord()) return;
     SetOnTargets(MissionDocument::FlightField::StartTime, minutes);
-    f = CurFlightRecord();
+    const FlightRecord* f = CurFlightRecord();
     SetTextQuietly(panel_.txtDStart, DelayText(f->StartTime));
     ShowInUpDown(panel_.udDStart, f->StartTime);
     UpdateDelayLabel();
