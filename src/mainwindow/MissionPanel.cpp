@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimeEdit>
+#include <cmath>
 #include <optional>
 
 #include "app/AppContext.h"
@@ -24,6 +25,8 @@
 #include "services/Units.h"
 #include "services/gui/ControlNames.h"
 #include "services/gui/DoneTyping.h"
+#include "widgets/FileValueItems.h"
+#include "widgets/FocusWheel.h"
 #include "widgets/UpDown.h"
 
 namespace {
@@ -37,12 +40,19 @@ QString CloudHeightText(const QString& stored) {
     return QString::number(WholePart<qint64>(Val(stored)));
 }
 
-// Whether the control of a header value shows one: not when its line was not understood
-// (the reader took no value from it), nor when the control is off and the file holds
-// none. An off control never shows a value the file does not hold.
+// Whether the control of a header value shows one: only when the mission holds one, and
+// not when its line was not understood (the reader took no value from it). No control
+// shows a value the file does not hold.
 bool ShowsHeaderValue(const MissionRecord& mission, HeaderKey key, bool hasValue) {
-    if (!UnreadHeaderLine(mission, key).isEmpty()) return false;
-    return hasValue || HeaderEditProblem(mission, key).isEmpty();
+    return hasValue && UnreadHeaderLine(mission, key).isEmpty();
+}
+
+// A cloud type by its item of the weather list.
+fileitems::ListValue WeatherValue(const QString& cloudType) {
+    const double type = Val(cloudType);
+    const bool listed = IsNumeric(cloudType) && type >= 0 && type < WeatherNames().size() &&
+                        type == std::floor(type);
+    return {cloudType, listed ? WholePart<int>(type) : -1};
 }
 
 // The time picker shows nothing (a blank at its minimum) or the time.
@@ -67,6 +77,7 @@ MissionPanel::MissionPanel(AppContext& ctx, QWidget* parent)
     setObjectName("fraMission");
     BuildControls();
     ConnectControls();
+    WheelOnlyWithFocus(this);
 }
 
 void MissionPanel::BuildControls() {
@@ -165,10 +176,12 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
     {
         const QSignalBlocker blockWeather(cboWeather), blockTime(dtMission), blockWL(chkWL),
             blockST(chkST);
-        cboWeather->setCurrentIndex(
-            ShowsHeaderValue(mission, HeaderKey::CloudType, !mission.CloudType.isEmpty())
-                ? WholePart<int>(Val(mission.CloudType))
-                : -1);
+        if (ShowsHeaderValue(mission, HeaderKey::CloudType, !mission.CloudType.isEmpty()))
+            fileitems::ShowValue(cboWeather, WeatherValue(mission.CloudType),
+                                 WeatherValue(mission.ReadHeader.CloudType), "the weather types");
+        else
+            fileitems::ShowValue(cboWeather, {}, WeatherValue(mission.ReadHeader.CloudType),
+                                 "the weather types");
         ShowCloudHeight(mission);
         if (ShowsHeaderValue(mission, HeaderKey::Time, !mission.MissionTime.isEmpty()))
             ShowTime(dtMission, ClockTimeOfHours(mission.MissionTime));
@@ -267,6 +280,7 @@ void MissionPanel::ShowEmpty() {
     {
         const QSignalBlocker blockWeather(cboWeather), blockClouds(txtWeather),
             blockTime(dtMission), blockWL(chkWL), blockST(chkST);
+        fileitems::Clear(cboWeather);
         cboWeather->setCurrentIndex(-1);
         txtWeather->setText(QString());  // clear() would count as typed into
         txtWeather->setToolTip("Current cloud height");

@@ -22,13 +22,16 @@
 #include "services/Numbers.h"
 #include "services/SystemHelpers.h"
 #include "services/Units.h"
+#include "widgets/FileValueItems.h"
 #include "widgets/UpDown.h"
 #include "windows/frmStatic/frmStatic.h"
 
 void MissionPanel::cboWeather_Click() {
-    if (!ctx_.document.HasCurrent() || cboWeather->currentIndex() < 0) return;
+    const int index = cboWeather->currentIndex();
+    if (!ctx_.document.HasCurrent() || index < 0) return;
+    const std::optional<QString> fileValue = fileitems::ValueOf(cboWeather, index);
     ctx_.document.SetHeader(MissionDocument::HeaderField::CloudType,
-                            QString::number(cboWeather->currentIndex()));
+                            fileValue ? *fileValue : QString::number(index));
 }
 
 // Holds a number the arrows put into the box to the up-down's range and shows it in feet;
@@ -55,25 +58,31 @@ bool MissionPanel::ClampCloudHeight() {
     return true;
 }
 
-// The arrows store their height at once.
+// The arrows store their height at once: they keep to their range, and leave a height of
+// the mission's own beyond it as it is unless stepped toward it.
 void MissionPanel::txtWeather_Change() {
     if (ClampCloudHeight() && ctx_.document.HasCurrent())
         ctx_.document.SetHeader(MissionDocument::HeaderField::CloudHeight, txtWeather->text());
 }
 
 // A typed height counts when the user is done with the box: a number within the
-// up-down's range is stored; anything else is refused with the range, and the box shows
-// the mission's height again and keeps the focus.
+// up-down's range, the mission's own height (even beyond it), or nothing where the mission
+// holds no height (no line, then) is stored; anything else is refused with the range, and
+// the box shows the mission's height again and keeps the focus.
 bool MissionPanel::txtWeather_Commit() {
     if (!txtWeather->isModified()) return true;
     txtWeather->setModified(false);
+    const MissionRecord* mission = ctx_.document.Current();
     const QString text = txtWeather->text().trimmed();
-    const FieldRange range{double(udClouds->Minimum()), double(udClouds->Maximum())};
-    if (NumberIn(text, range)) {
-        txtWeather_Change();
+    const std::optional<QString> height =
+        mission ? udClouds->TypedValue(text, mission->ReadHeader.CloudHeight, false) : std::nullopt;
+    if (height) {
+        ctx_.document.SetHeader(MissionDocument::HeaderField::CloudHeight, *height);
+        txtWeather_Validate();
         return true;
     }
     txtWeather_Validate();
+    const FieldRange range{double(udClouds->Minimum()), double(udClouds->Maximum())};
     ctx_.services.prompts.MsgBox(TypedRefusal("Cloud Height", text, RangeMessage(range, "meters")),
                                  MsgButtons::OK, MsgIcon::Exclamation, kAppTitle);
     QTimer::singleShot(0, txtWeather, [box = txtWeather] { box->setFocus(); });
@@ -98,6 +107,8 @@ void MissionPanel::chkWL_Click() { ctx_.document.SetLockWeapons(chkWL->isChecked
 // stored time ("12" would become "12.0") nor mark the mission modified.
 void MissionPanel::dtMission_Change() {
     if (!ctx_.document.HasCurrent()) return;
+    // A time chosen on a mission without one shows as any other, midnight too.
+    dtMission->setSpecialValueText({});
     ctx_.document.SetMissionTime(dtMission->time());
     emit missionTimeChanged();
 }

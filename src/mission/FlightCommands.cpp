@@ -61,20 +61,50 @@ RemoveFlightsResult RemoveFlights(MissionRecord& mission, const QList<int>& flig
     return result;
 }
 
+namespace {
+// The planes' own skills become those of other (the flight as read).
+void TakeOwnSkills(FlightRecord& flight, const FlightRecord& other) {
+    for (qsizetype p = 0; p < std::min(flight.Slots.size(), other.Slots.size()); ++p)
+        flight.Slots[p].Skill = other.Slots[p].Skill;
+}
+}  // namespace
+
 void SetFlightSkill(FlightRecord& flight, const QString& skill, const FlightRecord* asRead) {
+    if (skill == u"Custom") {
+        if (flight.Skill == u"Custom" && HasOwnSkills(flight)) return;
+        // "Custom" again: the planes' own skills as read, so a choice and back is no change.
+        if (asRead && asRead->Skill == u"Custom" && HasOwnSkills(*asRead)) {
+            TakeOwnSkills(flight, *asRead);
+            flight.Skill = skill;
+            return;
+        }
+        // Only the flight's own planes: a slot past its count would write a SkillN the game
+        // ignores. A flight of no planes keeps its skill: "Custom" would write none.
+        const int planes = std::min<int>(PlaneCount(flight), flight.Slots.size());
+        if (planes == 0) return;
+        const QString from =
+            flight.Skill == u"Custom" ? FlightSkillAsWritten(flight) : flight.Skill;
+        const QString own = QString::number(std::clamp(WholePart<int>(Val(from)), 0, 3));
+        for (int p = 0; p < planes; ++p) flight.Slots[p].Skill = own;
+        flight.Skill = skill;
+        return;
+    }
+    if (!IsFlightSkillLevel(skill)) {
+        // A skill beyond ace only the flight's own lines can write: it is taken back there
+        // (read as "Custom" with no skills of the planes), and nowhere else.
+        if (skill.isEmpty() || FlightSkillAsWritten(flight) != skill) return;
+        for (PlaneSlot& slot : flight.Slots) slot.Skill.clear();
+        flight.Skill = QStringLiteral("Custom");
+        return;
+    }
     // Back from "Custom" to a skill of the whole flight: the planes' skills are no longer
     // written, so they return to those read, and "Custom" and back leaves the flight as it was.
-    if (skill != u"Custom" && flight.Skill == u"Custom" && asRead)
-        for (qsizetype p = 0; p < std::min(flight.Slots.size(), asRead->Slots.size()); ++p)
-            flight.Slots[p].Skill = asRead->Slots[p].Skill;
-    if (skill == u"Custom" && flight.Skill != u"Custom") {
-        const QString own = QString::number(std::clamp(WholePart<int>(Val(flight.Skill)), 0, 3));
-        // Only the flight's own planes: a slot past its count would write a SkillN the game
-        // ignores.
-        const int planes = std::min<int>(PlaneCount(flight), flight.Slots.size());
-        for (int p = 0; p < planes; ++p) flight.Slots[p].Skill = own;
-    }
+    if (flight.Skill == u"Custom" && asRead) TakeOwnSkills(flight, *asRead);
     flight.Skill = skill;
+}
+
+bool IsFlightSkillLevel(const QString& skill) {
+    return skill == u"0" || skill == u"1" || skill == u"2" || skill == u"3";
 }
 
 void ApplyFlightSkin(MissionRecord& mission, const QList<int>& flights, const QString& skinFile) {

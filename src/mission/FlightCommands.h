@@ -29,13 +29,17 @@ struct RemoveFlightsResult {
 // that target.
 RemoveFlightsResult RemoveFlights(MissionRecord& mission, const QList<int>& flights);
 
-// The flight's skill, "0" to "3" or "Custom". A flight that turns "Custom" gives each of
-// its four planes the skill it had as the plane's own (Rookie when it had none), so the
-// planes start where the flight was and every plane has a skill line to write. A flight
-// leaving "Custom" gives its planes back the skills of the flight as read (asRead), when
-// it was read from the file.
+// The flight's skill: "0" to "3", "Custom", or a skill beyond ace that the flight's own
+// lines write ("7"). A flight that turns "Custom" takes back the planes' own skills as read
+// when it was read so; otherwise each of its planes (0 to Planes - 1) gets the skill the
+// flight had (ace for one beyond), and a flight of no planes keeps its skill. A flight
+// leaving "Custom" gives its planes back the skills of the flight as read (asRead), when it
+// was read from the file. A skill beyond ace goes only to a flight whose lines write it,
+// and gives back what they say; another flight keeps its skill.
 void SetFlightSkill(FlightRecord& flight, const QString& skill,
                     const FlightRecord* asRead = nullptr);
+// "0" to "3": a skill level of the whole flight.
+bool IsFlightSkillLevel(const QString& skill);
 
 // Every plane 0 to Planes - 1 of each flight: markings off and the skin file name.
 void ApplyFlightSkin(MissionRecord& mission, const QList<int>& flights, const QString& skinFile);

@@ -1,5 +1,6 @@
 #include "mission/FlightText.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "mission/LinePatterns.h"
@@ -157,11 +158,16 @@ constexpr SlotKey kSlotKeys[] = {
     {kNumberOn, u"numberon", "numberOn", &PlaneSlot::NumberOn},
 };
 
+KeyMatch FlightSkillKey() { return Plain(kSkill, u"skill", u"skill #"); }
+
 void EditSkills(SectionEditor& editor, const FlightRecord& flight, const FlightRecord& read) {
     const bool custom = flight.Skill == u"Custom";
-    if (flight.Skill != read.Skill)
-        editor.Set(Plain(kSkill, u"skill", u"skill #"), QStringLiteral("Skill"),
-                   custom ? QString() : flight.Skill);
+    // A skill beyond ace is read as "Custom" with no skills of the planes: its line goes
+    // when the planes take skills of their own, as for any flight turned "Custom".
+    const bool beyondAceGoes =
+        custom && read.Skill == u"Custom" && !HasOwnSkills(read) && HasOwnSkills(flight);
+    if (flight.Skill != read.Skill || beyondAceGoes)
+        editor.Set(FlightSkillKey(), QStringLiteral("Skill"), custom ? QString() : flight.Skill);
     for (int k = 0; k < 4; ++k) {
         const QString value = custom ? flight.Slots[k].Skill : QString();
         const QString before = read.Skill == u"Custom" ? read.Slots[k].Skill : QString();
@@ -337,6 +343,22 @@ bool AppendRouteSection(BuiltLines& out, const FlightRecord& flight, const Error
         out.Read(point.SubLines);
     }
     return true;
+}
+
+QString FlightSkillAsWritten(const FlightRecord& flight) {
+    const KeyMatch key = FlightSkillKey();
+    QString value;
+    for (int i = 1; i < flight.SectionLines.size(); ++i) {
+        const QStringView trimmed = TrimBlanks(flight.SectionLines[i]);
+        const QString lower = trimmed.toString().toLower();
+        if (key.matches(FirstWord(lower), lower)) value = ValueOf(trimmed).toString();
+    }
+    return value;
+}
+
+bool HasOwnSkills(const FlightRecord& flight) {
+    return std::any_of(flight.Slots.begin(), flight.Slots.end(),
+                       [](const PlaneSlot& slot) { return !slot.Skill.isEmpty(); });
 }
 
 QStringList FlightSectionText(const FlightRecord& flight, const FlightRecord* asRead) {

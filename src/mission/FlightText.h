@@ -28,6 +28,12 @@ void AppendFlightSection(BuiltLines& out, const FlightRecord& flight,
 bool AppendRouteSection(BuiltLines& out, const FlightRecord& flight, const ErrorLog& log,
                         QString& reason, const FlightRecord* asRead = nullptr);
 
+// The value of the flight's skill line as its section as read writes it ("7" for
+// "Skill 7", which the reader holds as "Custom"); "" when it has none.
+QString FlightSkillAsWritten(const FlightRecord& flight);
+// Whether a plane of the flight holds a skill of its own.
+bool HasOwnSkills(const FlightRecord& flight);
+
 // The same two as lists of lines, unchecked (the clipboard text of flights); no route
 // text for a number that cannot be written.
 QStringList FlightSectionText(const FlightRecord& flight, const FlightRecord* asRead = nullptr);

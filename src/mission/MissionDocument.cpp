@@ -44,7 +44,9 @@ HeaderKey HeaderKeyOfField(MissionDocument::HeaderField field) {
     return HeaderKey::Sound;
 }
 
-QString& FlightValue(FlightRecord& f, MissionDocument::FlightField field) {
+// A field of a flight or of one of its planes, of a live record or one as read.
+template <typename Flight>
+auto& FlightValue(Flight& f, MissionDocument::FlightField field) {
     using F = MissionDocument::FlightField;
     switch (field) {
         case F::Fuel:
@@ -65,7 +67,8 @@ QString& FlightValue(FlightRecord& f, MissionDocument::FlightField field) {
     return f.Parachute;
 }
 
-QString& SlotValue(PlaneSlot& s, MissionDocument::SlotField field) {
+template <typename Slot>
+auto& SlotValue(Slot& s, MissionDocument::SlotField field) {
     using F = MissionDocument::SlotField;
     switch (field) {
         case F::Skill:
@@ -88,12 +91,16 @@ const FlightRecord* ReadFlightOf(const MissionRecord& m, const FlightRecord& f) 
                                                                   : nullptr;
 }
 
-// A delayed start given back its number as the file holds it keeps the file's text: no
-// line at all is a start at 0 minutes.
+// A number given back as the file holds it keeps the file's text ("3000" for "3000.0").
+QString NumberAsRead(const QString& value, const QString& asRead) {
+    return IsNumeric(value) && IsNumeric(asRead) && Val(value) == Val(asRead) ? asRead : value;
+}
+
+// The same for a delayed start, of which no line at all is a start at 0 minutes.
 QString StartTimeAsRead(const QString& value, const FlightRecord* read) {
     const QString asRead = read ? read->StartTime : QString();
-    if (!IsNumeric(value) || (!asRead.isEmpty() && !IsNumeric(asRead))) return value;
-    return Val(value) == Val(asRead) ? asRead : value;
+    if (asRead.isEmpty()) return IsNumeric(value) && Val(value) == 0 ? asRead : value;
+    return NumberAsRead(value, asRead);
 }
 
 // Sets target to value; true when it changed.
@@ -136,6 +143,11 @@ const FlightRecord* MissionDocument::Flight(int index) const {
 const FlightRecord* MissionDocument::BaselineFlight(int index) const {
     const MissionRecord* m = CurrentBaseline();
     return m && index >= 0 && index < m->Flights.size() ? &m->Flights[index] : nullptr;
+}
+
+const FlightRecord* MissionDocument::ReadFlight(int index) const {
+    const FlightRecord* f = Flight(index);
+    return f ? ReadFlightOf(*Current(), *f) : nullptr;
 }
 
 MissionRecord* MissionDocument::Live() {
@@ -228,7 +240,10 @@ QString MissionDocument::HeaderProblem(HeaderKey key) const {
 void MissionDocument::SetHeader(HeaderField field, const QString& value) {
     MissionRecord* m = Live();
     if (!m || !HeaderProblem(HeaderKeyOfField(field)).isEmpty()) return;
-    Finish(Change::Header, Assign(HeaderValue(*m, field), value));
+    QString given = value;
+    if (field == HeaderField::CloudType) given = NumberAsRead(value, m->ReadHeader.CloudType);
+    if (field == HeaderField::CloudHeight) given = NumberAsRead(value, m->ReadHeader.CloudHeight);
+    Finish(Change::Header, Assign(HeaderValue(*m, field), given));
 }
 
 void MissionDocument::SetMissionTime(QTime time) {
@@ -236,7 +251,7 @@ void MissionDocument::SetMissionTime(QTime time) {
     if (!m || !time.isValid()) return;
     const QString& asRead = m->ReadHeader.MissionTime;
     SetHeader(HeaderField::MissionTime,
-              ClockTimeOfHours(asRead) == time ? asRead : HoursOfClock(time));
+              !asRead.isEmpty() && ClockTimeOfHours(asRead) == time ? asRead : HoursOfClock(time));
 }
 
 void MissionDocument::SetStaticTime(bool on) {
@@ -279,6 +294,9 @@ void MissionDocument::SetFlightField(const QList<int>& flights, FlightField fiel
             SetFlightSkill(*f, value, ReadFlightOf(*m, *f));
         else if (field == FlightField::StartTime)
             f->StartTime = StartTimeAsRead(value, ReadFlightOf(*m, *f));
+        else if (const FlightRecord* read = ReadFlightOf(*m, *f);
+                 read && (field == FlightField::Fuel || field == FlightField::Planes))
+            FlightValue(*f, field) = NumberAsRead(value, FlightValue(*read, field));
         else
             FlightValue(*f, field) = value;
         touched |= *f != before;
@@ -290,7 +308,16 @@ void MissionDocument::SetSlotField(int flight, int slot, SlotField field, const 
     MissionRecord* m = Live();
     FlightRecord* f = m ? LiveFlight(*m, flight) : nullptr;
     if (!f || slot < 0 || slot >= f->Slots.size()) return;
-    Finish(Change::Flights, Assign(SlotValue(f->Slots[slot], field), value));
+    QString given = value;
+    const FlightRecord* read = ReadFlightOf(*m, *f);
+    if (read && slot < read->Slots.size() && field != SlotField::NumberOn) {
+        const QString& asRead = SlotValue(read->Slots[slot], field);
+        if (field == SlotField::Skill)
+            given = NumberAsRead(value, asRead);
+        else if (value.compare(asRead, Qt::CaseInsensitive) == 0)
+            given = asRead;
+    }
+    Finish(Change::Flights, Assign(SlotValue(f->Slots[slot], field), given));
 }
 
 void MissionDocument::SetMarkings(const QList<int>& flights, bool on) {

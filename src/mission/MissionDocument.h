@@ -66,6 +66,9 @@ public:
     const MissionRecord* CurrentBaseline() const;
     const FlightRecord* Flight(int index) const;
     const FlightRecord* BaselineFlight(int index) const;
+    // Flight index of the current mission as its file holds it; null for a flight made in
+    // memory (a copy) or no such flight.
+    const FlightRecord* ReadFlight(int index) const;
     const FlightRecord* CurrentFlight() const { return Flight(state_.CurFlight); }
     // Whether the current mission differs from its baseline (as last compared).
     bool IsModified() const { return modified_; }
@@ -97,9 +100,12 @@ public:
     // blank would read back as no player.
     QString PlayerProblem() const;
     QString PlayerProblem(const QString& wing) const;
+    // A value given back as the file holds it is no change: a cloud type or height of the
+    // file's number keeps the file's text ("3000" gives back "3000.0").
     void SetHeader(HeaderField field, const QString& value);
     // The mission time set on a clock: a time that shows the minute the file's time shows
-    // keeps the file's value as written; any other is written as the game writes it.
+    // keeps the file's value as written; any other, and any time on a mission without a
+    // time line, is written as the game writes it.
     void SetMissionTime(QTime time);
     void SetStaticTime(bool on);
     void SetLockWeapons(bool on);
@@ -108,8 +114,11 @@ public:
     void ClearPlayer() { SetPlayer({}, {}); }
     // Sets field to value on each of flights; no other value of those flights changes,
     // except that a flight turning "Custom" gives its planes its skill (SetFlightSkill).
-    // A delayed start of as many minutes as the file's (no line is 0) keeps the file's.
+    // A value given back as the file holds it keeps the file's text: a fuel or plane
+    // count of the file's number, a delayed start of as many minutes (no line is 0).
     void SetFlightField(const QList<int>& flights, FlightField field, const QString& value);
+    // The same for a plane: its skill of the file's number, or a file of the file's name in
+    // other letter case, keeps the file's text.
     void SetSlotField(int flight, int slot, SlotField field, const QString& value);
     // Markings of planes 0 to Planes - 1 (at most four) of each flight.
     void SetMarkings(const QList<int>& flights, bool on);

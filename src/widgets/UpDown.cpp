@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "services/NumberRange.h"
 #include "services/Numbers.h"
 
 namespace flights {
@@ -44,9 +45,26 @@ void UpDown::Step(int direction) {
     int base = value_;
     if (buddy_ && IsNumeric(buddy_->text()))
         base = WholePart<int>(std::nearbyint(Val(buddy_->text())));
+    // A number beyond an end is left as it is by a step away from the range.
+    if ((base > max_ && direction > 0) || (base < min_ && direction < 0)) return;
     const int next = std::clamp(base + direction * step_, min_, max_);
     if (buddy_) buddy_->setText(QString::number(next));
     SetValue(next);
+}
+
+std::optional<QString> UpDown::TypedValue(const QString& typed,
+                                          const std::optional<QString>& fileValue,
+                                          bool whole) const {
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) {
+        if (fileValue && fileValue->isEmpty()) return QString();
+        return std::nullopt;
+    }
+    if (fileValue && IsNumeric(text) && IsNumeric(*fileValue) && Val(text) == Val(*fileValue))
+        return *fileValue;
+    const std::optional<double> value = NumberIn(text, FieldRange{double(min_), double(max_)});
+    if (!value || (whole && *value != std::floor(*value))) return std::nullopt;
+    return NumberToText(*value);
 }
 
 }  // namespace flights

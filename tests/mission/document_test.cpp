@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <functional>
 
+#include "SaverKit.h"
 #include "mission/MissionDocument.h"
 
 namespace {
@@ -187,5 +188,32 @@ TEST(Document, TheAnswerFollowsTheCurrentMission) {
     EXPECT_FALSE(modified.at(0).at(0).toBool());
     doc.SetCurMission(0);
     EXPECT_TRUE(doc.IsModified());
+}
+
+// A value given back as the file holds it keeps the file's text, in another number form
+// or, for a file name, in other letter case: no change, and the save writes the lines as
+// read.
+TEST(Document, AValueGivenBackAsTheFileHoldsItIsNoChange) {
+    SaverKit kit;
+    MissionRecord read = kit.Read(
+        "[MAIN]\n  MAP Smolensk/load.ini\n  CloudType 2\n  CloudHeight 3000.0\n[Wing]\n"
+        "  r0100\n[r0100]\n  Planes 2\n  Skill0 02\n  pilot0 Photo.BMP\n"
+        "  Class air.I_16TYPE24\n  Fuel 100.0\n");
+    const QStringList asRead = kit.Build(read);
+    MissionState state;
+    state.MissionArray = {read};
+    state.MissionSnapshot = state.MissionArray;
+    MissionDocument doc;
+    doc.Reset(state);
+    QSignalSpy changed(&doc, &MissionDocument::changed);
+    doc.SetHeader(Header::CloudType, "2.0");
+    doc.SetHeader(Header::CloudHeight, "3000");
+    doc.SetFlightField({0}, Field::Fuel, "100");
+    doc.SetFlightField({0}, Field::Planes, "2.0");
+    doc.SetSlotField(0, 0, Slot::Skill, "2");
+    doc.SetSlotField(0, 0, Slot::Pilot, "PHOTO.bmp");
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(kit.Build(*doc.Current()), asRead);
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PrintKit.h"
+#include "SaverKit.h"
 #include "TestKit.h"
 #include "mission/ChangeDetection.h"
 #include "mission/FlightCommands.h"
@@ -100,6 +101,61 @@ TEST(FlightCommands, CustomSkillStartsTheFlightsPlanesAtItsSkill) {
     EXPECT_EQ(f.Skill, "2");
     SetFlightSkill(f, "Custom");
     EXPECT_EQ(f.Slots[1].Skill, "2");
+}
+
+// Skill choices on flights read from a file, through the document, checked on the text a
+// save writes: "Custom" on a flight of no planes keeps its skill; a skill beyond ace and
+// the planes' own skills as read come back when chosen again; a skill beyond ace goes to
+// no flight whose lines do not write it.
+TEST(FlightCommands, SkillChoicesKeepOrGiveBackWhatTheFileHolds) {
+    const struct {
+        const char* name;
+        QString skillLines;  // the flight's skill lines, after "Planes <planes>"
+        QString planes;
+        QStringList choices;
+        QStringList writtenAfterFirst;  // the skill lines the first choice writes; {} = as read
+    } cases[] = {
+        {"no planes", "  Skill 2", "0", {"Custom"}, {}},
+        {"no plane count", "  Skill 2", "", {"Custom"}, {}},
+        {"beyond ace, Custom and back",
+         "  Skill 7",
+         "2",
+         {"Custom", "7"},
+         {"  Skill0 3", "  Skill1 3"}},
+        {"planes' own, another and back",
+         "  Skill0 3\n  Skill1 1",
+         "2",
+         {"2", "Custom"},
+         {"  Skill 2"}},
+        {"beyond ace on a flight that has none", "  Skill 2", "2", {"7"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaverKit kit;
+        const QString planes = c.planes.isEmpty() ? QString() : "  Planes " + c.planes + "\n";
+        MissionRecord read =
+            kit.Read("[MAIN]\n  MAP Smolensk/load.ini\n[Wing]\n  r0100\n[r0100]\n" + planes +
+                     c.skillLines + "\n  Class air.I_16TYPE24\n  Fuel 100\n");
+        const QStringList asRead = kit.Build(read);
+        MissionState state;
+        state.MissionArray = {read};
+        state.MissionSnapshot = state.MissionArray;
+        MissionDocument doc;
+        doc.Reset(state);
+        for (qsizetype i = 0; i < c.choices.size(); ++i) {
+            doc.SetFlightField({0}, MissionDocument::FlightField::Skill, c.choices[i]);
+            const QStringList built = kit.Build(*doc.Current());
+            if (i > 0 || c.writtenAfterFirst.isEmpty()) {
+                EXPECT_EQ(built, asRead) << c.choices[i].toStdString() << "\n" << Text(built);
+                EXPECT_FALSE(doc.IsModified());
+                continue;
+            }
+            QStringList skills;
+            for (const QString& line : built)
+                if (line.trimmed().startsWith("Skill")) skills << line;
+            EXPECT_EQ(skills, c.writtenAfterFirst) << Text(built);
+        }
+    }
 }
 
 TEST(FlightCommands, FlightSkinGoesToEveryPlaneWithMarkingsOff) {

@@ -1,6 +1,7 @@
 // Windows colour references on Qt widgets: the value is kept in a property so that
 // other code (and the plane labels' click handlers) can read the colour back.
 #include <QApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -61,5 +62,10 @@ void SetBackRef(QWidget* w, quint32 ref) {
 quint32 BackRef(const QWidget* w) {
     const QVariant v = w->property("backRef");
     return v.isValid() ? v.value<quint32>() : kButtonFace;
+}
+
+void MarkMissing(QLabel* label) {
+    SetForeRef(label, kRed);
+    label->setToolTip("Click here");
 }
 }  // namespace flights

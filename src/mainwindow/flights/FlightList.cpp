@@ -226,6 +226,8 @@ void FlightsPane::MultiSelectMode() {
     SetMenuItemAllowed(kDuplicate, false);
     SetMenuItemAllowed(kEditWaypoints, false);
     panel_.chkAI->setEnabled(flyable);
+    // "Custom" goes to the selected flights that have planes; the others keep their skill.
+    fileitems::SetItemAllowed(panel_.cboSkill, 4, true);
     const FlightRecord* f = CurFlightRecord();
     LoadSkinList(PlaneFolder(ctx_, f ? f->AircraftClass : QString()), -1);
 }

@@ -11,8 +11,11 @@
 #include "app/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
 #include "mainwindow/flights/FlightsPane.h"
+#include "mission/FlightCommands.h"
+#include "mission/FlightText.h"
 #include "services/Numbers.h"
 #include "services/gui/BlockedSignals.h"
+#include "widgets/FileValueItems.h"
 #include "widgets/UpDown.h"
 
 using namespace flights;
@@ -42,16 +45,8 @@ void FlightsPane::LoadFlight(int index) {
     const BlockedSignals quiet(PanelControls());
     ctx_.FlightSupported = KnownAircraft(ctx_, f->AircraftClass);
 
-    if (f->Planes.isEmpty())
-        panel_.cboPlanes->setCurrentIndex(-1);
-    else
-        panel_.cboPlanes->setCurrentIndex(std::clamp(WholePart<int>(Val(f->Planes)), 1, 4) - 1);
-    // "Custom" only while a plane holds a skill of its own; a flight skill beyond ace, or
-    // none, shows nothing.
-    const bool ownSkills = std::any_of(f->Slots.begin(), f->Slots.end(),
-                                       [](const PlaneSlot& s) { return !s.Skill.isEmpty(); });
-    panel_.cboSkill->setCurrentIndex(f->Skill == "Custom" ? (ownSkills ? 4 : -1)
-                                                          : SkillItem(f->Skill));
+    ShowPlaneCount(index);
+    ShowFlightSkill(index);
 
     LoadWepsCombo(f->AircraftClass);
     SetTextQuietly(panel_.txtFuel, f->Fuel);
@@ -85,6 +80,45 @@ void FlightsPane::LoadFlight(int index) {
     EnableFlightControls(ctx_.FlightSupported, true);
 }
 
+namespace {
+// A plane count by its item of "1" to "4".
+fileitems::ListValue PlaneCountValue(const QString& planes) {
+    const bool listed = IsNumeric(planes) && Val(planes) >= 1 && Val(planes) <= 4 &&
+                        Val(planes) == std::floor(Val(planes));
+    return {planes, listed ? WholePart<int>(Val(planes)) - 1 : -1};
+}
+}  // namespace
+
+// The flight's value, and the file's when it is another, each by its item or as written.
+void FlightsPane::ShowPlaneCount(int index) {
+    const FlightRecord* f = Flight(index);
+    const FlightRecord* read = Document().ReadFlight(index);
+    if (!f) return;
+    fileitems::ShowValue(panel_.cboPlanes, PlaneCountValue(f->Planes),
+                         PlaneCountValue(read ? read->Planes : QString()),
+                         "the plane counts of a flight (1 to 4)");
+}
+
+// "Custom" only while a plane holds a skill of its own; a flight skill beyond ace is
+// shown as its line writes it.
+fileitems::ListValue FlightsPane::SkillValue(const FlightRecord& f) {
+    if (f.Skill == "Custom")
+        return HasOwnSkills(f) ? fileitems::ListValue{f.Skill, 4}
+                               : fileitems::ListValue{FlightSkillAsWritten(f)};
+    return {f.Skill, SkillItem(f.Skill)};
+}
+
+void FlightsPane::ShowFlightSkill(int index) {
+    const FlightRecord* f = Flight(index);
+    if (!f) return;
+    const FlightRecord* read = Document().ReadFlight(index);
+    // No plane could carry a skill of its own: "Custom" would leave the flight none.
+    fileitems::SetItemAllowed(panel_.cboSkill, 4, IsMultiple() || PlaneCount(*f) > 0,
+                              "A flight of no planes has no plane to carry a skill of its own.");
+    fileitems::ShowValue(panel_.cboSkill, SkillValue(*f),
+                         read ? SkillValue(*read) : fileitems::ListValue{}, "the skill levels");
+}
+
 void FlightsPane::UpdateDelayLabel() {
     const MissionRecord* m = CurMissionRecord();
     const QStringList clock = MissionClock(m ? m->MissionTime : QString()).split(':');
@@ -105,8 +139,14 @@ void FlightsPane::LoadWepsCombo(const QString& aircraftClass) {
     weapTag_ = AircraftDisplayName(ctx_, index);
     const QStringList* weapons = AircraftWeapons(ctx_, index);
     if (!weapons) return;
-    for (int i = 1; i < weapons->size(); ++i)
-        panel_.cboWeap->addItem(weapons->at(i).section(',', 0, 0));
+    for (int i = 1; i < weapons->size(); ++i) {
+        const QString name = weapons->at(i).section(',', 0, 0);
+        panel_.cboWeap->addItem(name);
+        // A code a mission gave the aircraft: listed, marked as none of its load-outs.
+        if (addedLoadOuts_.contains(QString::number(index) + '\n' + name))
+            fileitems::MarkItem(panel_.cboWeap, panel_.cboWeap->count() - 1, name,
+                                fileitems::NotFoundTip(name, "the aircraft's load-outs"));
+    }
 }
 
 QString FlightsPane::DisplayWeps(const QString& code) {
@@ -130,6 +170,7 @@ QString FlightsPane::DisplayWeps(const QString& code) {
     if (weapons->last().section(',', 0, 0) != "Default") {
         // Remember the unknown code for the rest of the run, before "Empty (No Ammo)".
         weapons->insert(weapons->size() - 1, code + "," + code);
+        addedLoadOuts_.insert(QString::number(index) + '\n' + code);
         return code;
     }
     return result;

@@ -18,7 +18,9 @@
 #include "services/AppInfo.h"
 #include "services/NumberRange.h"
 #include "services/Numbers.h"
+#include "services/gui/BlockedSignals.h"
 #include "services/gui/DoneTyping.h"
+#include "widgets/FileValueItems.h"
 #include "widgets/UpDown.h"
 
 using namespace flights;
@@ -68,21 +70,45 @@ bool FlightsPane::ClearPlayerBeyondPlanes(const QList<int>& flights) {
 }
 
 void FlightsPane::OnPlanesChosen() {
-    if (panel_.cboPlanes->currentIndex() < 0) return;
-    const QList<int> targets = EditTargets();
-    SetOnTargets(MissionDocument::FlightField::Planes,
-                 QString::number(WholePart<int>(Val(panel_.cboPlanes->currentText()))));
+    const int index = panel_.cboPlanes->currentIndex();
+    if (index < 0) return;
+    QList<int> targets = EditTargets();
+    const std::optional<QString> fileValue = fileitems::ValueOf(panel_.cboPlanes, index);
+    // A file's own count goes back to the flights that hold it, and to no other.
+    if (fileValue)
+        targets.removeIf([this, &fileValue](int k) {
+            const FlightRecord* read = Document().ReadFlight(k);
+            const FlightRecord* f = Flight(k);
+            return !(read && read->Planes == *fileValue) && !(f && f->Planes == *fileValue);
+        });
+    Document().SetFlightField(targets, MissionDocument::FlightField::Planes,
+                              fileValue ? *fileValue : QString::number(index + 1));
     const bool cleared = ClearPlayerBeyondPlanes(targets);
-    if (!IsMultiple() && CurFlightRecord()) LoadPlanes();
+    if (!IsMultiple() && CurFlightRecord()) {
+        {
+            const BlockedSignals quiet(PanelControls());
+            ShowPlaneCount(curFlight());
+            ShowFlightSkill(curFlight());
+        }
+        LoadPlanes();
+    }
     if (cleared) ShowPlayerClearedMessage();
 }
 
 void FlightsPane::OnSkillChosen() {
     const int index = panel_.cboSkill->currentIndex();
     if (index < 0) return;
-    SetOnTargets(MissionDocument::FlightField::Skill,
-                 index == 4 ? QString("Custom") : QString::number(index));
-    if (!IsMultiple() && CurFlightRecord()) LoadPlanes();
+    const std::optional<QString> fileValue = fileitems::ValueOf(panel_.cboSkill, index);
+    SetOnTargets(MissionDocument::FlightField::Skill, fileValue    ? *fileValue
+                                                      : index == 4 ? QString("Custom")
+                                                                   : QString::number(index));
+    if (!IsMultiple() && CurFlightRecord()) {
+        {
+            const BlockedSignals quiet(PanelControls());
+            ShowFlightSkill(curFlight());
+        }
+        LoadPlanes();
+    }
 }
 
 void FlightsPane::OnWeaponChosen() {
@@ -112,10 +138,11 @@ void FlightsPane::OnFuelChanged() {
 }
 
 bool FlightsPane::CommitFuel() {
-    const FieldRange range{double(panel_.udFuel->Minimum()), double(panel_.udFuel->Maximum())};
     const std::optional<QString> fuel =
-        TypedNumber(panel_.txtFuel, range, false, "Fuel Load", "percent");
+        TypedNumber(panel_.txtFuel, panel_.udFuel, false, "Fuel Load", "percent");
     if (fuel) SetOnTargets(MissionDocument::FlightField::Fuel, *fuel);
+    if (const FlightRecord* f = CurFlightRecord(); fuel && f)
+        SetTextQuietly(panel_.txtFuel, f->Fuel);
     return fuel.has_value();
 }
 
@@ -125,9 +152,8 @@ void FlightsPane::OnDStartChanged() {
 }
 
 bool FlightsPane::CommitDStart() {
-    const FieldRange range{double(panel_.udDStart->Minimum()), double(panel_.udDStart->Maximum())};
     const std::optional<QString> minutes =
-        TypedNumber(panel_.txtDStart, range, true, "Delay Start", "minutes");
+        TypedNumber(panel_.txtDStart, panel_.udDStart, true, "Delay Start", "minutes");
     if (minutes) StoreDStart(*minutes);
     return minutes.has_value();
 }
@@ -142,30 +168,35 @@ bool FlightsPane::TakeTypedValue() {
     return !panel_.txtDStart->isModified() || CommitDStart();
 }
 
+// The box shows the delay as stored: the file's own text when it was given back.
 void FlightsPane::StoreDStart(const QString& minutes) {
     if (!CurFlightRecord()) return;
     SetOnTargets(MissionDocument::FlightField::StartTime, minutes);
-    ShowInUpDown(panel_.udDStart, minutes);
+    const FlightRecord* f = CurFlightRecord();
+    SetTextQuietly(panel_.txtDStart, DelayText(f->StartTime));
+    ShowInUpDown(panel_.udDStart, f->StartTime);
     UpdateDelayLabel();
 }
 
-// What the user typed into box, once done with it: the number, when it lies in range (and
-// is whole where asked), as the file writes it. Anything else is refused with the range:
-// the box shows the flight's value again and keeps the focus. Nothing when the box was not
-// typed into.
-std::optional<QString> FlightsPane::TypedNumber(QLineEdit* box, FieldRange range, bool whole,
-                                                const QString& what, const QString& unit) {
+// What the user typed into box, once done with it: what its arrows take (UpDown::TypedValue),
+// the file's own value of the shown flight among it; in multiple selection only a number
+// in range. Anything else is refused with the range: the box shows the flight's value
+// again and keeps the focus. Nothing when the box was not typed into.
+std::optional<QString> FlightsPane::TypedNumber(QLineEdit* box, const flights::UpDown* arrows,
+                                                bool whole, const QString& what,
+                                                const QString& unit) {
     if (!box->isModified()) return std::nullopt;
     box->setModified(false);
     const QString text = box->text().trimmed();
-    const std::optional<double> value = NumberIn(text, range);
-    if (value && (!whole || *value == std::floor(*value))) {
-        const QString written = NumberToText(*value);
-        if (written != box->text()) SetTextQuietly(box, written);
-        return written;
-    }
+    const bool fuel = box == panel_.txtFuel;
+    std::optional<QString> fileValue;
+    if (const FlightRecord* read = Document().ReadFlight(curFlight()); read && !IsMultiple())
+        fileValue = fuel ? read->Fuel : read->StartTime;
+    if (const std::optional<QString> taken = arrows->TypedValue(text, fileValue, whole))
+        return taken;
+    const FieldRange range{double(arrows->Minimum()), double(arrows->Maximum())};
     if (const FlightRecord* f = CurFlightRecord())
-        SetTextQuietly(box, box == panel_.txtFuel ? f->Fuel : DelayText(f->StartTime));
+        SetTextQuietly(box, fuel ? f->Fuel : DelayText(f->StartTime));
     const QString rule = whole ? QStringLiteral("Enter whole %1 from %2 to %3.")
                                      .arg(unit, NumberToText(range.Low), NumberToText(range.High))
                                : RangeMessage(range, unit);

@@ -95,4 +95,7 @@ quint32 ForeRef(const QWidget* w);
 // Back colour; kept in the property "backRef".
 void SetBackRef(QWidget* w, quint32 ref);
 quint32 BackRef(const QWidget* w);
+// A file label's mark for a file the mission names but its list does not: red, with the
+// tip "Click here".
+void MarkMissing(QLabel* label);
 }  // namespace flights

@@ -19,6 +19,7 @@
 #include "services/Numbers.h"
 #include "services/gui/BlockedSignals.h"
 #include "services/gui/DropDownWidth.h"
+#include "widgets/FocusWheel.h"
 #include "widgets/UpDown.h"
 
 FlightsPane::FlightsPane(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
@@ -56,6 +57,7 @@ FlightsPane::FlightsPane(AppContext& ctx, QWidget* parent) : QWidget(parent), ct
     windows_ = RealFlightWindows(ctx_, this);
     for (int i = 0; i < list_.mnuAC.size(); ++i) SetMenuItemAllowed(i, true);
     WidenDropDownsOnOpen(this);
+    WheelOnlyWithFocus(this);
 }
 
 // No rows, no selection mode, "None" over the list and the frames.
@@ -106,8 +108,10 @@ void FlightsPane::ClearAll() {
     EmptyList();
     ClearFrames(true);
     for (const PlaneFrameWidgets& w : frames_) w.cboAPSkin->clear();
-    panel_.cboPlanes->setCurrentIndex(-1);
-    panel_.cboSkill->setCurrentIndex(-1);
+    for (QComboBox* list : {panel_.cboPlanes, panel_.cboSkill}) {
+        fileitems::Clear(list);
+        list->setCurrentIndex(-1);
+    }
     panel_.cboWeap->clear();
     // setText, not clear(): a cleared box counts as typed into (clear() can be undone).
     panel_.txtFuel->setText(QString());

@@ -10,6 +10,7 @@
 // Nothing here throws: failures are logged through ErrorLog::LogError under the procedure's name
 // and the procedure returns.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -19,7 +20,7 @@
 #include "mainwindow/flights/FlightWindows.h"
 #include "mission/DuplicateGroups.h"
 #include "mission/MissionDocument.h"
-#include "services/NumberRange.h"
+#include "widgets/FileValueItems.h"
 
 struct AppContext;
 struct FlightRecord;
@@ -89,10 +90,11 @@ public:
     void SetupPlaneSlot(bool enabled, int index, bool noPlayerMark);
     void ChkLabels(int index);
     void LoadSkinList(const QString& key, int index);
-    // Selects the item of list naming file (letter case ignored), "default" for none;
-    // false when the file is named but not listed (the list then selects nothing and
-    // shows the name as the mission writes it: written, else file).
-    static bool ShowFileInList(QComboBox* list, const QString& file, const QString& written = {});
+    // Shows plane frame's file of row (0 plane skin, 1 pilot skin, 2 nose art) in its list:
+    // the item naming it (letter case ignored), "default" for none; a file the list does not
+    // name, and the file the mission holds there when it is another, get items of their own,
+    // shown as the mission writes them. False when the plane's file is not listed.
+    bool ShowSlotFile(int frame, int row);
     QString PlayerStatusText() const { return playerStatus_; }
 
     // The secondary windows the commands open (the program's own unless replaced).
@@ -163,7 +165,7 @@ private:
     void OnDStartChanged();
     bool CommitDStart();
     void StoreDStart(const QString& minutes);
-    std::optional<QString> TypedNumber(QLineEdit* box, FieldRange range, bool whole,
+    std::optional<QString> TypedNumber(QLineEdit* box, const flights::UpDown* arrows, bool whole,
                                        const QString& what, const QString& unit);
     void OnAIClicked();
     void OnParaToggled();
@@ -178,6 +180,11 @@ private:
     void SetOnTargets(MissionDocument::FlightField field, const QString& value);
     bool ClearPlayerBeyondPlanes(const QList<int>& flights);
     void UpdateDelayLabel();
+    // The plane count and the skill of flight index in their lists, each with the file's
+    // value as an item when no item of the list names it.
+    void ShowPlaneCount(int index);
+    void ShowFlightSkill(int index);
+    static fileitems::ListValue SkillValue(const FlightRecord& f);
     QString FlightCaption(const FlightRecord& f);
 
     // Pop-up and image labels.
@@ -194,6 +201,8 @@ private:
     void WirePlaneFrames();
     void OnFileListChosen(int frame, int row, bool typed);
     void OnSlotSkillChosen(int frame);
+    // The skill list of a shown plane: its own skill under "Custom", else the flight's.
+    void ShowSlotSkill(int frame);
     void OnMarkToggled(int frame);
     void OnPlayerToggled(int frame);
 
@@ -206,6 +215,8 @@ private:
     DuplicateSteps dupSteps_;
     SelectionMode selectionMode_ = SelectionMode::None;
     QString weapTag_;
+    // Load-out codes DisplayWeps gave an aircraft, as "<aircraft index>\n<code>".
+    QSet<QString> addedLoadOuts_;
     QString playerStatus_;
     bool filling_ = false;  // the list is being filled by code
     bool readOnly_ = false;

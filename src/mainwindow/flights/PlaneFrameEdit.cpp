@@ -11,6 +11,7 @@
 #include "app/AppContext.h"
 #include "mainwindow/flights/FlightsPane.h"
 #include "services/FileHelpers.h"
+#include "widgets/FileValueItems.h"
 
 using namespace flights;
 
@@ -55,31 +56,41 @@ void FlightsPane::OnFileListChosen(int frame, int row, bool typed) {
     using Field = MissionDocument::SlotField;
     const Field field = row == 0 ? Field::Skin : row == 1 ? Field::Pilot : Field::NoseArt;
 
-    const QString value = FileValue(list->currentText());
+    // An item of the mission's own file (not found in the list) gives back that very file.
+    const int index = list->currentIndex();
+    const std::optional<QString> fileValue = list->currentText() == list->itemText(index)
+                                                 ? fileitems::ValueOf(list, index)
+                                                 : std::nullopt;
+    const QString value = fileValue ? *fileValue : FileValue(list->currentText());
     // A name that cannot stand in a mission line (a line break, a letter the game's code
     // page cannot hold) is refused here, and the list shows the plane's file again.
     if (!MissionNameRefusal(value).isEmpty()) {
         const QString stored = f->Slots[frame].*SlotFileField(row);
-        {
+        if (typed) {
             const QSignalBlocker quiet(list);
-            if (typed)
-                list->setEditText(QFileInfo(stored).completeBaseName());
-            else
-                ShowFileInList(list, stored);
+            list->setEditText(QFileInfo(stored).completeBaseName());
+        } else {
+            ShowSlotFile(frame, row);
         }
         FileNameWritable(value);  // tells why
         return;
     }
     Document().SetSlotField(curFlight(), frame, field, value);
-    if (!value.isEmpty()) SetForeRef(label, kBlack);
+    if (fileValue) {
+        MarkMissing(label);
+    } else if (!value.isEmpty()) {
+        SetForeRef(label, kBlack);
+    }
     ChkLabels(frame);
 }
 
 void FlightsPane::OnSlotSkillChosen(int frame) {
-    const int index = frames_[frame].cboSL->currentIndex();
+    QComboBox* list = frames_[frame].cboSL;
+    const int index = list->currentIndex();
     if (index < 0) return;
+    const std::optional<QString> fileValue = fileitems::ValueOf(list, index);
     Document().SetSlotField(curFlight(), frame, MissionDocument::SlotField::Skill,
-                            QString::number(index));
+                            fileValue ? *fileValue : QString::number(index));
 }
 
 void FlightsPane::OnMarkToggled(int frame) {

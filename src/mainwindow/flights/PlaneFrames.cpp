@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 
 #include "app/AppContext.h"
 #include "mainwindow/flights/FlightLookups.h"
@@ -14,6 +15,7 @@
 #include "services/FileHelpers.h"
 #include "services/Numbers.h"
 #include "services/gui/BlockedSignals.h"
+#include "widgets/FileValueItems.h"
 
 using namespace flights;
 
@@ -25,36 +27,40 @@ QString BaseName(const QString& file) {
     return QFileInfo(f).completeBaseName();
 }
 
-void MarkMissing(QLabel* label) {
-    SetForeRef(label, kRed);
-    label->setToolTip("Click here");
+// The item naming file (letter case ignored): "default" for none; -1 when not listed.
+int FileItem(const QComboBox* list, const QString& file) {
+    if (file.isEmpty()) return list->count() > 0 ? 0 : -1;
+    const QString name = BaseName(file).toLower();
+    for (int i = 0; i < list->count(); ++i)
+        if (!fileitems::ValueOf(list, i) && list->itemText(i).toLower() == name) return i;
+    return -1;
 }
 }  // namespace
 
-// Selects the item naming file (letter case ignored); "default" for an empty file.
-// False when the file is named but not listed: the list then selects nothing and shows
-// the name as the mission writes it (written, else file), never "default" or another
-// item in its place.
-bool FlightsPane::ShowFileInList(QComboBox* list, const QString& file, const QString& written) {
-    list->setPlaceholderText({});
-    if (file.isEmpty()) {
-        if (list->count() > 0) list->setCurrentIndex(0);
-        return true;
+bool FlightsPane::ShowSlotFile(int frame, int row) {
+    const FlightRecord* f = CurFlightRecord();
+    if (!f || frame < 0 || frame > 3) return true;
+    QComboBox* list = row == 0   ? frames_[frame].cboAPSkin
+                      : row == 1 ? frames_[frame].cboPSkin
+                                 : frames_[frame].cboPNoseArt;
+    QString PlaneSlot::*field = SlotFileField(row);
+    const auto value = [frame, field](const FlightRecord& flight) {
+        const QString file = flight.Slots.value(frame).*field;
+        return fileitems::ListValue{file, -1, ShownName(SlotFileAsWritten(flight, frame, field))};
+    };
+    fileitems::ListValue current = value(*f);
+    current.item = FileItem(list, current.value);
+    fileitems::ListValue file;
+    if (const FlightRecord* read = Document().ReadFlight(curFlight())) {
+        file = value(*read);
+        file.item = FileItem(list, file.value);
     }
-    const QString name = BaseName(file).toLower();
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->itemText(i).toLower() == name) {
-            list->setCurrentIndex(i);
-            return true;
-        }
-    }
-    list->setCurrentIndex(-1);
-    const QString shown = ShownName(written.isEmpty() ? file : written);
-    if (list->isEditable())
-        list->setEditText(shown);
-    else
-        list->setPlaceholderText(shown);
-    return false;
+    const char* where = row == 0   ? "the aircraft's skins"
+                        : row == 1 ? "the game's pilot skins"
+                                   : "the game's nose art";
+    const QSignalBlocker quiet(list);
+    fileitems::ShowValue(list, current, file, where);
+    return current.item >= 0;
 }
 
 void FlightsPane::LoadPlanes() {
@@ -80,23 +86,15 @@ void FlightsPane::LoadPlanes() {
         PlaneFrameWidgets& w = frames_[i];
         const PlaneSlot s = f->Slots.value(i);
         w.chkMark->setChecked(s.NumberOn.isEmpty());
-        // A skill without a list item shows nothing.
-        if (f->Skill != "Custom") {
-            w.cboSL->setCurrentIndex(SkillItem(f->Skill));
-        } else {
-            w.cboSL->setCurrentIndex(SkillItem(s.Skill));
-            w.cboSL->setEnabled(true);
-        }
+        ShowSlotSkill(i);
         LoadSkinList(folder, i);
-        const auto written = [f, i](QString PlaneSlot::*field) {
-            return SlotFileAsWritten(*f, i, field);
-        };
-        if (!ShowFileInList(w.cboAPSkin, s.Skin, written(&PlaneSlot::Skin))) MarkMissing(w.lbl2);
-        if (!ShowFileInList(w.cboPSkin, s.Pilot, written(&PlaneSlot::Pilot))) MarkMissing(w.lbl3);
+        if (!ShowSlotFile(i, 0)) MarkMissing(w.lbl2);
+        if (!ShowSlotFile(i, 1)) MarkMissing(w.lbl3);
         if (country != "usa") {
+            fileitems::Clear(w.cboPNoseArt);
             w.cboPNoseArt->setCurrentIndex(w.cboPNoseArt->count() > 0 ? 0 : -1);
             w.cboPNoseArt->setEnabled(false);
-        } else if (!ShowFileInList(w.cboPNoseArt, s.NoseArt, written(&PlaneSlot::NoseArt))) {
+        } else if (!ShowSlotFile(i, 2)) {
             MarkMissing(w.lbl4);
         }
         SetupPlaneSlot(true, i, false);
@@ -112,8 +110,7 @@ void FlightsPane::ClearFrames(bool noPlayerMark) {
         PlaneFrameWidgets& w = frames_[i];
         SetupPlaneSlot(false, i, noPlayerMark);
         for (QComboBox* list : {w.cboSL, w.cboAPSkin, w.cboPSkin, w.cboPNoseArt}) {
-            // First: emptying the placeholder of a list showing nothing selects item 0.
-            list->setPlaceholderText({});
+            fileitems::Clear(list);
             list->setCurrentIndex(-1);
         }
         w.chkMark->setChecked(false);
@@ -125,6 +122,28 @@ void FlightsPane::ClearFrames(bool noPlayerMark) {
         w.img->hide();
         w.cboSL->setEnabled(false);
     }
+}
+
+// Under "Custom" (a plane holds a skill of its own) each plane's list is on and shows
+// its skill; otherwise it is off and shows the flight's.
+void FlightsPane::ShowSlotSkill(int frame) {
+    const FlightRecord* f = CurFlightRecord();
+    if (!f || frame < 0 || frame > 3) return;
+    QComboBox* list = frames_[frame].cboSL;
+    const QSignalBlocker quiet(list);
+    const bool custom = SkillValue(*f).item == 4;
+    list->setEnabled(custom);
+    if (!custom) {
+        fileitems::ShowValue(list, SkillValue(*f), {}, "the skill levels");
+        return;
+    }
+    const auto value = [frame](const FlightRecord& flight) {
+        const QString skill = flight.Slots.value(frame).Skill;
+        return fileitems::ListValue{skill, SkillItem(skill)};
+    };
+    const FlightRecord* read = Document().ReadFlight(curFlight());
+    fileitems::ShowValue(list, value(*f), read ? value(*read) : fileitems::ListValue{},
+                         "the skill levels");
 }
 
 void FlightsPane::SetupPlaneSlot(bool enabled, int index, bool noPlayerMark) {

@@ -227,6 +227,7 @@ void FlightsPane::ImportSkin(int frame) {
         ReLoadSinglePlaneSkin(ctx_.tables, k, ctx_.services.log, &ctx_.LeftOut);
         ctx_.LeftOut.Tell(ctx_.services.prompts, ctx_.services.log);
         LoadSkinList(row.FolderKey, frame);
+        ShowSlotFile(frame, 0);  // the plane's skin again, and the mission's own
     }
     // Choosing the item stores the skin through the list's own handler.
     const int item = w.cboAPSkin->findText(source.completeBaseName(), Qt::MatchFixedString);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include "FlightsFixture.h"
@@ -204,17 +205,43 @@ TEST_F(FlightsTest, ShowingAFlightWritesNothingBack) {
     EXPECT_FALSE(updateOn);
 }
 
-TEST_F(FlightsTest, PlanesOutsideTheListAreShownClamped) {
+// A count the list does not hold is an item of its own; the frames show at most four.
+TEST_F(FlightsTest, PlanesOutsideTheListAreShownAsWritten) {
     MissionRecord m = ThreeFlights();
     m.Flights[0].Planes = "7";
     m.Flights[1].Planes = "";
     Show(m);
-    EXPECT_EQ(Panel().cboPlanes->currentText(), "4");
+    EXPECT_EQ(Panel().cboPlanes->currentText(), "7");
+    EXPECT_EQ(Panel().cboPlanes->currentIndex(), 4);
+    EXPECT_TRUE(pane->Frame(3).fraPlane->isEnabled());
     EXPECT_EQ(FlightAt(0).Planes, "7");
     EXPECT_FALSE(Panel().cboPlanes->signalsBlocked());
     ClickRow(1);
     EXPECT_EQ(Panel().cboPlanes->currentIndex(), -1);
     EXPECT_FALSE(pane->Frame(0).fraPlane->isEnabled());
+}
+
+// 5. A flight of no planes has no plane to carry a skill: "Custom" is off there, with the
+// reason, and on again for a flight with planes and in multiple selection.
+TEST_F(FlightsTest, CustomIsOffOnAFlightOfNoPlanes) {
+    MissionRecord m = ThreeFlights();
+    m.Flights[0].Planes = "0";
+    Show(m);
+    const auto customOn = [this] {
+        const auto* model = qobject_cast<const QStandardItemModel*>(Panel().cboSkill->model());
+        return model->item(4)->isEnabled();
+    };
+    EXPECT_FALSE(customOn());
+    EXPECT_EQ(Panel().cboSkill->itemData(4, Qt::ToolTipRole).toString(),
+              "A flight of no planes has no plane to carry a skill of its own.");
+    ClickRow(1);
+    EXPECT_TRUE(customOn());
+    ClickRow(0);
+    ClickRow(1, true);
+    EXPECT_TRUE(customOn());
+    ChooseItem(Panel().cboSkill, 4);
+    EXPECT_EQ(FlightAt(0).Skill, m.Flights[0].Skill);
+    EXPECT_EQ(FlightAt(1).Skill, "Custom");
 }
 
 TEST_F(FlightsTest, LoweringPlanesBelowThePlayerClearsThePlayer) {

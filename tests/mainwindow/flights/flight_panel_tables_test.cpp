@@ -6,6 +6,7 @@
 
 #include "FlightsFixture.h"
 #include "InputKit.h"
+#include "widgets/FileValueItems.h"
 #include "widgets/UpDown.h"
 
 class FlightPanelTables : public FlightsTest {
@@ -49,8 +50,15 @@ TEST_F(FlightPanelTables, AnUnknownLoadOutIsAddedToItsAircraftAndShown) {
 
     ClickRow(1);
     EXPECT_EQ(Panel().cboWeap->currentText(), "R3: 1 x drop tank");
+    EXPECT_FALSE(fileitems::ValueOf(Panel().cboWeap, Panel().cboWeap->currentIndex()));
     ClickRow(0);
     EXPECT_EQ(Panel().cboWeap->currentText(), "R1SC500");
+    // Marked as none of the aircraft's own load-outs.
+    const int item = Panel().cboWeap->currentIndex();
+    EXPECT_EQ(fileitems::ValueOf(Panel().cboWeap, item), "R1SC500");
+    EXPECT_EQ(Panel().cboWeap->itemData(item, Qt::ToolTipRole).toString(),
+              "\"R1SC500\" is not found among the aircraft's load-outs; the mission holds it as "
+              "written.");
     EXPECT_EQ(Log().count("LoadFlight"), 1);
     EXPECT_EQ(ctx.tables.AircraftTable[2].Weapons.size(), 4);
 }

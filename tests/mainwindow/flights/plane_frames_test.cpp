@@ -7,6 +7,7 @@
 
 #include "FlightsFixture.h"
 #include "services/gui/Colors.h"
+#include "widgets/FileValueItems.h"
 
 using namespace flights;
 
@@ -71,8 +72,8 @@ TEST_F(PlaneFrames, SkinsAreMatchedWithoutLetterCaseAndMissingOnesMarkedRed) {
     EXPECT_EQ(F(0).lbl2->toolTip(),
               "Left click to view skin image, right click for skin directory");
     EXPECT_TRUE(F(0).img->isVisible());
-    EXPECT_EQ(F(1).cboAPSkin->currentText(), "");
-    EXPECT_EQ(F(1).cboAPSkin->placeholderText(), "lost.bmp");
+    EXPECT_EQ(F(1).cboAPSkin->currentText(), "lost.bmp");
+    EXPECT_EQ(fileitems::ValueOf(F(1).cboAPSkin, F(1).cboAPSkin->currentIndex()), "lost.bmp");
     EXPECT_EQ(ForeRef(F(1).lbl2), kRed);
     EXPECT_EQ(F(1).lbl2->toolTip(), "Click here");
     EXPECT_EQ(ForeRef(F(2).lbl2), kBlack);
@@ -83,9 +84,10 @@ TEST_F(PlaneFrames, SkinsAreMatchedWithoutLetterCaseAndMissingOnesMarkedRed) {
     EXPECT_EQ(skins[1]->text(), "VVS_green");
     EXPECT_EQ(skins[1]->data().toString(), "/game/PaintSchemes/Skins/I-16type24/VVS_green.bmp");
 
-    // An aircraft without a skin folder: "default" only, its skin file red.
+    // An aircraft without a skin folder: "default" and the plane's own file, red.
     ClickRow(1);
-    EXPECT_EQ(F(0).cboAPSkin->count(), 1);
+    EXPECT_EQ(F(0).cboAPSkin->count(), 2);
+    EXPECT_EQ(F(0).cboAPSkin->currentText(), "jg52.bmp");
     EXPECT_EQ(ForeRef(F(0).lbl2), kRed);
     EXPECT_EQ(pane->ListWidgets().skinMenu->actions().size(), 1);
 }
@@ -183,12 +185,13 @@ TEST_F(PlaneFrames, PlaneSkillsFollowCustom) {
     m.Flights = {MakeFlight("r0100", "I_16TYPE24", "2", "Custom"),
                  MakeFlight("r0101", "I_16TYPE24", "2", "3")};
     m.Flights[0].Slots[0].Skill = "1";
-    m.Flights[0].Slots[1].Skill = "9";  // no such item: nothing shown
+    m.Flights[0].Slots[1].Skill = "9";  // no such item: one of its own, after the others
     Show(m);
     ClickRow(0);
     EXPECT_TRUE(F(0).cboSL->isEnabled());
     EXPECT_EQ(F(0).cboSL->currentIndex(), 1);
-    EXPECT_EQ(F(1).cboSL->currentIndex(), -1);
+    EXPECT_EQ(F(1).cboSL->currentIndex(), 4);
+    EXPECT_EQ(F(1).cboSL->currentText(), "9");
     EXPECT_EQ(Slot(0, 1).Skill, "9");
     F(0).cboSL->setCurrentIndex(2);
     EXPECT_EQ(Slot(0, 0).Skill, "2");
@@ -263,10 +266,11 @@ TEST_F(PlaneFrames, PlayerBoxesOffForAIOnlyAndNonFlyableFlights) {
     EXPECT_TRUE(F(1).chkMark->isEnabled());
 }
 
-// A value the lists hold no item for is shown as the file writes it, or not at all, never
-// as another item: a skin or pilot outside its folder by its name, a flight skill beyond
-// ace as no skill, in the panel and in the frames alike.
-TEST_F(PlaneFrames, ValuesWithoutAnItemShowAsWrittenOrNothing) {
+// A value the lists hold no item for is an item of its own after theirs, shown as the file
+// writes it, greyed, its tip saying why: a skin or pilot outside its folder, a flight skill
+// beyond ace (the planes' lists off and showing it too), in the panel and the frames alike.
+// Showing changes nothing.
+TEST_F(PlaneFrames, ValuesWithoutAnItemAreItemsOfTheirOwn) {
     const QString path = env.WriteFile(
         "source/values.mis",
         "[MAIN]\r\n  MAP Normandy/load.ini\r\n  TIME 12.0\r\n[Wing]\r\n  r0100\r\n  r0101\r\n"
@@ -276,23 +280,42 @@ TEST_F(PlaneFrames, ValuesWithoutAnItemShowAsWrittenOrNothing) {
         "[r0101]\r\n  Planes 1\r\n  Skill 5\r\n  Skill0 2\r\n  Class air.I_16TYPE24\r\n");
     ShowMissionFile(path);
     const QList<FlightRecord> before = Mission().Flights;
+    const auto expectOwnItem = [](const QComboBox* list, const QString& shown) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const int item = list->currentIndex();
+        EXPECT_EQ(list->currentText(), shown);
+        EXPECT_TRUE(fileitems::ValueOf(list, item).has_value());
+        EXPECT_EQ(list->itemData(item, Qt::ToolTipRole).toString(),
+                  "\"" + shown + "\" is not found among " +
+                      (list->objectName().startsWith("cboPSkin")    ? "the game's pilot skins"
+                       : list->objectName().startsWith("cboAPSkin") ? "the aircraft's skins"
+                                                                    : "the skill levels") +
+                      "; the mission holds it as written.");
+        EXPECT_EQ(list->itemData(item, Qt::ForegroundRole).value<QColor>(),
+                  list->palette().color(QPalette::PlaceholderText));
+    };
     ClickRow(0);
-    EXPECT_EQ(Panel().cboSkill->currentText(), "");
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(F(i).cboSL->currentText(), "") << i;
-    EXPECT_EQ(F(0).cboAPSkin->currentText(), "");
-    EXPECT_EQ(F(0).cboAPSkin->placeholderText(), "$13.JG52_Bf 109E-4_white1.bmp");
-    EXPECT_EQ(F(0).cboPSkin->placeholderText(), "De_08.bmp");
+    expectOwnItem(Panel().cboSkill, "7");
+    for (int i = 0; i < 2; ++i) {
+        expectOwnItem(F(i).cboSL, "7");
+        EXPECT_FALSE(F(i).cboSL->isEnabled()) << i;
+    }
+    expectOwnItem(F(0).cboAPSkin, "$13.JG52_Bf 109E-4_white1.bmp");
+    expectOwnItem(F(0).cboPSkin, "De_08.bmp");
     EXPECT_EQ(ForeRef(F(0).lbl2), kRed);
     EXPECT_EQ(ForeRef(F(0).lbl3), kRed);
     EXPECT_EQ(F(1).cboPSkin->currentText(), "pilot_winter");
-    EXPECT_EQ(F(1).cboPSkin->placeholderText(), "");
+    EXPECT_FALSE(fileitems::ValueOf(F(1).cboPSkin, F(1).cboPSkin->currentIndex()));
+    EXPECT_EQ(F(1).cboPSkin->count(), 3);  // the other plane's file is not this one's
     EXPECT_EQ(F(1).cboAPSkin->currentText(), "default");
 
-    // Per-plane skills: "Custom", each plane its own.
+    // Per-plane skills: "Custom", each plane its own; the flight's line says 5.
     ClickRow(1);
     EXPECT_EQ(Panel().cboSkill->currentText(), "Custom");
+    EXPECT_EQ(Panel().cboSkill->count(), 5);
     EXPECT_EQ(F(0).cboSL->currentText(), "Veteran (2)");
-    EXPECT_EQ(F(0).cboPSkin->placeholderText(), "");
+    EXPECT_TRUE(F(0).cboSL->isEnabled());
+    EXPECT_EQ(F(0).cboPSkin->count(), 3);
     EXPECT_EQ(Mission().Flights, before);
     EXPECT_EQ(modifiedSpy->count(), 0);
 }
