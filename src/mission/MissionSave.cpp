@@ -116,13 +116,13 @@ bool Agreed(const QString& question, SaveContext& context, SaveReport& report) {
 // A mission deleted on disk since it was read: written again whole, from the lines read
 // and the edits, where its name (or the link read) leads, under a name that nothing took
 // meanwhile.
-QString WriteAgain(const QStringList& lines, const QString& missionPath, const WriteTarget& target,
-                   SaveContext& context, SaveReport& report) {
+QString WriteAgain(const QStringList& lines, const WriteTarget& target, SaveContext& context,
+                   SaveReport& report) {
     RemoveStaleSaveFiles(context.paths, target.folder->Path());
     const QByteArray bytes = MissionFileBytes(lines);
     const WriteOutcome out = WriteFileAtomic(target, bytes, IfExists::Keep, context.Faults);
     if (!out.ok) return out.error;
-    report.Written = StampOf(missionPath, bytes);
+    report.Written = StampOf(target, bytes);
     return {};
 }
 
@@ -157,7 +157,7 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
             link.kind != DiskChange::Kind::None)
             return link.reason;
         if (!target.file.exists) {
-            if (writingAgain) return WriteAgain(lines, missionPath, target.file, context, report);
+            if (writingAgain) return WriteAgain(lines, target.file, context, report);
             if (!Agreed(mission.MissionFile + " was deleted on disk after it was read. Save it "
                                               "again with your edits?",
                         context, report))
@@ -207,7 +207,7 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
         } else if (!out.ok) {
             error = out.error;
         }
-        if (error.isEmpty()) report.Written = StampOf(missionPath, bytes);
+        if (error.isEmpty()) report.Written = StampOf(file, bytes);
     }
     QFile::remove(tempPath);
     return error;

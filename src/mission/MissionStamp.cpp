@@ -39,6 +39,10 @@ ReadStamp StampOf(const QString& path, const QByteArray& bytes) {
     return ReadStamp{true, LinkTargetOf(path), HashOf(bytes)};
 }
 
+ReadStamp StampOf(const WriteTarget& written, const QByteArray& bytes) {
+    return ReadStamp{true, LinkTargetOf(written), HashOf(bytes)};
+}
+
 DiskChange LinkChangedSinceRead(const ReadStamp& stamp, const QString& path) {
     return LinkChangedTo(stamp, path, LinkTargetOf(path));
 }

@@ -14,6 +14,9 @@
 // The stamp of the mission file at path whose content is bytes: where its link leads
 // (when it is one) and the bytes' hash.
 ReadStamp StampOf(const QString& path, const QByteArray& bytes);
+// The stamp of the file a save resolved and wrote with bytes: where it was led, not where
+// the name leads by now.
+ReadStamp StampOf(const WriteTarget& written, const QByteArray& bytes);
 
 // What stands under a mission's name now, against what was read.
 struct DiskChange {

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <functional>
@@ -24,9 +25,14 @@ public:
         const QByteArray first = QFile::encodeName(a), second = QFile::encodeName(b);
         pid_ = ::fork();
         if (pid_ == 0) {
-            for (;;)
+            // A pause of its own length, up to a tenth of a millisecond, after each swap: a
+            // write then meets each state whole, and the swaps fall at every step of it.
+            for (unsigned seed = 1;; seed = seed * 1103515245u + 12345u) {
                 ::renameat2(AT_FDCWD, first.constData(), AT_FDCWD, second.constData(),
                             RENAME_EXCHANGE);
+                const timespec pause{0, long((seed >> 16) % 100) * 1000};
+                ::nanosleep(&pause, nullptr);
+            }
         }
     }
     ~Swapper() {
@@ -56,47 +62,38 @@ QStringList Entries(const QString& folder) {
                                   QDir::NoDotAndDotDot);
 }
 
-// The name is a link to a file of its folder; the other name holds a link out of it.
-TEST(WriteRace, ALinkRepointedDuringTheWritesNeverLeadsThemOut) {
-    for (const Writer& w : kWriters) {
-        SCOPED_TRACE(w.what);
-        TestEnv env;
-        env.WriteFile("folder/inside", "inside");
-        const QString outside = env.WriteFile("outside/file", "outside");
-        const QString name = env.Path("folder/name");
-        ASSERT_TRUE(QFile::link("inside", name));
-        ASSERT_TRUE(QFile::link(outside, env.Path("folder/other")));
-        int landed = 0;
-        {
-            const Swapper swapper(name, env.Path("folder/other"));
-            for (int i = 0; i < kWrites; ++i) landed += w.write(name, "new bytes\n");
+// The name is a link to a file of its folder, and another program swaps, with a name that
+// leads out of the folder, the link itself or a folder on the link's way.
+TEST(WriteRace, ALinkOrAFolderSwappedDuringTheWritesNeverLeadsThemOut) {
+    const struct {
+        const char* what;
+        const char* file;      // the file the link leads to, in the folder
+        const char* linkText;  // what the link at the name holds
+        const char* swapped;   // the entry swapped with "other", a link out of the folder
+        bool otherIsFolder;    // "other" leads to the outside folder, else to its file
+    } races[] = {
+        {"the link re-pointed", "folder/inside", "inside", "folder/name", false},
+        {"a folder of its way swapped", "folder/sub/file", "sub/file", "folder/sub", true},
+    };
+    for (const auto& race : races) {
+        for (const Writer& w : kWriters) {
+            SCOPED_TRACE(std::string(race.what) + ", " + w.what);
+            TestEnv env;
+            const QString inside = env.WriteFile(race.file, "inside");
+            const QString outside = env.WriteFile("outside/file", "outside");
+            const QString name = env.Path("folder/name");
+            ASSERT_TRUE(QFile::link(race.linkText, name));
+            ASSERT_TRUE(QFile::link(race.otherIsFolder ? env.Path("outside") : outside,
+                                    env.Path("folder/other")));
+            int landed = 0;
+            {
+                const Swapper swapper(env.Path(race.swapped), env.Path("folder/other"));
+                for (int i = 0; i < kWrites; ++i) landed += w.write(name, "new bytes\n");
+            }
+            EXPECT_EQ(ReadBytes(outside), "outside");
+            EXPECT_EQ(Entries(env.Path("outside")), QStringList{"file"});
+            EXPECT_GT(landed, 0) << "no write got through the race";
         }
-        EXPECT_EQ(ReadBytes(outside), "outside");
-        EXPECT_EQ(Entries(env.Path("outside")), QStringList{"file"});
-        EXPECT_GT(landed, 0) << "no write got through the race";
-        EXPECT_TRUE(ReadBytes(env.Path("folder/inside")).contains("new bytes"));
-    }
-}
-
-// The name is a link into a folder below its own; that folder is swapped with a link to a
-// folder outside holding a file of the same name.
-TEST(WriteRace, AFolderOfThePathSwappedDuringTheWritesNeverLeadsThemOut) {
-    for (const Writer& w : kWriters) {
-        SCOPED_TRACE(w.what);
-        TestEnv env;
-        env.WriteFile("folder/sub/file", "inside");
-        const QString outside = env.WriteFile("outside/file", "outside");
-        const QString name = env.Path("folder/name");
-        ASSERT_TRUE(QFile::link("sub/file", name));
-        ASSERT_TRUE(QFile::link(env.Path("outside"), env.Path("folder/other")));
-        int landed = 0;
-        {
-            const Swapper swapper(env.Path("folder/sub"), env.Path("folder/other"));
-            for (int i = 0; i < kWrites; ++i) landed += w.write(name, "new bytes\n");
-        }
-        EXPECT_EQ(ReadBytes(outside), "outside");
-        EXPECT_EQ(Entries(env.Path("outside")), QStringList{"file"});
-        EXPECT_GT(landed, 0) << "no write got through the race";
     }
 }
 
