@@ -16,6 +16,7 @@
 
 namespace write_race_test {
 constexpr int kWrites = 2000;
+constexpr int kSaves = 3000;
 
 // Exchanges two entries of a folder again and again in a child process (both names stand
 // at every moment), until it goes out of scope.
@@ -25,12 +26,15 @@ public:
         const QByteArray first = QFile::encodeName(a), second = QFile::encodeName(b);
         pid_ = ::fork();
         if (pid_ == 0) {
-            // A pause of its own length, up to a tenth of a millisecond, after each swap: a
-            // write then meets each state whole, and the swaps fall at every step of it.
+            // Bursts of swaps as fast as they go, between pauses of up to a tenth of a
+            // millisecond: the swaps fall between every two steps of a write, and some
+            // writes meet one state from start to end.
             for (unsigned seed = 1;; seed = seed * 1103515245u + 12345u) {
                 ::renameat2(AT_FDCWD, first.constData(), AT_FDCWD, second.constData(),
                             RENAME_EXCHANGE);
-                const timespec pause{0, long((seed >> 16) % 100) * 1000};
+                const long draw = long((seed >> 16) % 200);
+                if (draw < 100) continue;
+                const timespec pause{0, (draw - 100) * 1000};
                 ::nanosleep(&pause, nullptr);
             }
         }
@@ -108,7 +112,7 @@ TEST(WriteRace, AMissionSwappedWithALinkOutDuringTheSaveIsNeverWrittenThrough) {
     int saved = 0;
     {
         const Swapper swapper(kit.path, kit.env.Path("missions/other.mis"));
-        for (int i = 0; i < kWrites; ++i) {
+        for (int i = 0; i < kSaves; ++i) {
             kit.Edit(i % 2 ? "3" : "2");
             // Changed on disk, as far as the save knows: it asks, and Yes is the answer.
             kit.state.MissionArray[0].Stamp.Hash = "changed";
