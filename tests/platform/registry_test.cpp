@@ -184,3 +184,20 @@ TEST(RegistryStore, AFailedWriteIsToldOnceWithTheReason) {
     EXPECT_EQ(told[0], path + " is a folder");
     EXPECT_EQ(env.store.WriteError(), told[0]);
 }
+
+// An unreadable settings file kept as a link: the file it leads to is set aside beside
+// itself, and the link stays and leads to the new settings.
+TEST(RegistryStore, AnUnreadableLinkedFileIsSetAsideAndTheLinkStays) {
+    TestEnv env;
+    const QString dotfile = env.WriteFile("dotfiles/registry.json", "{ cut");
+    const QString path = env.store.FilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(QFile::link(dotfile, path));
+    env.settings.Save("GamePath", "/games/il2");
+    const QString copy = env.store.SetAsideCopy();
+    EXPECT_EQ(QFileInfo(copy).absolutePath(), QFileInfo(dotfile).absolutePath());
+    EXPECT_EQ(ReadBytes(copy), "{ cut");
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(RegistryStore(dotfile).Read(RootKey::CurrentUser, kProgramKey, "GamePath").toString(),
+              "/games/il2");
+}
