@@ -1,9 +1,9 @@
 #include "PipeAtOpenKit.h"
 
 #include <dlfcn.h>
-#include <sys/syscall.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QFile>
