@@ -14,7 +14,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimeEdit>
-#include <cmath>
 #include <optional>
 
 #include "app/AppContext.h"
@@ -49,10 +48,7 @@ bool ShowsHeaderValue(const MissionRecord& mission, HeaderKey key, bool hasValue
 
 // A cloud type by its item of the weather list.
 fileitems::ListValue WeatherValue(const QString& cloudType) {
-    const double type = Val(cloudType);
-    const bool listed = IsNumeric(cloudType) && type >= 0 && type < WeatherNames().size() &&
-                        type == std::floor(type);
-    return {cloudType, listed ? WholePart<int>(type) : -1};
+    return fileitems::WholeNumberValue(cloudType, 0, int(WeatherNames().size()) - 1);
 }
 
 // The time picker shows nothing (a blank at its minimum) or the time.
@@ -176,12 +172,11 @@ void MissionPanel::ShowMission(const MissionRecord& mission) {
     {
         const QSignalBlocker blockWeather(cboWeather), blockTime(dtMission), blockWL(chkWL),
             blockST(chkST);
-        if (ShowsHeaderValue(mission, HeaderKey::CloudType, !mission.CloudType.isEmpty()))
-            fileitems::ShowValue(cboWeather, WeatherValue(mission.CloudType),
-                                 WeatherValue(mission.ReadHeader.CloudType), "the weather types");
-        else
-            fileitems::ShowValue(cboWeather, {}, WeatherValue(mission.ReadHeader.CloudType),
-                                 "the weather types");
+        const bool showsWeather =
+            ShowsHeaderValue(mission, HeaderKey::CloudType, !mission.CloudType.isEmpty());
+        fileitems::ShowValue(
+            cboWeather, showsWeather ? WeatherValue(mission.CloudType) : fileitems::ListValue{},
+            WeatherValue(mission.ReadHeader.CloudType), "the weather types");
         ShowCloudHeight(mission);
         if (ShowsHeaderValue(mission, HeaderKey::Time, !mission.MissionTime.isEmpty()))
             ShowTime(dtMission, ClockTimeOfHours(mission.MissionTime));

@@ -119,6 +119,13 @@ QStringList FolderNames::TranslatedBriefingsOf(const QString& mission) const {
     return found;
 }
 
+FolderNames& FolderNamesByFolder::Of(const QString& path) {
+    const QString folder = QFileInfo(path).path();
+    auto it = folders_.find(folder);
+    if (it == folders_.end()) it = folders_.insert(folder, FolderNames(folder));
+    return *it;
+}
+
 QStringList ForeignBriefings(const QList<Arrival>& arrivals, const QStringList& leaving) {
     QSet<QString> gone;
     for (const QString& path : leaving) gone.insert(Absolute(path));

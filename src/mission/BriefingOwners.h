@@ -45,6 +45,16 @@ private:
     QSet<QString> added_, removed_;
 };
 
+// The names of several folders, each read once: for a command that plans many missions.
+class FolderNamesByFolder {
+public:
+    // The names of the folder of path (a file of it).
+    FolderNames& Of(const QString& path);
+
+private:
+    QHash<QString, FolderNames> folders_;
+};
+
 // One mission arriving in a folder (by a rename, a move or a copy) with the paths its
 // briefings take there.
 struct Arrival {

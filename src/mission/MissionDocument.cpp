@@ -93,7 +93,7 @@ const FlightRecord* ReadFlightOf(const MissionRecord& m, const FlightRecord& f) 
 
 // A number given back as the file holds it keeps the file's text ("3000" for "3000.0").
 QString NumberAsRead(const QString& value, const QString& asRead) {
-    return IsNumeric(value) && IsNumeric(asRead) && Val(value) == Val(asRead) ? asRead : value;
+    return SameNumber(value, asRead) ? asRead : value;
 }
 
 // The same for a delayed start, of which no line at all is a start at 0 minutes.

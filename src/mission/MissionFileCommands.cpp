@@ -284,18 +284,29 @@ QStringList LocalisedBriefings(const QString& missionPath) {
 }
 
 QStringList BriefingFilesOf(const QString& missionPath) {
-    const FolderNames names = NamesAround(missionPath);
+    FolderNamesByFolder names;
+    return BriefingFilesOf(missionPath, names);
+}
+
+QStringList BriefingFilesOf(const QString& missionPath, FolderNamesByFolder& names) {
+    // A copy (it shares the names read): the mission counts as there for itself alone.
+    FolderNames around = names.Of(missionPath);
     const QString mission = NameOf(missionPath);
+    around.AddMission(mission);
     QStringList files;
-    if (const QString plain = names.PlainBriefingOf(mission); !plain.isEmpty())
+    if (const QString plain = around.PlainBriefingOf(mission); !plain.isEmpty())
         files << Beside(missionPath, plain);
-    for (const QString& name : names.TranslatedBriefingsOf(mission))
+    for (const QString& name : around.TranslatedBriefingsOf(mission))
         files << Beside(missionPath, name);
     return files;
 }
 
 QStringList PairFilesOf(const QString& missionPath) {
     return QStringList{missionPath} + BriefingFilesOf(missionPath);
+}
+
+QStringList PairFilesOf(const QString& missionPath, FolderNamesByFolder& names) {
+    return QStringList{missionPath} + BriefingFilesOf(missionPath, names);
 }
 
 QString BriefingToEdit(const QString& missionPath, const QString& language) {

@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "mission/BriefingOwners.h"
 #include "platform/AtomicFile.h"
 
 // What a command did on disk. The caller reloads the folder for Done and Partial.
@@ -73,8 +74,12 @@ QStringList LocalisedBriefings(const QString& missionPath);
 // Every briefing that travels with a mission: the plain one when it exists, then the
 // localised ones.
 QStringList BriefingFilesOf(const QString& missionPath);
+// The same with the names of the mission's folder as already read (names.Of(missionPath)),
+// for a command that plans many missions of one folder.
+QStringList BriefingFilesOf(const QString& missionPath, FolderNamesByFolder& names);
 // The files a command on the mission handles: the mission file, then BriefingFilesOf.
 QStringList PairFilesOf(const QString& missionPath);
+QStringList PairFilesOf(const QString& missionPath, FolderNamesByFolder& names);
 // The briefing the editor opens: the plain one, else a localised one (the system's
 // language first), else the plain one's path for a new file.
 QString BriefingToEdit(const QString& missionPath, const QString& language);

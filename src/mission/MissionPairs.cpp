@@ -31,12 +31,13 @@ QString BriefingOf(const QString& missionPath) {
 
 QList<FileMove> PlanRenameAll(const QStringList& missionFiles, const QString& name, int start) {
     QList<FileMove> plan;
+    FolderNamesByFolder names;
     for (int i = 0; i < missionFiles.size(); ++i) {
         const QString& mission = missionFiles.at(i);
         const QString folder = QFileInfo(mission).path();
         const QString target = JoinName(folder, name + Numbered(start + i) + ".mis");
         plan.append({mission, target});
-        for (const QString& briefing : BriefingFilesOf(mission))
+        for (const QString& briefing : BriefingFilesOf(mission, names))
             plan.append({briefing, BriefingTargetFor(briefing, mission, target)});
     }
     return plan;
@@ -45,13 +46,14 @@ QList<FileMove> PlanRenameAll(const QStringList& missionFiles, const QString& na
 QList<CopyJob> PlanConversion(const QStringList& missions, const QString& destFolder,
                               const QString& name) {
     QList<CopyJob> jobs;
+    FolderNamesByFolder names;
     for (int i = 0; i < missions.size(); ++i) {
         const QString& mission = missions.at(i);
         const QString missionName =
             name.isEmpty() ? QFileInfo(mission).fileName() : name + "-" + Numbered(1 + i) + ".mis";
         const QString target = JoinName(destFolder, missionName);
         jobs.append({mission, target, true});
-        for (const QString& briefing : BriefingFilesOf(mission))
+        for (const QString& briefing : BriefingFilesOf(mission, names))
             jobs.append({briefing, BriefingTargetFor(briefing, mission, target), false});
     }
     return jobs;
@@ -108,9 +110,10 @@ QStringList BriefingsLeftBehind(const QList<CopyJob>& jobs) {
     QSet<QString> targets;
     for (const CopyJob& job : jobs) targets.insert(Canonical(job.To));
     QStringList left;
+    FolderNamesByFolder names;
     for (const CopyJob& job : jobs) {
         if (!job.Mission || !EntryExists(job.To)) continue;
-        for (const QString& old : BriefingFilesOf(job.To))
+        for (const QString& old : BriefingFilesOf(job.To, names))
             if (!targets.contains(Canonical(old)) && !left.contains(old)) left << old;
     }
     return left;
@@ -168,8 +171,9 @@ CopyFromResult CopyMissionPairs(const QStringList& files, const QString& destFol
     // leaves the list, a file copied moves to done.
     QList<QStringList> pairs;
     QStringList done, notDone;
+    FolderNamesByFolder names;
     for (const QString& file : files) {
-        pairs << PairFilesOf(file);
+        pairs << PairFilesOf(file, names);
         notDone += pairs.last();
     }
     const auto targetOf = [&destFolder](const QString& file) {

@@ -146,12 +146,13 @@ QString SaveMission(const QStringList& lines, const MissionRecord& mission, Save
         if (!EntryExists(missionPath) && !FolderExists(mission.Folder))
             return "The folder " + mission.Folder + " no longer exists, so " + mission.MissionFile +
                    " cannot be saved again";
-        // A link that is not the one read is named as such, also where it leads nowhere.
-        if (const DiskChange link = LinkChangedSinceRead(expected, missionPath);
-            link.kind != DiskChange::Kind::None)
-            return link.reason;
         target.file = CheckWriteTarget(missionPath, AtLink::Own);
-        if (!target.file.ok()) return missionPath + " " + target.file.refusal;
+        if (!target.file.ok()) {
+            // A link that is not the one read is named as such, also where it leads nowhere.
+            const DiskChange link = LinkChangedSinceRead(expected, missionPath);
+            return link.kind != DiskChange::Kind::None ? link.reason
+                                                       : missionPath + " " + target.file.refusal;
+        }
         report.LinkTarget = target.file.viaLink ? target.file.path : QString();
         if (const DiskChange link = LinkChangedSinceRead(expected, missionPath, target.file);
             link.kind != DiskChange::Kind::None)

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/PathGuard.h"
 #include "platform/RegularFile.h"
 
 namespace {

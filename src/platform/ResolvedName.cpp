@@ -140,14 +140,12 @@ WriteTarget ResolveWriteTarget(const QString& path, AtLink atLink) {
             return refuse(QStringLiteral("is not a regular file"), EINVAL);
         t.exists = true;
         t.mode = st.st_mode;
-        t.device = st.st_dev;
-        t.inode = st.st_ino;
         break;
     }
     if (t.viaLink) {
         t.path = Shown(*folder, entry);
         if (atLink == AtLink::Follow && !FolderWithin(folder->get(), root->get()))
-            return refuse("is a link to " + Shown(*folder, entry) + ", outside the folder " +
+            return refuse("is a link to " + t.path + ", outside the folder " +
                               QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
                           ELOOP);
     }

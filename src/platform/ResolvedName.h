@@ -47,8 +47,6 @@ struct WriteTarget {
     bool exists = false;   // something stands at the entry (a file, or the link replaced)
     bool viaLink = false;  // the name is a link that was followed
     mode_t mode = 0;       // of what stands at the entry, when it exists
-    dev_t device = 0;
-    ino_t inode = 0;
 
     bool ok() const { return refusal.isEmpty() && folder != nullptr; }
 };

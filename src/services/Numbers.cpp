@@ -114,3 +114,7 @@ bool IsNumeric(QStringView text) {
 }
 
 bool IsNumeric(const QString& text) { return IsNumeric(QStringView(text)); }
+
+bool SameNumber(const QString& a, const QString& b) {
+    return IsNumeric(a) && IsNumeric(b) && Val(a) == Val(b);
+}

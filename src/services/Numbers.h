@@ -17,6 +17,8 @@ std::optional<double> ShortPlainDecimal(QStringView text);
 // True when the whole trimmed text is one number (sign, digits, ".", exponent).
 bool IsNumeric(QStringView text);
 bool IsNumeric(const QString& text);
+// True when both texts are numbers of one value, however written ("3000" and "3000.0").
+bool SameNumber(const QString& a, const QString& b);
 
 // value's whole part (toward zero) as Int, held to Int's range: NaN gives 0, values
 // beyond the range (infinities too) its nearest end. A plain cast of those is undefined.

@@ -7,6 +7,9 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QToolTip>
+#include <cmath>
+
+#include "services/Numbers.h"
 
 namespace fileitems {
 namespace {
@@ -122,6 +125,13 @@ void ShowValue(QComboBox* list, const ListValue& current, const ListValue& file,
     int index = current.item;
     if (index < 0 && !current.value.isEmpty()) index = add(current);
     list->setCurrentIndex(index);
+}
+
+ListValue WholeNumberValue(const QString& text, int low, int high) {
+    const double value = Val(text);
+    const bool listed =
+        IsNumeric(text) && value >= low && value <= high && value == std::floor(value);
+    return {text, listed ? WholePart<int>(value) - low : -1};
 }
 
 std::optional<QString> ValueOf(const QComboBox* list, int index) {

@@ -33,6 +33,10 @@ struct ListValue {
     int item;
     QString shown;
 };
+// A whole number from low to high as the item it stands at in a list of those numbers
+// (item 0 for low); any other text as a value without an item.
+ListValue WholeNumberValue(const QString& text, int low, int high);
+
 // Shows current in list: its own item, else a file-value item for it; nothing for an empty
 // value without an item. The value the file holds (file, as read) gets a file-value item
 // first when no own item stands for it, so that it can be chosen back. where names the

@@ -60,8 +60,7 @@ std::optional<QString> UpDown::TypedValue(const QString& typed,
         if (fileValue && fileValue->isEmpty()) return QString();
         return std::nullopt;
     }
-    if (fileValue && IsNumeric(text) && IsNumeric(*fileValue) && Val(text) == Val(*fileValue))
-        return *fileValue;
+    if (fileValue && SameNumber(text, *fileValue)) return *fileValue;
     const std::optional<double> value = NumberIn(text, FieldRange{double(min_), double(max_)});
     if (!value || (whole && *value != std::floor(*value))) return std::nullopt;
     return NumberToText(*value);

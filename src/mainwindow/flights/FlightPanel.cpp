@@ -83,9 +83,7 @@ void FlightsPane::LoadFlight(int index) {
 namespace {
 // A plane count by its item of "1" to "4".
 fileitems::ListValue PlaneCountValue(const QString& planes) {
-    const bool listed = IsNumeric(planes) && Val(planes) >= 1 && Val(planes) <= 4 &&
-                        Val(planes) == std::floor(Val(planes));
-    return {planes, listed ? WholePart<int>(Val(planes)) - 1 : -1};
+    return fileitems::WholeNumberValue(planes, 1, 4);
 }
 }  // namespace
 
